@@ -1,0 +1,94 @@
+#include "app/headless/options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace kunai {
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "kunai";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "kunai";
+}
+
+std::string UsageText() {
+    return R"(usage: kunai [options]
+
+  (no option)            play (the window arrives later; for now the headless boot runs)
+  --headless             run without a window
+  --seconds N            headless: play N game seconds at 1/60 s steps, print the final state, exit
+  --script FILE          headless: run console commands from FILE, or - for standard input
+  --seed N               seed of the game's random source (default 1)
+  --data-dir DIR         save folder (default $XDG_DATA_HOME/kunai or ~/.local/share/kunai)
+  --lang ko|en           take this as the device's system language
+  --assets DIR           asset folder (default: the one the game was built with)
+  --help                 show this text
+
+console commands (one per line; # starts a comment):
+  wait S                 advance S game seconds at 1/60 s steps
+  frames N               advance N frames of 1/60 s
+  state                  print the game's state as one JSON line
+  quit                   close the game as a player would and exit
+)";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size())
+                return false;
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (name == "--headless") {
+            options.headless = true;
+        } else if (name == "--help" || name == "-h") {
+            options.help = true;
+        } else if (name == "--seconds") {
+            double seconds = 0;
+            if (!value(text) || !ParseNumber(text, seconds) || seconds < 0)
+                return {std::nullopt, "--seconds needs a number of seconds"};
+            options.seconds = seconds;
+        } else if (name == "--script") {
+            if (!value(text))
+                return {std::nullopt, "--script needs a file name or -"};
+            options.scriptPath = text;
+        } else if (name == "--seed") {
+            if (!value(text) || !ParseNumber(text, options.seed))
+                return {std::nullopt, "--seed needs a whole number"};
+        } else if (name == "--data-dir") {
+            if (!value(text) || text.empty())
+                return {std::nullopt, "--data-dir needs a folder"};
+            options.dataDir = text;
+        } else if (name == "--assets") {
+            if (!value(text) || text.empty())
+                return {std::nullopt, "--assets needs a folder"};
+            options.assetDir = text;
+        } else if (name == "--lang") {
+            if (!value(text) || (text != "ko" && text != "en"))
+                return {std::nullopt, "--lang needs ko or en"};
+            options.language = text;
+        } else {
+            return {std::nullopt, "unknown option: " + name};
+        }
+    }
+    if (options.dataDir.empty())
+        options.dataDir = DefaultDataDir();
+    return {std::move(options), {}};
+}
+
+}  // namespace kunai

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kunai {
+
+// The command line of the game binary.
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::optional<double> seconds;
+    std::optional<std::string> scriptPath;  // "-" reads standard input
+    std::uint64_t seed = 1;
+    std::filesystem::path dataDir;
+    std::string language;  // empty: the system's
+    std::filesystem::path assetDir;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // one line naming the offending option
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& arguments);
+std::string UsageText();
+// $XDG_DATA_HOME/kunai, else ~/.local/share/kunai.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace kunai

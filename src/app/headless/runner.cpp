@@ -1,0 +1,57 @@
+#include "app/headless/runner.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/headless/console.h"
+#include "game/core/game.h"
+
+namespace kunai {
+namespace {
+
+int RunScript(Console& console, std::istream& script, std::ostream& err) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        const Console::Result result = console.Execute(line);
+        if (result.status == Console::Status::Quit)
+            return 0;
+        if (result.status == Console::Status::Error) {
+            err << "line " << number << ": " << result.error << std::endl;
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
+    GameOptions gameOptions;
+    gameOptions.seed = options.seed;
+    gameOptions.assetDir = options.assetDir;
+    gameOptions.dataDir = options.dataDir;
+    gameOptions.device = MakeSystemDevice(options.language);
+    Game game(std::move(gameOptions));
+    Console console(game, out);
+
+    int code = 0;
+    if (options.scriptPath) {
+        if (*options.scriptPath == "-") {
+            code = RunScript(console, std::cin, err);
+        } else {
+            std::ifstream script(*options.scriptPath);
+            if (!script) {
+                err << "cannot read script: " << *options.scriptPath << std::endl;
+                return 2;
+            }
+            code = RunScript(console, script, err);
+        }
+    } else {
+        console.Advance(options.seconds.value_or(0));
+        console.PrintState();
+    }
+    game.Quit();
+    return code;
+}
+
+}  // namespace kunai

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+#include "app/headless/options.h"
+
+namespace kunai {
+
+// Boots the game without a window and runs it for a time or through a script. Returns the exit code:
+// 0 done, 2 a bad command.
+int RunHeadless(const Options& options, std::ostream& out, std::ostream& err);
+
+}  // namespace kunai

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/game.h"
+
+namespace kunai {
+
+// The game's state as one JSON line, as `state` and the end of a timed run print it.
+std::string StateJson(const GameSnapshot& snapshot);
+
+}  // namespace kunai

@@ -1,0 +1,45 @@
+#include "game/core/enums.h"
+
+#include <array>
+
+namespace kunai {
+namespace {
+
+template <class Enum, std::size_t N>
+std::string_view NameOf(Enum value, const std::array<std::string_view, N>& names) {
+    const auto index = static_cast<std::size_t>(value);
+    return index < N ? names[index] : std::string_view{};
+}
+
+constexpr std::array<std::string_view, 5> kAnimatorEventNames{"Attack", "AttackEnd", "ProjectileShoot",
+                                                              "Skill", "SkillEnd"};
+constexpr std::array<std::string_view, 8> kAdsTypeNames{"UpgradeAds",    "OfflineAds",  "BoxOpenAds",
+                                                        "FreeBoxAds",    "ShopDiaAds",  "ShopGoldAds",
+                                                        "SantaCatchAds", "AutoMergeAds"};
+constexpr std::array<std::string_view, 8> kCharacterStateNames{"Idle", "Walk",    "Attack", "Die",
+                                                               "Fly",  "BossRun", "Skill",  "Merge"};
+constexpr std::array<std::string_view, kUIPopupCount> kUIPopupNames{
+    "Enhance",          "OpenBox",    "Relic",     "RelicSlotAdd", "RelicInfo", "HireLevelUp",
+    "NinjaMaxCountAdd", "NinjaTrash", "NinjaNew",  "SkillNew",     "Offline",   "BossKill",
+    "FreeBox",          "World",      "BossAlert", "Shop",         "AutoMerge"};
+
+}  // namespace
+
+std::optional<AnimatorEvent> ParseAnimatorEvent(std::string_view name) {
+    for (std::size_t i = 0; i < kAnimatorEventNames.size(); ++i)
+        if (kAnimatorEventNames[i] == name)
+            return static_cast<AnimatorEvent>(i);
+    return std::nullopt;
+}
+
+std::string_view AdsTypeName(AdsType type) {
+    return NameOf(type, kAdsTypeNames);
+}
+std::string_view CharacterStateName(CharacterState state) {
+    return NameOf(state, kCharacterStateNames);
+}
+std::string_view UIPopupName(UIPopup popup) {
+    return NameOf(popup, kUIPopupNames);
+}
+
+}  // namespace kunai

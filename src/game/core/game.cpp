@@ -1,0 +1,43 @@
+#include "game/core/game.h"
+
+#include "game/core/loading_manager.h"
+
+namespace kunai {
+
+Game::Game(GameOptions options) : m_dataDir(std::move(options.dataDir)) {
+    WorldOptions worldOptions;
+    worldOptions.seed = options.seed;
+    worldOptions.assetDir = std::move(options.assetDir);
+    worldOptions.device = std::move(options.device);
+    m_world = std::make_unique<World>(std::move(worldOptions));
+    m_world->scene().Create("LoadingManager").AddComponent<LoadingManager>();
+}
+
+Game::~Game() {
+    Quit();
+}
+
+void Game::Tick(float scaledDelta, float realDelta) {
+    m_world->frame().Tick(scaledDelta, realDelta);
+}
+
+GameSnapshot Game::Snapshot() const {
+    GameSnapshot snapshot;
+    snapshot.gameTime = m_world->clock().gameTime;
+    if (GameManager* game = GameManager::IsInstance() ? GameManager::instance() : nullptr) {
+        snapshot.gameTime = game->GameTime();
+        snapshot.languageType = game->languageType();
+        snapshot.playStage = game->playStage();
+        snapshot.loadPhase = game->loadPhase();
+    }
+    return snapshot;
+}
+
+void Game::Quit() {
+    if (!m_world)
+        return;
+    m_world->Quit();
+    m_world.reset();
+}
+
+}  // namespace kunai

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/core/enums.h"
+#include "game/core/game_manager.h"
+#include "platform/engine/world.h"
+
+namespace kunai {
+
+struct GameOptions {
+    std::uint64_t seed = 1;
+    std::filesystem::path assetDir = "assets";
+    std::filesystem::path dataDir;
+    std::unique_ptr<Device> device;
+};
+
+// What a front end reads of the running game.
+struct GameSnapshot {
+    double gameTime = 0;
+    kunai::LanguageType languageType = LanguageType::En;
+    int playStage = 1;
+    LoadPhase loadPhase = LoadPhase::Loading;
+};
+
+// The small surface every front end drives: build the game, tick it, read its state, quit. The
+// window, the headless runner and the tests all go through here rather than into the managers.
+class Game {
+  public:
+    explicit Game(GameOptions options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    void Tick(float scaledDelta, float realDelta);
+    void Tick(float delta) { Tick(delta, delta); }
+    GameSnapshot Snapshot() const;
+    // Closes the game as a player would: quit steps, then the scene is torn down.
+    void Quit();
+
+    World& world() { return *m_world; }
+    const std::filesystem::path& dataDir() const { return m_dataDir; }
+
+  private:
+    std::unique_ptr<World> m_world;
+    std::filesystem::path m_dataDir;
+};
+
+}  // namespace kunai

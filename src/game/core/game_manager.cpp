@@ -1,0 +1,33 @@
+#include "game/core/game_manager.h"
+
+#include "game/save/user_data_manager.h"
+
+namespace kunai {
+
+void GameManager::Load(std::function<void()> done) {
+    m_gameTime = 0;
+    World::current().device().SetKeepScreenOn(true);
+    done();
+}
+
+void GameManager::FrameBegin() {
+    m_gameTime += World::current().clock().deltaTime;
+}
+
+void GameManager::InitGame() {
+    // The only place the language is chosen; there is no in-game switch.
+    if (World::current().device().SystemLanguage() == "ko")
+        LanguageType = LanguageType::Ko;
+    m_loadPhase = LoadPhase::Initialised;
+    m_loadGameSequence = StartSequence(LoadGame());
+}
+
+Sequence GameManager::LoadGame() {
+    co_await WaitGame(1);
+    m_playStage = UserDataManager::instance()->PlayStage();
+    m_loadPhase = LoadPhase::Restored;
+    co_await WaitGame(2);
+    m_loadPhase = LoadPhase::Running;
+}
+
+}  // namespace kunai

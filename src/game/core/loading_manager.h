@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/engine/singleton.h"
+
+namespace kunai {
+
+// Brings the game up in two phases: the data tables, then the eight managers in their fixed order,
+// then the game start. Each load operation reports completion once, at once or in a later frame.
+class LoadingManager : public ManagerSingleton<LoadingManager> {
+  public:
+    using LoadOperation = std::function<void(std::function<void()>)>;
+
+    void Start() override;
+    void LoadTable();
+    void LoadManager();
+    void LoadComplete();
+
+    int loadCount() const { return m_loadCount; }
+
+    // Runs every operation of a phase with `done` as its completion callback. The count is set before
+    // the first call, since an operation may complete before the next one is called.
+    void RunPhase(std::vector<LoadOperation> operations, void (LoadingManager::*done)());
+
+  private:
+    int m_loadCount = 0;
+    std::vector<LoadOperation> m_loadList;
+};
+
+}  // namespace kunai

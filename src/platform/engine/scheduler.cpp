@@ -1,0 +1,185 @@
+#include "platform/engine/scheduler.h"
+
+#include <algorithm>
+
+#include "platform/engine/log.h"
+#include "platform/engine/world.h"
+
+namespace kunai {
+namespace {
+
+// Sums of fixed frame steps land a hair before the exact due time; this keeps a 1 s wait at 60 steps.
+constexpr double kDueTolerance = 1e-6;
+
+}  // namespace
+
+bool SequenceHandle::IsRunning() const {
+    World* world = World::currentOrNull();
+    return world && world->scheduler().IsRunning(*this);
+}
+
+void SequenceHandle::Stop() {
+    if (World* world = World::currentOrNull())
+        world->scheduler().Stop(*this);
+}
+
+void WaitAwaiter::await_suspend(Sequence::Handle handle) const {
+    Scheduler::current().Enqueue(handle.promise().self, kind, seconds);
+}
+
+Scheduler& Scheduler::current() {
+    return World::current().scheduler();
+}
+
+Scheduler::~Scheduler() {
+    StopAll();
+}
+
+SequenceHandle Scheduler::Start(ObjectId owner, Sequence sequence) {
+    Sequence::Handle frame = sequence.Release();
+    if (!frame)
+        return {};
+    std::uint32_t index;
+    if (m_freeSlots.empty()) {
+        index = static_cast<std::uint32_t>(m_slots.size());
+        m_slots.emplace_back();
+    } else {
+        index = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    }
+    Slot& slot = m_slots[index];
+    slot.frame = frame;
+    slot.order = m_nextOrder++;
+    slot.owner = owner;
+    slot.resuming = false;
+    slot.stopRequested = false;
+    const SequenceHandle handle{index, slot.generation};
+    frame.promise().self = handle;
+    auto& owned = m_byOwner[owner];
+    slot.ownerIndex = static_cast<std::uint32_t>(owned.size());
+    owned.push_back(handle);
+    ++m_running;
+    Resume(handle);
+    return handle;
+}
+
+bool Scheduler::IsLive(SequenceHandle handle) const {
+    return handle.slot() > 0 && handle.slot() < m_slots.size() && m_slots[handle.slot()].frame &&
+           m_slots[handle.slot()].generation == handle.generation();
+}
+
+bool Scheduler::IsRunning(SequenceHandle handle) const {
+    return IsLive(handle) && !m_slots[handle.slot()].stopRequested;
+}
+
+void Scheduler::Stop(SequenceHandle handle) {
+    if (!IsLive(handle))
+        return;
+    Slot& slot = m_slots[handle.slot()];
+    // A sequence that is executing right now (it stopped itself, or a sequence it started did) is
+    // destroyed by Resume once it reaches its next wait.
+    if (slot.resuming) {
+        slot.stopRequested = true;
+        return;
+    }
+    Release(handle);
+}
+
+void Scheduler::StopAllOwnedBy(ObjectId owner) {
+    const auto it = m_byOwner.find(owner);
+    if (it == m_byOwner.end())
+        return;
+    const std::vector<SequenceHandle> owned = it->second;
+    for (const SequenceHandle handle : owned)
+        Stop(handle);
+}
+
+void Scheduler::StopAll() {
+    for (std::uint32_t i = 1; i < m_slots.size(); ++i)
+        if (m_slots[i].frame)
+            Stop({i, m_slots[i].generation});
+}
+
+void Scheduler::Release(SequenceHandle handle) {
+    Slot& slot = m_slots[handle.slot()];
+    Sequence::Handle frame = slot.frame;
+    slot.frame = {};
+    ++slot.generation;
+    if (slot.generation == 0)
+        slot.generation = 1;
+    auto owned = m_byOwner.find(slot.owner);
+    if (owned != m_byOwner.end()) {
+        auto& list = owned->second;
+        const std::uint32_t at = slot.ownerIndex;
+        if (at + 1 != list.size()) {
+            list[at] = list.back();
+            m_slots[list[at].slot()].ownerIndex = at;
+        }
+        list.pop_back();
+        if (list.empty())
+            m_byOwner.erase(owned);
+    }
+    m_freeSlots.push_back(handle.slot());
+    --m_running;
+    frame.destroy();
+}
+
+void Scheduler::Resume(SequenceHandle handle) {
+    if (!IsLive(handle))
+        return;
+    Sequence::Handle frame = m_slots[handle.slot()].frame;
+    m_slots[handle.slot()].resuming = true;
+    frame.resume();
+    // The slot vector may have grown while the sequence ran: index again.
+    Slot& slot = m_slots[handle.slot()];
+    slot.resuming = false;
+    std::exception_ptr error = frame.promise().error;
+    if (frame.done() || slot.stopRequested)
+        Release(handle);
+    if (error)
+        std::rethrow_exception(error);
+}
+
+void Scheduler::Enqueue(SequenceHandle handle, WaitKind kind, double seconds) {
+    if (!IsLive(handle))
+        return;
+    const std::uint64_t order = m_slots[handle.slot()].order;
+    switch (kind) {
+        case WaitKind::Game:
+            m_gameWaits.push({m_gameNow + seconds, order, handle});
+            break;
+        case WaitKind::Real:
+            m_realWaits.push({m_realNow + seconds, order, handle});
+            break;
+        case WaitKind::Frame:
+            m_frameWaits.push_back({0, order, handle});
+            break;
+    }
+}
+
+void Scheduler::CollectDue(Heap& heap, double now, std::vector<Due>& out) {
+    while (!heap.empty() && heap.top().time <= now + kDueTolerance) {
+        if (IsLive(heap.top().handle))
+            out.push_back(heap.top());
+        heap.pop();
+    }
+}
+
+void Scheduler::Advance(double gameNow, double realNow) {
+    m_gameNow = gameNow;
+    m_realNow = realNow;
+    // Everything due is gathered first: waits queued while these resume belong to a later frame.
+    std::vector<Due>& due = m_dueScratch;
+    due.clear();
+    CollectDue(m_gameWaits, gameNow, due);
+    CollectDue(m_realWaits, realNow, due);
+    for (const Due& wait : m_frameWaits)
+        if (IsLive(wait.handle))
+            due.push_back(wait);
+    m_frameWaits.clear();
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.order < b.order; });
+    for (const Due& wait : due)
+        Resume(wait.handle);
+}
+
+}  // namespace kunai

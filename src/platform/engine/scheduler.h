@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <queue>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sequence.h"
+
+namespace kunai {
+
+// Resumes timed sequences when their waits are due. Waiting sequences sit in two heaps ordered by due
+// time (game and real) and one list of one-frame waits, so a frame costs only the sequences that are due.
+// Due sequences resume in creation order, which keeps the game deterministic.
+class Scheduler {
+  public:
+    Scheduler() = default;
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // Runs the sequence up to its first wait at once; the owner's hiding or destruction ends it.
+    SequenceHandle Start(ObjectId owner, Sequence sequence);
+    void Stop(SequenceHandle handle);
+    bool IsRunning(SequenceHandle handle) const;
+    void StopAllOwnedBy(ObjectId owner);
+    void StopAll();
+
+    // Moves both clocks to the given totals and resumes everything that is due.
+    void Advance(double gameNow, double realNow);
+    double gameNow() const { return m_gameNow; }
+    double realNow() const { return m_realNow; }
+    std::size_t runningCount() const { return m_running; }
+
+    // The scheduler of the current world; waits use it to queue themselves.
+    static Scheduler& current();
+    void Enqueue(SequenceHandle handle, WaitKind kind, double seconds);
+
+  private:
+    struct Slot {
+        Sequence::Handle frame;
+        std::uint64_t order = 0;
+        ObjectId owner = 0;
+        std::uint32_t generation = 1;
+        std::uint32_t ownerIndex = 0;
+        bool resuming = false;
+        bool stopRequested = false;
+    };
+    struct Due {
+        double time;
+        std::uint64_t order;
+        SequenceHandle handle;
+        bool operator>(const Due& other) const {
+            return time != other.time ? time > other.time : order > other.order;
+        }
+    };
+    using Heap = std::priority_queue<Due, std::vector<Due>, std::greater<Due>>;
+
+    bool IsLive(SequenceHandle handle) const;
+    void Resume(SequenceHandle handle);
+    void Release(SequenceHandle handle);
+    void CollectDue(Heap& heap, double now, std::vector<Due>& out);
+
+    std::vector<Slot> m_slots{1};  // slot 0 is never used, so a default handle names nothing
+    std::vector<std::uint32_t> m_freeSlots;
+    std::unordered_map<ObjectId, std::vector<SequenceHandle>> m_byOwner;
+    Heap m_gameWaits;
+    Heap m_realWaits;
+    std::vector<Due> m_frameWaits;
+    std::vector<Due> m_dueScratch;
+    double m_gameNow = 0;
+    double m_realNow = 0;
+    std::uint64_t m_nextOrder = 1;
+    std::size_t m_running = 0;
+};
+
+}  // namespace kunai

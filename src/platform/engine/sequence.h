@@ -1,0 +1,97 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+namespace kunai {
+
+class Scheduler;
+
+// Names one started sequence. Stopping a finished (or never started) sequence does nothing.
+class SequenceHandle {
+  public:
+    SequenceHandle() = default;
+    SequenceHandle(std::uint32_t slot, std::uint32_t generation) : m_slot(slot), m_generation(generation) {}
+
+    bool IsRunning() const;
+    void Stop();
+    explicit operator bool() const { return m_generation != 0; }
+    bool operator==(const SequenceHandle&) const = default;
+
+    std::uint32_t slot() const { return m_slot; }
+    std::uint32_t generation() const { return m_generation; }
+
+  private:
+    std::uint32_t m_slot = 0;
+    std::uint32_t m_generation = 0;
+};
+
+// A timed sequence: a coroutine that co_awaits WaitGame, WaitReal or NextFrame. Nothing runs until the
+// scheduler starts it; parameters must be taken by value because the caller's frame is gone after the
+// first wait.
+class Sequence {
+  public:
+    struct promise_type {
+        SequenceHandle self;
+        std::exception_ptr error;
+
+        Sequence get_return_object() {
+            return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Sequence() = default;
+    explicit Sequence(Handle handle) : m_handle(handle) {}
+    Sequence(Sequence&& other) noexcept : m_handle(std::exchange(other.m_handle, {})) {}
+    Sequence& operator=(Sequence&& other) noexcept {
+        if (this != &other) {
+            if (m_handle)
+                m_handle.destroy();
+            m_handle = std::exchange(other.m_handle, {});
+        }
+        return *this;
+    }
+    ~Sequence() {
+        if (m_handle)
+            m_handle.destroy();
+    }
+
+    // The scheduler takes over the coroutine frame.
+    Handle Release() { return std::exchange(m_handle, {}); }
+
+  private:
+    Handle m_handle;
+};
+
+enum class WaitKind { Game, Real, Frame };
+
+struct WaitAwaiter {
+    WaitKind kind;
+    double seconds;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle handle) const;
+    void await_resume() const noexcept {}
+};
+
+// Waits this many seconds of scaled game time.
+inline WaitAwaiter WaitGame(double seconds) {
+    return {WaitKind::Game, seconds};
+}
+// Waits this many seconds of real time, unaffected by the time scale.
+inline WaitAwaiter WaitReal(double seconds) {
+    return {WaitKind::Real, seconds};
+}
+// Waits until the next frame.
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::Frame, 0};
+}
+
+}  // namespace kunai

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/vector3.h"
+
+namespace kunai {
+
+class SceneObject;
+
+// Position, rotation and scale relative to a parent transform.
+class Transform {
+  public:
+    explicit Transform(SceneObject& owner) : m_owner(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& sceneObject() const { return m_owner; }
+    Transform* parent() const { return m_parent; }
+    const std::vector<Transform*>& children() const { return m_children; }
+    // Keeps the local values, so the world placement follows the new parent.
+    void SetParent(Transform* parent);
+
+    Vector3 localPosition() const { return m_localPosition; }
+    void SetLocalPosition(Vector3 position) { m_localPosition = position; }
+    Vector3 localEulerAngles() const { return m_localEuler; }
+    void SetLocalEulerAngles(Vector3 degrees);
+    Quaternion localRotation() const { return m_localRotation; }
+    Vector3 localScale() const { return m_localScale; }
+    void SetLocalScale(Vector3 scale) { m_localScale = scale; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 worldPosition);
+    Quaternion rotation() const;
+    // The direction the object faces (its local +z axis) in world space.
+    Vector3 forward() const { return rotation().Rotate({0, 0, 1}); }
+
+  private:
+    SceneObject& m_owner;
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+    Vector3 m_localPosition;
+    Vector3 m_localEuler;
+    Quaternion m_localRotation;
+    Vector3 m_localScale{1, 1, 1};
+};
+
+}  // namespace kunai

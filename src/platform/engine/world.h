@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+#include "platform/engine/clock.h"
+#include "platform/engine/frame.h"
+#include "platform/engine/random.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scheduler.h"
+#include "platform/services/device.h"
+
+namespace kunai {
+
+class Component;
+
+struct WorldOptions {
+    std::uint64_t seed = 1;
+    std::filesystem::path assetDir = "assets";
+    // The device the game runs on; a ManualDevice when none is given.
+    std::unique_ptr<Device> device;
+};
+
+// Everything one running game owns: the scene, the clock, the sequences, chance, the device and the
+// registry of manager instances. The singleton bases look their instance up in the current world, so
+// each test that builds a World starts from nothing.
+class World {
+  public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& current();
+    static World* currentOrNull();
+
+    Scene& scene() { return m_scene; }
+    Scheduler& scheduler() { return m_scheduler; }
+    Frame& frame() { return m_frame; }
+    Clock& clock() { return m_clock; }
+    Random& random() { return m_random; }
+    Device& device() { return *m_device; }
+    const std::filesystem::path& assetDir() const { return m_assetDir; }
+
+    // The application begins to quit: every component's quit step runs, and no manager is created
+    // from now on.
+    void Quit();
+    bool isQuitting() const { return m_quitting; }
+
+    // One registration slot per singleton class.
+    struct SingletonSlot {
+        Component* instance = nullptr;
+        bool canCreate = true;
+    };
+    SingletonSlot& singletonSlot(std::type_index type);
+
+  private:
+    Scheduler m_scheduler;
+    Scene m_scene;
+    Clock m_clock;
+    Frame m_frame{*this};
+    Random m_random;
+    std::unique_ptr<Device> m_device;
+    std::filesystem::path m_assetDir;
+    std::unordered_map<std::type_index, SingletonSlot> m_singletons;
+    World* m_previous = nullptr;
+    bool m_quitting = false;
+};
+
+}  // namespace kunai
