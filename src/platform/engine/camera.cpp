@@ -1,0 +1,44 @@
+#include "platform/engine/camera.h"
+
+#include <cmath>
+
+#include "platform/engine/world.h"
+
+namespace kunai {
+namespace {
+
+constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+
+Quaternion Inverse(Quaternion q) {
+    return {-q.x, -q.y, -q.z, q.w};
+}
+
+}  // namespace
+
+Camera* Camera::main() {
+    for (SceneObject* object : World::current().scene().LiveObjects())
+        if (object->tag() == "MainCamera")
+            if (auto* camera = object->GetComponent<Camera>())
+                return camera;
+    return nullptr;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 local = Inverse(transform().rotation()).Rotate(world - transform().position());
+    const float halfHeight = std::tan(fieldOfView * 0.5f * kDegreesToRadians);
+    const float depth = local.z;
+    if (std::fabs(depth) < 1e-6f)
+        return {0.5f, 0.5f, 0};
+    const float x = local.x / (depth * halfHeight * aspect);
+    const float y = local.y / (depth * halfHeight);
+    return {0.5f + 0.5f * x, 0.5f + 0.5f * y, depth};
+}
+
+Ray Camera::ViewportPointToRay(float x, float y) const {
+    const float halfHeight = std::tan(fieldOfView * 0.5f * kDegreesToRadians);
+    const Vector3 local{(x * 2 - 1) * halfHeight * aspect, (y * 2 - 1) * halfHeight, 1};
+    const Vector3 direction = transform().rotation().Rotate(local).Normalized();
+    return {transform().position() + direction * nearClip, direction};
+}
+
+}  // namespace kunai
