@@ -124,7 +124,7 @@ TEST(StageContent, BossesUseEveryDamagingSkillTargetAndTheirModelsCastIt) {
         targets.insert(Int(row, "SkillTargetType"));
         const auto model = ReadDefinition(row.at("Prefab"));
         ASSERT_FALSE(model.is_null()) << row.at("Prefab");
-        const auto clip = FindClip(model, model.at("animator").at("skill").get<std::string>());
+        const auto clip = FindClip(model, model.at("settings").at("skill").get<std::string>());
         ASSERT_FALSE(clip.is_null()) << row.at("Prefab");
         EXPECT_GT(EventTime(clip, "Skill"), 0.0);
         EXPECT_GT(EventTime(clip, "SkillEnd"), EventTime(clip, "Skill"));

@@ -66,12 +66,12 @@ TEST(UnitContent, UnitModelsCarryTheClipsTheirRowsPlay) {
         SCOPED_TRACE(row.at("Prefab"));
         const auto model = ReadDefinition(row.at("Prefab"));
         ASSERT_FALSE(model.is_null());
-        const auto attack = FindClip(model, model.at("animator").at("attack").get<std::string>());
+        const auto attack = FindClip(model, model.at("settings").at("attack").get<std::string>());
         ASSERT_FALSE(attack.is_null());
         const char* hit = Int(row, "ProjectileType") != 0 ? "ProjectileShoot" : "Attack";
         EXPECT_GT(EventTime(attack, hit), 0.0);
         EXPECT_LT(EventTime(attack, "AttackEnd"), Num(row, "AttackTime"));
-        EXPECT_FALSE(FindClip(model, model.at("animator").at("walk").get<std::string>()).is_null());
+        EXPECT_FALSE(FindClip(model, model.at("settings").at("walk").get<std::string>()).is_null());
         EXPECT_FALSE(FindClip(model, "Die").is_null());
     }
     const auto runner = ReadDefinition("Prefab/Santa");

@@ -43,7 +43,7 @@ int ClearBoxId(int stage);
 // The clip a ninja level plays to attack: a slash, a shot or a cast, with a stronger move every ten levels.
 std::string NinjaAttackClip(int level);
 
-// Clip names of enemies and bosses, which name them in their model's animator settings.
+// Clip names of enemies and bosses, which name them in their model's settings.
 inline constexpr const char* kEnemyAttackClip = "Attack";
 inline constexpr const char* kEnemyWalkClip = "Dash";
 inline constexpr const char* kBossSkillClip = "Skill01";

@@ -100,7 +100,7 @@ Json MinionModel(int level) {
                  .Set("accent", kCreatureAccents[position % 3].Text())
                  .Set("size", RoundTo(0.9 + 0.1 * (position % 3) + 0.1 * rank, 2))
                  .Set("cue", ranged ? "ranged" : "melee"))
-        .Set("animator", Json::Object().Set("attack", kEnemyAttackClip).Set("walk", kEnemyWalkClip))
+        .Set("settings", Json::Object().Set("attack", kEnemyAttackClip).Set("walk", kEnemyWalkClip))
         .Set("clips", Json::Array()
                           .Push(Clip("Idle", 1.0, true))
                           .Push(Clip("Dash", 0.7, true))
@@ -113,7 +113,7 @@ Json BossModel(int stage) {
     const BossSkill skill = BossSkillOf(stage);
     const int band = BandOf(stage);
     const int position = stage - 1 - (band - 1) * kBandSize;
-    Json animator = Json::Object().Set("attack", kEnemyAttackClip).Set("walk", kEnemyWalkClip);
+    Json settings = Json::Object().Set("attack", kEnemyAttackClip).Set("walk", kEnemyWalkClip);
     Json clips = Json::Array()
                      .Push(Clip("Idle", 1.2, true))
                      .Push(Clip("Dash", 0.8, true))
@@ -122,9 +122,11 @@ Json BossModel(int stage) {
         // Buffs keep their aura until the buff ends; strikes and heals flash once.
         const bool buff = skill.skill == SkillType::Rage || skill.skill == SkillType::Acc ||
                           skill.skill == SkillType::Defend;
-        animator.Set("skill", kBossSkillClip)
-            .Set("skillEffect",
-                 Json::Object().Set("time", buff ? "Loop" : "Once").Set("on", 0.3).Set("off", 1.2));
+        settings.Set("skill", kBossSkillClip)
+            .Set("skillEffect", "Effect/BossAura")
+            .Set("effectTime", buff ? "Loop" : "Once")
+            .Set("skillEffectOnTime", 0.3)
+            .Set("skillEffectOffTime", 1.2);
         clips.Push(ActionClip(kBossSkillClip, 1.4, "Skill", 0.6, "SkillEnd", 1.1));
     }
     clips.Push(Clip("Stunned", 1.0, true)).Push(Clip("Die", 1.5, false));
@@ -135,7 +137,7 @@ Json BossModel(int stage) {
                          .Set("accent", position == kBandSize - 1 ? "#FFD166" : "#F2F2F2")
                          .Set("size", RoundTo(1.8 + 0.03 * (stage - 1), 2))
                          .Set("cue", "melee"))
-        .Set("animator", animator)
+        .Set("settings", settings)
         .Set("clips", clips);
 }
 
