@@ -41,6 +41,7 @@ void Frame::Tick(float scaledDelta, float realDelta) {
         if (b.m_started)
             b.Update();
     });
+    m_world.hud().Tick(scaledDelta, realDelta);
     ForEachActive(scene, [](Behaviour& b) {
         if (b.m_started)
             b.LateUpdate();
