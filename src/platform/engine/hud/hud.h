@@ -35,7 +35,7 @@ class Hud {
         return m_canvas->Find<T>(path);
     }
     // Takes a widget and everything under it out of the tree now; its memory goes at the end of the
-    // HUD's frame step, so a tween may destroy its own widget from its completion callback.
+    // next HUD step, so a tween may destroy its own widget from its completion callback.
     void Destroy(Widget& widget);
 
     // Every active raycast target under a canvas point, topmost first.
@@ -62,7 +62,7 @@ class Hud {
     const HudClip* FindClip(const std::string& name) const;
 
     // Advances every ticker on its own clock, then frees what was destroyed. The frame loop calls it
-    // after the per-frame updates.
+    // right after the game clock moves.
     void Tick(float scaledDelta, float realDelta);
 
   private:
