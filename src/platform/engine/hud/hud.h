@@ -9,6 +9,7 @@
 
 #include "platform/engine/hud/button.h"
 #include "platform/engine/hud/graphic_widgets.h"
+#include "platform/engine/hud/hud_animator.h"
 #include "platform/engine/hud/hud_clip.h"
 #include "platform/engine/hud/hud_ticker.h"
 #include "platform/engine/vector3.h"

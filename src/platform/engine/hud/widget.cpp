@@ -63,18 +63,25 @@ void Widget::SetAsLastSibling() {
 }
 
 Widget* Widget::FindDescendant(std::string_view name) {
+    // Breadth-first, so the nearest widget of that name wins; among equals a shown one wins over a
+    // hidden one (a popup's two layouts may each hold a "Get" button).
+    Widget* firstHidden = nullptr;
     std::deque<Widget*> queue;
     for (const auto& c : m_children)
         queue.push_back(c.get());
     while (!queue.empty()) {
         Widget* w = queue.front();
         queue.pop_front();
-        if (w->m_name == name)
-            return w;
+        if (w->m_name == name) {
+            if (w->activeInHierarchy())
+                return w;
+            if (!firstHidden)
+                firstHidden = w;
+        }
         for (const auto& c : w->m_children)
             queue.push_back(c.get());
     }
-    return nullptr;
+    return firstHidden;
 }
 
 Widget* Widget::Find(std::string_view path) {

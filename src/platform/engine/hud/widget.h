@@ -61,8 +61,9 @@ class Widget {
     void SetAsLastSibling();
 
     // Finds a widget below this one by a path of names separated by "/". Each name is looked for
-    // breadth-first among the descendants of the previous match; in a list, a number picks the item
-    // with that 0-based index. Returns none when any step finds nothing.
+    // breadth-first among the descendants of the previous match, a shown widget before a hidden one
+    // of the same name; in a list, a number picks the item with that 0-based index. Returns none when
+    // any step finds nothing.
     Widget* Find(std::string_view path);
     template <class T>
     T* Find(std::string_view path) {
