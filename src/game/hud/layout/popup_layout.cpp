@@ -39,6 +39,20 @@ Button& WideButton(Widget& parent, const char* name, float x, float y, const cha
     return button;
 }
 
+// A price shown on a buy button: the currency's icon and the amount.
+void PriceGroup(Widget& button, const char* name, const char* icon, const char* amount) {
+    Widget& group = Group(button, name, 0, 0, 170, 100, false);
+    Picture(group, "icon", 8, 30, 40, 40, icon);
+    Label(group, amount, 48, 30, 118, 40, 26);
+}
+
+// A gold or diamond reward: a big icon over its count.
+void CurrencyReward(Widget& item, const char* name, const char* icon, const char* count) {
+    Widget& group = Group(item, name, 0, 0, 140, 170, false);
+    Picture(group, "icon", 20, 10, 100, 100, icon);
+    Label(group, count, 0, 120, 140, 40, 26);
+}
+
 void UpgradePopup(Widget& frame) {
     Widget& maxInfo = Group(frame, "Item_MaxInfo", 20, 80, 600, 140);
     Label(maxInfo, "prevValue", 20, 20, 180, 40, 28);
@@ -55,12 +69,8 @@ void UpgradePopup(Widget& frame) {
     Label(item, "prevValue", 140, 90, 120, 36, 24, TextAlignment::Left);
     Label(item, "nextValue", 270, 90, 120, 36, 24, TextAlignment::Left);
     Button& upgrade = Press(item, "upgradeButton", 420, 25, 170, 100, "Image/UI/btn_buy");
-    Widget& dia = Group(upgrade, "upgradeDia", 0, 0, 170, 100, false);
-    Picture(dia, "icon", 8, 30, 40, 40, "Image/UI/icon_diamond");
-    Label(dia, "cost_Dia", 48, 30, 118, 40, 26);
-    Widget& gold = Group(upgrade, "upgradeGold", 0, 0, 170, 100, false);
-    Picture(gold, "icon", 8, 30, 40, 40, "Image/UI/icon_gold");
-    Label(gold, "cost_Gold", 48, 30, 118, 40, 26);
+    PriceGroup(upgrade, "upgradeDia", "Image/UI/icon_diamond", "cost_Dia");
+    PriceGroup(upgrade, "upgradeGold", "Image/UI/icon_gold", "cost_Gold");
     Widget& ads = Group(upgrade, "upgradeAds", 0, 0, 170, 100, false);
     Picture(ads, "icon", 65, 30, 40, 40, "Image/UI/icon_ads");
 }
@@ -68,12 +78,8 @@ void UpgradePopup(Widget& frame) {
 // The reward item shown by the box and offline popups.
 void OpenItemTemplate(Widget& frame) {
     Widget& item = Group(frame, "openItem", 0, 0, 140, 170, false);
-    Widget& gold = Group(item, "gold", 0, 0, 140, 170, false);
-    Picture(gold, "icon", 20, 10, 100, 100, "Image/UI/icon_gold");
-    Label(gold, "text_Count_Gold", 0, 120, 140, 40, 26);
-    Widget& diamond = Group(item, "diamond", 0, 0, 140, 170, false);
-    Picture(diamond, "icon", 20, 10, 100, 100, "Image/UI/icon_diamond");
-    Label(diamond, "text_Count_Diamond", 0, 120, 140, 40, 26);
+    CurrencyReward(item, "gold", "Image/UI/icon_gold", "text_Count_Gold");
+    CurrencyReward(item, "diamond", "Image/UI/icon_diamond", "text_Count_Diamond");
     Widget& relic = Group(item, "relic", 0, 0, 140, 170, false);
     Picture(relic, "relicFrame", 10, 0, 120, 120);
     Picture(relic, "relicDropImage", 20, 10, 100, 100);

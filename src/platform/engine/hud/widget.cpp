@@ -9,6 +9,19 @@ namespace kunai {
 
 Widget::Widget(std::string name, WidgetKind kind) : m_name(std::move(name)), m_kind(kind) {}
 
+Widget::Widget(const Widget& other)
+    : position(other.position),
+      size(other.size),
+      pivot(other.pivot),
+      offset(other.offset),
+      scale(other.scale),
+      alpha(other.alpha),
+      raycastTarget(other.raycastTarget),
+      layer(other.layer),
+      m_name(other.m_name),
+      m_kind(other.m_kind),
+      m_active(other.m_active) {}
+
 Widget::~Widget() = default;
 
 bool Widget::activeInHierarchy() const {
@@ -128,24 +141,6 @@ HudRect Widget::canvasRect() const {
         span.y = -span.y;
     }
     return {min, span};
-}
-
-void Widget::CopyBaseTo(Widget& copy) const {
-    copy.position = position;
-    copy.size = size;
-    copy.pivot = pivot;
-    copy.offset = offset;
-    copy.scale = scale;
-    copy.alpha = alpha;
-    copy.raycastTarget = raycastTarget;
-    copy.layer = layer;
-    copy.m_active = m_active;
-}
-
-std::unique_ptr<Widget> Widget::CloneSelf() const {
-    auto copy = std::make_unique<Widget>(m_name, m_kind);
-    CopyBaseTo(*copy);
-    return copy;
 }
 
 std::unique_ptr<Widget> Widget::Clone() const {

@@ -22,7 +22,6 @@ class Widget {
   public:
     explicit Widget(std::string name, WidgetKind kind = WidgetKind::Panel);
     virtual ~Widget();
-    Widget(const Widget&) = delete;
     Widget& operator=(const Widget&) = delete;
 
     WidgetKind kind() const { return m_kind; }
@@ -87,9 +86,14 @@ class Widget {
     HudAnimator* animatorIfAny() const { return m_animator.get(); }
 
   protected:
-    // Copies the fields of this widget's own type; Clone adds the children.
-    virtual std::unique_ptr<Widget> CloneSelf() const;
-    void CopyBaseTo(Widget& copy) const;
+    // Copies the layout fields only: no parent, children or animator.
+    Widget(const Widget& other);
+    // A copy of this widget alone, of its own type; Clone adds the children.
+    virtual std::unique_ptr<Widget> CloneSelf() const { return CopyOf(*this); }
+    template <class T>
+    static std::unique_ptr<Widget> CopyOf(const T& self) {
+        return std::unique_ptr<Widget>(new T(self));
+    }
     // A list resolves a number to its item; other widgets know no numbers.
     virtual Widget* FindIndexed(std::string_view) { return nullptr; }
     virtual void OnChildrenChanged() {}
