@@ -127,6 +127,10 @@ std::optional<Vector2> Hud::WorldToCanvas(Vector3 world, float upOffset) const {
     return Vector2{viewport.x * m_canvas->size.x, (1 - viewport.y) * m_canvas->size.y};
 }
 
+Vector2 Hud::CanvasToViewport(Vector2 point) const {
+    return {point.x / m_canvas->size.x, 1 - point.y / m_canvas->size.y};
+}
+
 void Hud::AddClip(HudClip clip) {
     std::string name = clip.name;
     m_clips.insert_or_assign(std::move(name), std::move(clip));

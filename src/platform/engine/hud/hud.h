@@ -59,6 +59,9 @@ class Hud {
     // point on the canvas. None without a main camera or for a point behind it.
     std::optional<Vector2> WorldToCanvas(Vector3 world, float upOffset = 0) const;
 
+    // A canvas point as a viewport point of the cameras (0..1, y upwards), for rays into the world.
+    Vector2 CanvasToViewport(Vector2 point) const;
+
     void AddClip(HudClip clip);
     const HudClip* FindClip(const std::string& name) const;
 

@@ -31,6 +31,25 @@ bool Widget::activeInHierarchy() const {
     return true;
 }
 
+void Widget::SetActive(bool active) {
+    if (m_active == active)
+        return;
+    const bool wasShown = activeInHierarchy();
+    m_active = active;
+    if (!wasShown && activeInHierarchy())
+        NotifyShown();
+}
+
+void Widget::NotifyShown() {
+    if (!m_active)
+        return;
+    if (onShown)
+        onShown();
+    // By index: a callback may add children, which are then shown as well.
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+        m_children[i]->NotifyShown();
+}
+
 std::size_t Widget::siblingIndex() const {
     if (!m_parent)
         return 0;
@@ -53,6 +72,8 @@ Widget& Widget::AddChild(std::unique_ptr<Widget> child) {
     m_children.push_back(std::move(child));
     Widget& added = *m_children.back();
     OnChildrenChanged();
+    if (activeInHierarchy())
+        added.NotifyShown();
     return added;
 }
 
@@ -116,6 +137,13 @@ Vector2 Widget::canvasScale() const {
     for (const Widget* w = m_parent; w; w = w->m_parent)
         factor = Vector2::Scale(factor, w->scale);
     return factor;
+}
+
+float Widget::canvasAlpha() const {
+    float product = 1;
+    for (const Widget* w = this; w; w = w->m_parent)
+        product *= w->alpha;
+    return product;
 }
 
 HudRect Widget::canvasRect() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,7 +41,10 @@ class Widget {
 
     bool activeSelf() const { return m_active; }
     bool activeInHierarchy() const;
-    void SetActive(bool active) { m_active = active; }
+    void SetActive(bool active);
+    // Runs each time this widget becomes shown: its own flag or an ancestor's turns on, or it joins
+    // a shown parent. It may add widgets. Copies do not take it.
+    std::function<void()> onShown;
 
     Widget* parent() const { return m_parent; }
     std::size_t childCount() const { return m_children.size(); }
@@ -73,6 +77,8 @@ class Widget {
     // The rectangle in canvas units with the pose applied, and the factor canvas units per own unit.
     HudRect canvasRect() const;
     Vector2 canvasScale() const;
+    // The alpha the widget is drawn with: its own times every ancestor's.
+    float canvasAlpha() const;
 
     // A list shows only the part of its items inside its own rectangle.
     virtual bool clipsChildren() const { return false; }
@@ -100,6 +106,8 @@ class Widget {
     Widget* FindDescendant(std::string_view name);
 
   private:
+    void NotifyShown();
+
     std::string m_name;
     WidgetKind m_kind;
     bool m_active = true;
