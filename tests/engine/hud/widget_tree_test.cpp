@@ -78,7 +78,8 @@ TEST_F(WidgetTreeTest, ShownHookRunsWhenAWidgetComesIntoView) {
     close.SetActive(true);  // still hidden under the popup
     EXPECT_EQ(closeShown, 0);
     popup.SetActive(true);
-    popup.SetActive(true);  // no change, no call
+    popup.SetActive(true);     // no change, no call
+    popup.SetAsLastSibling();  // brought to the front, shown all along
     EXPECT_EQ(popupShown, 2);
     EXPECT_EQ(closeShown, 1);
 

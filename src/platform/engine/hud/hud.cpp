@@ -109,8 +109,7 @@ void Hud::PointerUp(Vector2 point) {
 
 bool Hud::Press(std::string_view path) {
     Button* button = Find<Button>(path);
-    if (!button || !button->interactable || !button->activeInHierarchy() ||
-        !button->IsSelfOrDescendantOf(*m_canvas))
+    if (!button || !button->interactable || !button->activeInHierarchy())
         return false;
     button->Click();
     return true;

@@ -92,8 +92,11 @@ std::unique_ptr<Widget> Widget::DetachChild(Widget& child) {
 void Widget::SetAsLastSibling() {
     if (!m_parent)
         return;
-    Widget* parent = m_parent;
-    parent->AddChild(parent->DetachChild(*this));
+    // Reordered in place: the widget stays shown throughout, so no shown hook runs.
+    auto& siblings = m_parent->m_children;
+    const auto it = siblings.begin() + static_cast<std::ptrdiff_t>(siblingIndex());
+    std::rotate(it, it + 1, siblings.end());
+    m_parent->OnChildrenChanged();
 }
 
 Widget* Widget::FindDescendant(std::string_view name) {

@@ -34,7 +34,7 @@ class Widget {
     Vector2 offset;
     Vector2 scale{1, 1};
     float alpha = 1;
-    // Whether the hit test can find this widget; buttons, images and sliders are targets by default.
+    // Whether the hit test can find this widget; buttons and images are targets by default.
     bool raycastTarget = false;
     // The hit-test layer: "UI" unless the layout says otherwise ("Trash" for the trash can).
     std::string layer = "UI";
