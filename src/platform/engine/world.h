@@ -7,6 +7,7 @@
 
 #include "platform/engine/clock.h"
 #include "platform/engine/frame.h"
+#include "platform/engine/hud/hud.h"
 #include "platform/engine/model_library.h"
 #include "platform/engine/physics.h"
 #include "platform/engine/random.h"
@@ -43,6 +44,7 @@ class World {
     Frame& frame() { return m_frame; }
     Clock& clock() { return m_clock; }
     Random& random() { return m_random; }
+    Hud& hud() { return m_hud; }
     Device& device() { return *m_device; }
     ModelLibrary& models() { return m_models; }
     Physics& physics() { return m_physics; }
@@ -61,6 +63,8 @@ class World {
     SingletonSlot& singletonSlot(std::type_index type);
 
   private:
+    // First, so that it goes last: tweens held by scene objects leave it as the scene is torn down.
+    Hud m_hud;
     Scheduler m_scheduler;
     Scene m_scene;
     Clock m_clock;
