@@ -78,9 +78,12 @@ void MediatedAdClient::ShowRewardVideo(std::function<void(int)> callback) {
         GiveUp();
         return;
     }
+    // A video on screen answers the newer request when it closes.
+    if (m_videoShowing)
+        return;
     AdMediation* sdk = ReadySdk();
     if (sdk && sdk->IsRewardedAdReady(rewardedAdUnitId)) {
-        sdk->ShowRewardedAd(rewardedAdUnitId);
+        ShowLoadedVideo();
         return;
     }
     callbackLoadAndShow = true;
@@ -93,8 +96,10 @@ void MediatedAdClient::RequestRewardedVideo() {
 }
 
 void MediatedAdClient::ShowLoadedVideo() {
-    if (AdMediation* sdk = ReadySdk())
+    if (AdMediation* sdk = ReadySdk()) {
+        m_videoShowing = true;
         sdk->ShowRewardedAd(rewardedAdUnitId);
+    }
 }
 
 void MediatedAdClient::OnLoaded(const std::string& adUnit) {
@@ -124,6 +129,7 @@ Sequence MediatedAdClient::RetryLoad(double seconds) {
 void MediatedAdClient::OnDisplayFailed(const std::string& adUnit, int) {
     if (adUnit != rewardedAdUnitId)
         return;
+    m_videoShowing = false;
     if (retryCount >= kMaxRetries) {
         GiveUp();
         return;
@@ -142,6 +148,7 @@ void MediatedAdClient::OnRewardReceived(const std::string& adUnit) {
 void MediatedAdClient::OnHidden(const std::string& adUnit) {
     if (adUnit != rewardedAdUnitId)
         return;
+    m_videoShowing = false;
     callbackLoadAndShow = false;
     retryCount = 0;
     RequestRewardedVideo();

@@ -42,6 +42,7 @@ class MediatedAdClient : public ManagerSingleton<MediatedAdClient> {
 
     ServiceRef<AdMediation> m_sdk;
     bool m_sdkReady = false;
+    bool m_videoShowing = false;
     SequenceHandle m_retrySequence;
 };
 
