@@ -67,45 +67,37 @@ TEST(AdReplaceTest, TwoRequestsInQuickSuccessionAnswerOnlyTheSecond) {
     }
 }
 
-class NoFillTest : public ::testing::Test, protected AdWorld {
-  protected:
-    NoFillTest() : AdWorld(LocalAdSettings{.fillRate = 0}) {}
-};
-
-TEST_F(NoFillTest, FourLoadFailuresGiveZeroNoEarlierThanNineSecondsAfterTheRequest) {
-    Tick(20);  // the preload gives up after its own four loads
-    const int loadsBefore = network->loadsStarted();
-    std::vector<Answer> answers;
-    const double requestedAt = now();
-    Request(answers);
-    TickUntilAnswered(answers);
-    ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0].result, 0);
-    EXPECT_GE(answers[0].realTime - requestedAt, 9.0);
-    EXPECT_EQ(network->loadsStarted() - loadsBefore, 4);
-    Tick(20);
-    EXPECT_EQ(network->loadsStarted() - loadsBefore, 4) << "no retries after giving up";
-    EXPECT_EQ(answers.size(), 1u);
-}
-
-class DisplayFailureTest : public ::testing::Test, protected AdWorld {
-  protected:
-    DisplayFailureTest() : AdWorld(LocalAdSettings{.mode = LocalAdSettings::Mode::Fail}) {}
-};
-
-TEST_F(DisplayFailureTest, DisplayFailuresReloadAtOnceShowOnArrivalAndEndInZero) {
-    Tick(1);
-    ASSERT_TRUE(VideoReady());
-    const int loadsBefore = network->loadsStarted();
-    std::vector<Answer> answers;
-    const double requestedAt = now();
-    Request(answers);
-    TickUntilAnswered(answers);
-    ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0].result, 0);
-    // Three reloads of 0.5 s each, with no waiting between them.
-    EXPECT_EQ(network->loadsStarted() - loadsBefore, 3);
-    EXPECT_LT(answers[0].realTime - requestedAt, 3 * network->settings().loadSeconds + 10 * kFrame);
+TEST(AdFailureTest, FailuresAreRetriedThreeTimesAndThenTheRequestGetsZero) {
+    struct Case {
+        const char* name;
+        LocalAdSettings settings;
+        double settleSeconds;
+        int loads;  // loads the request starts
+        double earliest, latest;
+    };
+    const double load = LocalAdSettings{}.loadSeconds;
+    const Case cases[] = {
+        // The preload has given up after its own four loads; each failed load waits 3 s to retry.
+        {"no fill", {.fillRate = 0}, 20, 4, 9 + 4 * load, 9 + 4 * load + 10 * kFrame},
+        // A video is ready; each display failure reloads at once and shows the reload on arrival.
+        {"display failures", {.mode = LocalAdSettings::Mode::Fail}, 1, 3, 3 * load, 3 * load + 10 * kFrame},
+    };
+    for (const Case& c : cases) {
+        AdWorld ads(c.settings);
+        ads.Tick(c.settleSeconds);
+        const int loadsBefore = ads.network->loadsStarted();
+        std::vector<AdWorld::Answer> answers;
+        const double requestedAt = ads.now();
+        ads.Request(answers);
+        ads.TickUntilAnswered(answers);
+        ASSERT_EQ(answers.size(), 1u) << c.name;
+        EXPECT_EQ(answers[0].result, 0) << c.name;
+        EXPECT_GE(answers[0].realTime - requestedAt, c.earliest) << c.name;
+        EXPECT_LE(answers[0].realTime - requestedAt, c.latest) << c.name;
+        ads.Tick(20);
+        EXPECT_EQ(ads.network->loadsStarted() - loadsBefore, c.loads) << c.name << ": none after giving up";
+        EXPECT_EQ(answers.size(), 1u) << c.name;
+    }
 }
 
 TEST_F(AdFlowTest, WithoutNetworkTheResultIsMinusOneAtOnceAndNoVideoIsAsked) {
