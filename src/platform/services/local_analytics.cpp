@@ -17,14 +17,17 @@ void LocalAnalytics::Initialize(std::function<void()> initialised, std::function
 
 Sequence LocalAnalytics::Initialise(std::function<void()> initialised) {
     co_await NextFrame();
-    std::error_code error;
-    if (!m_path.empty() && m_path.has_parent_path())
-        std::filesystem::create_directories(m_path.parent_path(), error);
-    if (!m_path.empty())
+    if (m_path.empty()) {
+        Log::Info("local analytics: no save folder, events are not kept");
+    } else {
+        std::error_code error;
+        if (m_path.has_parent_path())
+            std::filesystem::create_directories(m_path.parent_path(), error);
         m_file.open(m_path, std::ios::app);
+        if (!m_file.is_open())
+            Log::Warning("local analytics: cannot open the event file " + m_path.string());
+    }
     m_initialised = m_file.is_open();
-    if (!m_initialised)
-        Log::Warning("local analytics: cannot open the event file " + m_path.string());
     if (initialised)
         initialised();
 }
