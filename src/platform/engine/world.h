@@ -7,6 +7,8 @@
 
 #include "platform/engine/clock.h"
 #include "platform/engine/frame.h"
+#include "platform/engine/model_library.h"
+#include "platform/engine/physics.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scheduler.h"
@@ -42,6 +44,8 @@ class World {
     Clock& clock() { return m_clock; }
     Random& random() { return m_random; }
     Device& device() { return *m_device; }
+    ModelLibrary& models() { return m_models; }
+    Physics& physics() { return m_physics; }
     const std::filesystem::path& assetDir() const { return m_assetDir; }
 
     // The application begins to quit: every component's quit step runs, and no manager is created
@@ -64,6 +68,8 @@ class World {
     Random m_random;
     std::unique_ptr<Device> m_device;
     std::filesystem::path m_assetDir;
+    ModelLibrary m_models;
+    Physics m_physics;
     std::unordered_map<std::type_index, SingletonSlot> m_singletons;
     World* m_previous = nullptr;
     bool m_quitting = false;
