@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ad_test_fixture.h"
+#include "ads/ad_test_fixture.h"
 #include "game/save/user_data_manager.h"
 
 namespace kunai {

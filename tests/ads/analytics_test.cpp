@@ -3,16 +3,19 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "../support/temp_dir.h"
-#include "ad_test_fixture.h"
+#include "ads/ad_test_fixture.h"
 #include "game/ads/analytics_client.h"
 #include "game/save/user_data_manager.h"
 #include "platform/engine/log.h"
 #include "platform/services/local_analytics.h"
 #include "platform/services/wall_time.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace kunai {
 namespace {
+
+using testing_support::TempDir;
 
 std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
     std::vector<nlohmann::json> lines;
@@ -61,21 +64,18 @@ TEST_F(AnalyticsTest, AnSdkThatCannotOpenItsFileStaysUninitialisedAndDropsEvents
     std::ofstream(dir / "blocker") << "a file where a folder should be";
     LocalAnalytics& sdk =
         world.scene().Create("Analytics").AddComponent<LocalAnalytics>(dir / "blocker" / "e.jsonl");
-    std::vector<std::string> debug;
     const LogLevel threshold = Log::Threshold();
     Log::SetThreshold(LogLevel::Debug);
-    const Log::Sink previous =
-        Log::SetSink([&](LogLevel, std::string_view text) { debug.emplace_back(text); });
-    AnalyticsClient::instance()->InitAnalytics();
-    world.frame().Tick(0.016f, 0.016f);
-    AnalyticsClient::instance()->LogEvent("Reward", std::nullopt, {{"RewardType", "OfflineAds"}});
-    Log::SetSink(previous);
+    {
+        testing_support::LogCapture log;
+        AnalyticsClient::instance()->InitAnalytics();
+        world.frame().Tick(0.016f, 0.016f);
+        AnalyticsClient::instance()->LogEvent("Reward", std::nullopt, {{"RewardType", "OfflineAds"}});
+        EXPECT_TRUE(log.Contains("analytics: the analytics SDK failed to initialise"));
+    }
     Log::SetThreshold(threshold);
-
     EXPECT_FALSE(sdk.IsInitialized());
     EXPECT_EQ(sdk.activations(), 0);
-    EXPECT_NE(std::find(debug.begin(), debug.end(), "analytics: the analytics SDK failed to initialise"),
-              debug.end());
 }
 
 TEST_F(AnalyticsTest, ARewardEventFollowsOnlyAVideoWatchedToItsReward) {

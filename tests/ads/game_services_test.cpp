@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "../support/temp_dir.h"
 #include "build_settings.h"
 #include "game/ads/ad_manager.h"
 #include "game/core/game.h"
 #include "platform/services/local_ad_network.h"
 #include "platform/services/local_analytics.h"
+#include "support/temp_dir.h"
 
 namespace kunai {
 namespace {
+
+using testing_support::TempDir;
 
 TEST(GameServicesTest, TheGameStartBringsUpAnalyticsAndAdsWithTheBannerHiddenAndTheOptionsApplied) {
     TempDir dir("game-services");

@@ -4,11 +4,13 @@
 
 #include <fstream>
 
-#include "../support/temp_dir.h"
 #include "platform/services/wall_time.h"
+#include "support/temp_dir.h"
 
 namespace kunai {
 namespace {
+
+using testing_support::TempDir;
 
 PendingNotification Reminder(int id, WallTicks due, std::string message) {
     PendingNotification pending;

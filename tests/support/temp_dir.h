@@ -5,14 +5,15 @@
 #include <filesystem>
 #include <string>
 
-namespace kunai {
+namespace kunai::testing_support {
 
 // A fresh folder under the system's temporary folder, named after the test, removed again at the end.
 class TempDir {
   public:
-    explicit TempDir(const std::string& name)
-        : m_path(std::filesystem::temp_directory_path() /
-                 ("kunai-test-" + name + "-" + std::to_string(getpid()))) {
+    explicit TempDir(const std::string& name) {
+        static int counter = 0;
+        m_path = std::filesystem::temp_directory_path() /
+                 ("kunai-test-" + name + "-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }
@@ -30,4 +31,4 @@ class TempDir {
     std::filesystem::path m_path;
 };
 
-}  // namespace kunai
+}  // namespace kunai::testing_support

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "../support/temp_dir.h"
 #include "game/core/game.h"
 #include "game/timers/reminder_delay.h"
 #include "platform/services/local_notification_center.h"
 #include "platform/services/wall_time.h"
+#include "support/temp_dir.h"
 
 namespace kunai {
 namespace {
+
+using testing_support::TempDir;
 
 constexpr int kDay = 86'400;
 
