@@ -17,14 +17,14 @@ void Install(Scene& scene, const char* name, Args&&... args) {
 }  // namespace
 
 void InstallLocalServices(Scene& scene, const LocalServiceOptions& options) {
+    // Without a save folder nothing is written: analytics fails to initialise and the notifications are
+    // kept in memory only.
+    auto inSaveFolder = [&](const char* name) {
+        return options.dataDir.empty() ? std::filesystem::path() : options.dataDir / name;
+    };
     Install<LocalAdNetwork>(scene, "AdNetwork", options.ads);
-    // Without a save folder there is nowhere to write: analytics then fails to initialise.
-    Install<LocalAnalytics>(
-        scene, "Analytics",
-        options.dataDir.empty() ? std::filesystem::path() : options.dataDir / kAnalyticsFileName);
-    Install<LocalNotificationCenter>(
-        scene, "Notifications",
-        options.dataDir.empty() ? std::filesystem::path() : options.dataDir / kNotificationsFileName);
+    Install<LocalAnalytics>(scene, "Analytics", inSaveFolder(kAnalyticsFileName));
+    Install<LocalNotificationCenter>(scene, "Notifications", inSaveFolder(kNotificationsFileName));
 }
 
 }  // namespace kunai
