@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/headless/options.h"
+#include "app/headless/reminders.h"
 #include "app/headless/runner.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    if (options.reminders)
+        return PrintReminders(options.dataDir, std::cout);
     if (options.assetDir.empty())
         options.assetDir = KUNAI_ASSET_DIR;
     if (!options.headless) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/headless/console.h"
 #include "app/headless/options.h"
@@ -66,7 +67,8 @@ TEST(HeadlessTest, BadOptionsAndCommandsNameTheCulpritAndExitWithTwo) {
 TEST(HeadlessTest, HelpListsTheOptions) {
     const CommandResult help = RunKunai("--help");
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--headless", "--seconds", "--script", "--seed", "--data-dir", "--lang"})
+    for (const char* option : {"--headless", "--seconds", "--script", "--seed", "--data-dir", "--lang",
+                               "--ads", "--ad-fill", "--offline", "--reminders"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
 }
 
@@ -84,6 +86,41 @@ TEST(ConsoleTest, ScriptCommandsAdvanceTheGameAndPrintState) {
     EXPECT_EQ(console.Execute("wait soon").status, Console::Status::Error);
     EXPECT_EQ(console.Execute("frames").status, Console::Status::Error);
     EXPECT_EQ(console.Execute("quit").status, Console::Status::Quit);
+}
+
+TEST(HeadlessTest, RemindersListsThePendingRemindersOfTheSaveFolderAndTwoStartsLeaveThree) {
+    const std::string dir = TempDir("reminders");
+    EXPECT_EQ(RunKunai("--reminders --data-dir " + dir).output, "");
+    for (int start = 0; start < 2; ++start)
+        ASSERT_EQ(RunKunai("--headless --seconds 0.1 --data-dir " + dir).exitCode, 0);
+    const CommandResult reminders = RunKunai("--reminders --data-dir " + dir);
+    EXPECT_EQ(reminders.exitCode, 0);
+    std::istringstream lines(reminders.output);
+    std::vector<std::string> ids;
+    for (std::string line; std::getline(lines, line);) {
+        ids.push_back(line.substr(0, line.find(' ')));
+        EXPECT_NE(line.find("T12:00:00"), std::string::npos) << line;
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"1", "3", "7"})) << reminders.output;
+}
+
+TEST(OptionsTest, AdOptionsSetTheLocalAdNetworkAndBadValuesAreRefused) {
+    const ParseResult parsed = ParseOptions({"--ads", "close", "--ad-fill", "0.25", "--offline"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->ads.mode, LocalAdSettings::Mode::Close);
+    EXPECT_EQ(parsed.options->ads.fillRate, 0.25);
+    EXPECT_TRUE(parsed.options->offline);
+    EXPECT_EQ(ParseOptions({"--ads", "fail"}).options->ads.mode, LocalAdSettings::Mode::Fail);
+    const ParseResult defaults = ParseOptions({});
+    EXPECT_EQ(defaults.options->ads.mode, LocalAdSettings::Mode::Watch);
+    EXPECT_EQ(defaults.options->ads.fillRate, 1.0);
+    EXPECT_FALSE(defaults.options->offline);
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{{"--ads"},
+                                                                                     {"--ads", "skip"},
+                                                                                     {"--ad-fill", "1.5"},
+                                                                                     {"--ad-fill", "-0.1"},
+                                                                                     {"--ad-fill", "most"}})
+        EXPECT_FALSE(ParseOptions(bad).options) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
 }
 
 TEST(OptionsTest, TheSaveFolderDefaultsToTheUsersDataFolder) {

@@ -33,6 +33,10 @@ std::string UsageText() {
   --data-dir DIR         save folder (default $XDG_DATA_HOME/kunai or ~/.local/share/kunai)
   --lang ko|en           take this as the device's system language
   --assets DIR           asset folder (default: the one the game was built with)
+  --ads watch|close|fail rewarded videos are watched to the reward (default), closed early, or fail
+  --ad-fill R            chance (0 to 1) that an ad load finds a video (default 1)
+  --offline              the device has no network: rewarded videos report -1
+  --reminders            print the pending reminders of the save folder, one per line, and exit
   --help                 show this text
 
 console commands (one per line; # starts a comment):
@@ -82,6 +86,20 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             if (!value(text) || (text != "ko" && text != "en"))
                 return {std::nullopt, "--lang needs ko or en"};
             options.language = text;
+        } else if (name == "--ads") {
+            using Mode = LocalAdSettings::Mode;
+            if (!value(text) || (text != "watch" && text != "close" && text != "fail"))
+                return {std::nullopt, "--ads needs watch, close or fail"};
+            options.ads.mode = text == "watch" ? Mode::Watch : text == "close" ? Mode::Close : Mode::Fail;
+        } else if (name == "--ad-fill") {
+            double fill = 0;
+            if (!value(text) || !ParseNumber(text, fill) || fill < 0 || fill > 1)
+                return {std::nullopt, "--ad-fill needs a number from 0 to 1"};
+            options.ads.fillRate = fill;
+        } else if (name == "--offline") {
+            options.offline = true;
+        } else if (name == "--reminders") {
+            options.reminders = true;
         } else {
             return {std::nullopt, "unknown option: " + name};
         }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/local_ad_settings.h"
+
 namespace kunai {
 
 // The command line of the game binary.
@@ -18,6 +20,9 @@ struct Options {
     std::filesystem::path dataDir;
     std::string language;  // empty: the system's
     std::filesystem::path assetDir;
+    LocalAdSettings ads;
+    bool offline = false;
+    bool reminders = false;
 };
 
 struct ParseResult {

@@ -30,7 +30,8 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     gameOptions.seed = options.seed;
     gameOptions.assetDir = options.assetDir;
     gameOptions.dataDir = options.dataDir;
-    gameOptions.device = MakeSystemDevice(options.language);
+    gameOptions.device = MakeSystemDevice(options.language, !options.offline);
+    gameOptions.ads = options.ads;
     Game game(std::move(gameOptions));
     Console console(game, out);
 

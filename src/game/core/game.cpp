@@ -1,6 +1,7 @@
 #include "game/core/game.h"
 
 #include "game/core/loading_manager.h"
+#include "platform/services/local_services.h"
 
 namespace kunai {
 
@@ -10,6 +11,7 @@ Game::Game(GameOptions options) : m_dataDir(std::move(options.dataDir)) {
     worldOptions.assetDir = std::move(options.assetDir);
     worldOptions.device = std::move(options.device);
     m_world = std::make_unique<World>(std::move(worldOptions));
+    InstallLocalServices(m_world->scene(), {options.ads, m_dataDir});
     m_world->scene().Create("LoadingManager").AddComponent<LoadingManager>();
 }
 

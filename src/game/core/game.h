@@ -8,6 +8,7 @@
 #include "game/core/enums.h"
 #include "game/core/game_manager.h"
 #include "platform/engine/world.h"
+#include "platform/services/local_ad_settings.h"
 
 namespace kunai {
 
@@ -16,6 +17,8 @@ struct GameOptions {
     std::filesystem::path assetDir = "assets";
     std::filesystem::path dataDir;
     std::unique_ptr<Device> device;
+    // How our local ad network's rewarded videos behave.
+    LocalAdSettings ads;
 };
 
 // What a front end reads of the running game.

@@ -1,6 +1,10 @@
 #include "game/core/game_manager.h"
 
+#include "game/ads/analytics_client.h"
+#include "game/ads/mediated_ad_client.h"
 #include "game/save/user_data_manager.h"
+#include "game/timers/reminder_delay.h"
+#include "game/timers/time_manager.h"
 
 namespace kunai {
 
@@ -18,6 +22,9 @@ void GameManager::InitGame() {
     // The only place the language is chosen; there is no in-game switch.
     if (World::current().device().SystemLanguage() == "ko")
         LanguageType = LanguageType::Ko;
+    SetLocalPush();
+    AnalyticsClient::instance()->InitAnalytics();
+    MediatedAdClient::instance()->Initialize();
     m_loadPhase = LoadPhase::Initialised;
     m_loadGameSequence = StartSequence(LoadGame());
 }
@@ -27,7 +34,14 @@ Sequence GameManager::LoadGame() {
     m_playStage = UserDataManager::instance()->PlayStage();
     m_loadPhase = LoadPhase::Restored;
     co_await WaitGame(2);
+    MediatedAdClient::instance()->ShowBanner(false);
     m_loadPhase = LoadPhase::Running;
+}
+
+void GameManager::SetLocalPush() {
+    const WallTicks now = World::current().device().Now();
+    for (const int days : {1, 3, 7})
+        TimeManager::instance()->ScheduleLocalPush(days, ReminderDelaySeconds(now, days));
 }
 
 }  // namespace kunai

@@ -24,6 +24,8 @@ class GameManager : public ManagerSingleton<GameManager> {
 
   private:
     Sequence LoadGame();
+    // Replaces the three reminders of the last start: noon 1, 3 and 7 days from now.
+    void SetLocalPush();
 
     float m_gameTime = 0;
     kunai::LanguageType LanguageType = LanguageType::En;

@@ -9,6 +9,10 @@ class UserDataManager : public ManagerSingleton<UserDataManager> {
   public:
     int PlayStage() const { return m_playStage; }
 
+    // The ad test mode: 1 = every rewarded video pays at once. Not saved, off at every start; only the
+    // developer data panel switches it.
+    int AdsTest = 0;
+
   private:
     int m_playStage = 1;
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/engine/singleton.h"
+
+namespace kunai {
+
+// The real-time side of the game; for now the local reminders.
+class TimeManager : public ManagerSingleton<TimeManager> {
+  public:
+    // Replaces reminder `id` with one that comes due `time` seconds from now.
+    void ScheduleLocalPush(int id, int time);
+};
+
+}  // namespace kunai
