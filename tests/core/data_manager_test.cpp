@@ -21,8 +21,8 @@ class DataManagerTest : public ::testing::Test {
 TEST_F(DataManagerTest, LoadsEveryTableIntoItsTypedFieldsAndReportsOnce) {
     const DataManager& data = fixture.Load();
     EXPECT_EQ(fixture.completions, 1);
+    EXPECT_EQ(fixture.tablesAtCompletion, 11);
     EXPECT_TRUE(data.Errors().empty()) << data.Errors().front();
-    EXPECT_EQ(data.TableCount(), 11);
 
     const Generic& generic = data.GenericData();
     EXPECT_EQ(generic.PlayUnitMaxCount, 12);
