@@ -3,7 +3,6 @@
 #include <map>
 #include <vector>
 
-#include "game/core/data_manager.h"
 #include "game/core/enums.h"
 #include "game/save/relic_info.h"
 #include "platform/engine/singleton.h"
@@ -55,16 +54,7 @@ class UserDataManager : public ManagerSingleton<UserDataManager> {
         m_relic.push_back({relicType, 1, piece, 0});
     }
     // Raises an owned kind one level and spends the pieces the new level's row asks for.
-    void SaveRelicUpgrade(RelicDef relicType) {
-        for (RelicInfo& info : m_relic) {
-            if (info.Type != relicType)
-                continue;
-            ++info.level;
-            if (const RelicData* row = DataManager::instance()->GetRelicItem(relicType, info.level))
-                info.piece -= row->Piece;
-            return;
-        }
-    }
+    void SaveRelicUpgrade(RelicDef relicType);
 
   private:
     int m_playStage = 1;
