@@ -37,6 +37,7 @@ std::string UsageText() {
   --ad-fill R            chance (0 to 1) that an ad load finds a video (default 1)
   --offline              the device has no network: rewarded videos report -1
   --reminders            print the pending reminders of the save folder, one per line, and exit
+  --check-data           load and cross-check the game data tables, print a summary, exit 0 when clean
   --help                 show this text
 
 console commands (one per line; # starts a comment):
@@ -60,6 +61,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         std::string text;
         if (name == "--headless") {
             options.headless = true;
+        } else if (name == "--check-data") {
+            options.checkData = true;
         } else if (name == "--help" || name == "-h") {
             options.help = true;
         } else if (name == "--seconds") {

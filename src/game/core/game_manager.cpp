@@ -5,6 +5,7 @@
 #include "game/save/user_data_manager.h"
 #include "game/timers/reminder_delay.h"
 #include "game/timers/time_manager.h"
+#include "game/stageplay/map_manager.h"
 
 namespace kunai {
 
@@ -25,8 +26,13 @@ void GameManager::InitGame() {
     SetLocalPush();
     AnalyticsClient::instance()->InitAnalytics();
     MediatedAdClient::instance()->Initialize();
+    SetStageBg();
     m_loadPhase = LoadPhase::Initialised;
     m_loadGameSequence = StartSequence(LoadGame());
+}
+
+void GameManager::SetStageBg() {
+    MapManager::instance()->StageBg();
 }
 
 Sequence GameManager::LoadGame() {
