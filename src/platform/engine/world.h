@@ -7,6 +7,7 @@
 
 #include "platform/engine/clock.h"
 #include "platform/engine/frame.h"
+#include "platform/engine/model_library.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scheduler.h"
@@ -42,6 +43,7 @@ class World {
     Clock& clock() { return m_clock; }
     Random& random() { return m_random; }
     Device& device() { return *m_device; }
+    ModelLibrary& models() { return m_models; }
     const std::filesystem::path& assetDir() const { return m_assetDir; }
 
     // The application begins to quit: every component's quit step runs, and no manager is created
@@ -64,6 +66,7 @@ class World {
     Random m_random;
     std::unique_ptr<Device> m_device;
     std::filesystem::path m_assetDir;
+    ModelLibrary m_models;
     std::unordered_map<std::type_index, SingletonSlot> m_singletons;
     World* m_previous = nullptr;
     bool m_quitting = false;

@@ -1,0 +1,94 @@
+#include "platform/engine/model_library.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/engine/asset_path.h"
+#include "platform/engine/log.h"
+
+namespace kunai {
+namespace {
+
+using Json = nlohmann::json;
+
+template <class T>
+void ReadOptional(const Json& object, const char* key, T& out) {
+    const auto it = object.find(key);
+    if (it != object.end() && !it->is_null())
+        out = it->get<T>();
+}
+
+ModelLook ReadLook(const Json& root) {
+    ModelLook look;
+    const auto it = root.find("look");
+    if (it == root.end() || !it->is_object())
+        return look;
+    ReadOptional(*it, "shape", look.shape);
+    ReadOptional(*it, "body", look.body);
+    ReadOptional(*it, "accent", look.accent);
+    ReadOptional(*it, "size", look.size);
+    ReadOptional(*it, "cue", look.cue);
+    ReadOptional(*it, "badge", look.badge);
+    return look;
+}
+
+AnimationClip ReadClip(const Json& json) {
+    AnimationClip clip;
+    clip.name = json.at("name").get<std::string>();
+    clip.length = json.at("length").get<float>();
+    ReadOptional(json, "loop", clip.loop);
+    if (const auto events = json.find("events"); events != json.end())
+        for (const Json& event : *events)
+            clip.events.push_back({event.at("name").get<std::string>(), event.at("time").get<float>()});
+    std::stable_sort(clip.events.begin(), clip.events.end(),
+                     [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+    return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<const ModelDefinition> ModelLibrary::Parse(std::string_view text, std::string_view assetPath,
+                                                           const std::string& source) {
+    // nlohmann reports type and syntax faults as exceptions; they end here as a logged failure.
+    try {
+        const Json root = Json::parse(text);
+        if (!root.is_object()) {
+            Log::Error("model file is not a JSON object: " + source);
+            return nullptr;
+        }
+        auto model = std::make_shared<ModelDefinition>();
+        model->assetPath = std::string(assetPath);
+        model->look = ReadLook(root);
+        if (const auto clips = root.find("clips"); clips != root.end())
+            for (const Json& clip : *clips)
+                model->clips.push_back(ReadClip(clip));
+        return model;
+    } catch (const Json::exception& error) {
+        Log::Error("model file is malformed: " + source + " (" + error.what() + ")");
+        return nullptr;
+    }
+}
+
+std::shared_ptr<const ModelDefinition> ModelLibrary::Load(std::string_view assetPath) {
+    const std::string key(assetPath);
+    if (const auto it = m_cache.find(key); it != m_cache.end())
+        return it->second;
+
+    const std::filesystem::path file = AssetFile(assetPath);
+    std::ifstream in(file, std::ios::binary);
+    std::shared_ptr<const ModelDefinition> model;
+    if (!in) {
+        Log::Error("model file not found: " + file.string());
+    } else {
+        std::ostringstream text;
+        text << in.rdbuf();
+        model = Parse(text.str(), assetPath, file.string());
+    }
+    m_cache.emplace(key, model);
+    return model;
+}
+
+}  // namespace kunai
