@@ -8,6 +8,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/frame.h"
 #include "platform/engine/model_library.h"
+#include "platform/engine/physics.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scheduler.h"
@@ -44,6 +45,7 @@ class World {
     Random& random() { return m_random; }
     Device& device() { return *m_device; }
     ModelLibrary& models() { return m_models; }
+    Physics& physics() { return m_physics; }
     const std::filesystem::path& assetDir() const { return m_assetDir; }
 
     // The application begins to quit: every component's quit step runs, and no manager is created
@@ -67,6 +69,7 @@ class World {
     std::unique_ptr<Device> m_device;
     std::filesystem::path m_assetDir;
     ModelLibrary m_models;
+    Physics m_physics;
     std::unordered_map<std::type_index, SingletonSlot> m_singletons;
     World* m_previous = nullptr;
     bool m_quitting = false;
