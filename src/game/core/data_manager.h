@@ -29,6 +29,7 @@ class DataManager : public ManagerSingleton<DataManager> {
 
     // Every problem met while loading, one line each (file, line, column, cell where they apply).
     const std::vector<std::string>& Errors() const { return m_errors; }
+    // How many of the tables were read, and their rows.
     int TableCount() const { return m_tableCount; }
     int RowCount() const { return m_rowCount; }
 
@@ -80,6 +81,8 @@ class DataManager : public ManagerSingleton<DataManager> {
     const StageRewardData* GetStageRewardData(int stageNo) const;
 
   private:
+    void TableLoaded();
+
     Generic m_genericData;
     OrderedMap<int, NinjaData> m_ninjaList;
     OrderedMap<int, EnemyDataGroup> m_enemyList;

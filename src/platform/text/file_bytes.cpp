@@ -1,0 +1,18 @@
+#include "platform/text/file_bytes.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace kunai {
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+}  // namespace kunai
