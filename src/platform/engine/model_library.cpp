@@ -35,6 +35,23 @@ ModelLook ReadLook(const Json& root) {
     return look;
 }
 
+std::optional<AnimationSettings> ReadSettings(const Json& root) {
+    const auto it = root.find("settings");
+    if (it == root.end() || !it->is_object())
+        return std::nullopt;
+    AnimationSettings settings;
+    ReadOptional(*it, "attack", settings.attack);
+    ReadOptional(*it, "walk", settings.walk);
+    ReadOptional(*it, "skill", settings.skill);
+    ReadOptional(*it, "skillEffect", settings.skillEffect);
+    std::string effectTime = "Once";
+    ReadOptional(*it, "effectTime", effectTime);
+    settings.skillEffectLoops = effectTime == "Loop";
+    ReadOptional(*it, "skillEffectOnTime", settings.skillEffectOnTime);
+    ReadOptional(*it, "skillEffectOffTime", settings.skillEffectOffTime);
+    return settings;
+}
+
 AnimationClip ReadClip(const Json& json) {
     AnimationClip clip;
     clip.name = json.at("name").get<std::string>();
@@ -62,6 +79,7 @@ std::shared_ptr<const ModelDefinition> ModelLibrary::Parse(std::string_view text
         auto model = std::make_shared<ModelDefinition>();
         model->assetPath = std::string(assetPath);
         model->look = ReadLook(root);
+        model->settings = ReadSettings(root);
         if (const auto clips = root.find("clips"); clips != root.end())
             for (const Json& clip : *clips)
                 model->clips.push_back(ReadClip(clip));
