@@ -38,6 +38,11 @@ class UserDataManager : public ManagerSingleton<UserDataManager> {
     }
     void SaveUpgradeLevel(UpgradeDef upgradeType, int level) { m_upgradeLevel[upgradeType] = level; }
 
+    int NinjaNewLevel() const { return m_ninjaNewLevel; }
+    void SaveNinjaNewLevel(int level) { m_ninjaNewLevel = level; }
+    const std::vector<int>& GetNinja() const { return m_ninja; }
+    void SaveNinja(const std::vector<int>& levels) { m_ninja = levels; }
+
     const std::vector<RelicInfo>& Relic() const { return m_relic; }
     const RelicInfo* GetRelicInfo(RelicDef relicType) const {
         for (const RelicInfo& info : m_relic)
@@ -63,6 +68,8 @@ class UserDataManager : public ManagerSingleton<UserDataManager> {
     float m_currentDiamond = 0;
     std::map<UpgradeDef, int> m_upgradeLevel;
     std::vector<RelicInfo> m_relic;
+    int m_ninjaNewLevel = 1;
+    std::vector<int> m_ninja;
 };
 
 }  // namespace kunai
