@@ -26,6 +26,15 @@ constexpr const char* kEnemyModel = R"({"clips": [
   {"name": "Idle", "length": 1, "loop": true}, {"name": "Dash", "length": 0.6, "loop": true},
   {"name": "Attack", "length": 0.8, "events": [{"name": "Attack", "time": 0.3}, {"name": "AttackEnd", "time": 0.5}]},
   {"name": "Die", "length": 1.2}]})";
+constexpr const char* kBossModel = R"({"settings": {"skill": "Skill01"}, "clips": [
+  {"name": "Idle", "length": 1, "loop": true}, {"name": "Dash", "length": 0.6, "loop": true},
+  {"name": "Attack", "length": 0.8, "events": [{"name": "Attack", "time": 0.3}, {"name": "AttackEnd", "time": 0.5}]},
+  {"name": "Skill01", "length": 0.8, "events": [{"name": "Skill", "time": 0.3}, {"name": "SkillEnd", "time": 0.6}]},
+  {"name": "Die", "length": 1.2}]})";
+constexpr const char* kEnemyArcherModel = R"({"settings": {"attack": "Shoot01"}, "clips": [
+  {"name": "Idle", "length": 1, "loop": true}, {"name": "Dash", "length": 0.6, "loop": true},
+  {"name": "Shoot01", "length": 0.8, "events": [{"name": "ProjectileShoot", "time": 0.3}, {"name": "AttackEnd", "time": 0.6}]},
+  {"name": "Die", "length": 1.2}]})";
 
 }  // namespace
 
@@ -43,10 +52,12 @@ void UnitFixture::WriteModels() {
     assets->Write("Prefab/Unit/Ninja", kNinjaModel);
     assets->Write("Prefab/Unit/Archer", kArcherModel);
     assets->Write("Prefab/Unit/Enemy", kEnemyModel);
-    assets->Write("Prefab/Unit/Boss", kEnemyModel);
+    assets->Write("Prefab/Unit/Boss", kBossModel);
+    assets->Write("Prefab/Unit/EnemyArcher", kEnemyArcherModel);
 }
 
 void UnitFixture::Start(std::uint64_t seed) {
+    world.reset();
     assets = std::make_unique<TempAssets>();
     std::vector<std::string> genericRows;
     for (const auto& [name, value] : generic)
@@ -68,7 +79,7 @@ void UnitFixture::Start(std::uint64_t seed) {
     for (const std::string& row : enemyRows) {
         const auto c = Split(row);
         enemies.push_back(c[0] + "," + c[1] + ",e,e," + c[2] + "," + c[3] + "," + c[4] + "," + c[5] + ",0," +
-                          c[6] + "," + c[7] + ",0,60,1,2,0,0,0,0,0," + c[8] + "," + c[9]);
+                          c[6] + "," + c[7] + "," + (c.size() > 10 ? c[10] : "0") + ",60,1,2,0,0,0,0,0," + c[8] + "," + c[9]);
     }
     WriteTable("Enemy",
                "Level,Boss,Name_KOR,Name_ENG,Prefab,HP,Speed,Damage,Critical,AttackTime,AttackRange,"

@@ -40,7 +40,7 @@ class UnitFixture : public ::testing::Test {
         "2,Prefab/Unit/Ninja,20,200,2,1,1,1,0,2,Attack01",
         "3,Prefab/Unit/Archer,30,300,2,1,4,2,1,2,Shoot01",
     };
-    // Level,Boss,Prefab,HP,Speed,Damage,AttackTime,AttackRange,SkillType,SkillTargetType
+    // Level,Boss,Prefab,HP,Speed,Damage,AttackTime,AttackRange,SkillType,SkillTargetType[,ProjectileType]
     std::vector<std::string> enemyRows{
         "1,0,Prefab/Unit/Enemy,50,1,5,1,1,0,0",
         "2,1,Prefab/Unit/Boss,500,1,20,1,1.5,1,1",

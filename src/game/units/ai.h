@@ -62,6 +62,7 @@ class AI : public Behaviour {
     float SkillDefense() const { return m_skillDefense; }
     void SetSkillDefense(float value) { m_skillDefense = value; }
     bool UseSkill() const { return m_useSkill; }
+    float LastAttackTime() const { return m_lastAttackTime; }
 
     virtual void MoveAtPosition(Vector3 pos);
     virtual void MoveAtMergeTaget(AI* target);
