@@ -11,7 +11,6 @@ void UnitFixture::Start(std::uint64_t seed) {
     world = std::make_unique<World>(std::move(options));
     data().Load([] {});
     ASSERT_TRUE(data().Errors().empty()) << data().Errors().front();
-    MapManager::instance()->SetBorders({-5, 0, -5}, {5, 0, 5});
     GameManager::instance();
 }
 
