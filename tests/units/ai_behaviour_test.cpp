@@ -37,7 +37,8 @@ TEST_F(AIBehaviourTest, MobileUnitInRangeWalksForOneFrameThenAttacks) {
 }
 
 TEST_F(AIBehaviourTest, RangeAgainstABossGrowsByAttackType) {
-    ninjaRows = {"1,Prefab/Unit/Ninja,10,100,0,1,1,1,0,2,Attack01", "2,Prefab/Unit/Ninja,10,100,0,1,1,2,0,2,Attack01",
+    ninjaRows = {"1,Prefab/Unit/Ninja,10,100,0,1,1,1,0,2,Attack01",
+                 "2,Prefab/Unit/Ninja,10,100,0,1,1,2,0,2,Attack01",
                  "3,Prefab/Unit/Ninja,10,100,0,1,1,3,0,2,Attack01"};
     Start();
     EnemyObject& minion = Enemy(1, false, {0, 0, 0}, false);
@@ -50,7 +51,7 @@ TEST_F(AIBehaviourTest, RangeAgainstABossGrowsByAttackType) {
     };
     // Range 1; a boss adds 0.5 for melee and 2 for every other type.
     const Case cases[] = {
-        {1, 1.5f, true, true}, {1, 1.6f, true, false}, {2, 3.0f, true, true},  {2, 3.1f, true, false},
+        {1, 1.5f, true, true}, {1, 1.6f, true, false}, {2, 3.0f, true, true},   {2, 3.1f, true, false},
         {3, 3.0f, true, true}, {1, 1.0f, false, true}, {1, 1.1f, false, false}, {2, 1.1f, false, false},
     };
     for (const Case& c : cases) {
