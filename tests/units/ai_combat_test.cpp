@@ -219,3 +219,52 @@ TEST_F(AICombatTest, BuffReceivedAgainRunsFromTheSecondCast) {
 
 }  // namespace
 }  // namespace kunai::testing_support
+
+namespace kunai::testing_support {
+namespace {
+
+TEST_F(AICombatTest, BossSkillReachesItsTargets) {
+    struct Case {
+        int skill;
+        int target;
+        float nearNinjaHp;  // ninja 1 from the boss, inside its range of 1.5
+        float farNinjaHp;   // ninja 3 away
+        bool minionBuffed;  // minion 1 away
+        bool bossBuffed;
+    };
+    // Boss damage 20, skill damage factor 2.
+    const Case cases[] = {
+        {4, 2, 60, 100, false, false}, {4, 3, 60, 60, false, false},  {1, 1, 100, 100, false, true},
+        {1, 2, 100, 100, true, false}, {5, 3, 100, 100, true, false}, {3, 3, 100, 100, false, false},
+    };
+    for (const Case& c : cases) {
+        enemyRows[1] =
+            "2,1,Prefab/Unit/Boss,500,0,20,1,1.5," + std::to_string(c.skill) + "," + std::to_string(c.target);
+        Start();
+        EnemyObject& boss = Enemy(2, true, {0, 0, 0}, false);
+        EnemyObject& minion = Enemy(3, false, {0, 0, 1}, false);
+        RunFor(1.05f);
+        NinjaObject& nearNinja = Ninja(1, {1, 0, 0});
+        NinjaObject& farNinja = Ninja(1, {-3, 0, 0});
+        boss.AnimatorReceive(AnimatorEvent::Skill);
+        EXPECT_FLOAT_EQ(nearNinja.HP(), c.nearNinjaHp) << c.skill << "/" << c.target;
+        EXPECT_FLOAT_EQ(farNinja.HP(), c.farNinjaHp) << c.skill << "/" << c.target;
+        EXPECT_EQ(minion.UseSkill(), c.minionBuffed) << c.skill << "/" << c.target;
+        EXPECT_EQ(boss.UseSkill(), c.bossBuffed) << c.skill << "/" << c.target;
+    }
+}
+
+TEST_F(AICombatTest, RecoverySkillHealsUpToTheMaximum) {
+    enemyRows[1] = "2,1,Prefab/Unit/Boss,500,0,20,1,1.5,6,1";
+    Start();
+    EnemyObject& boss = Enemy(2, true, {0, 0, 0});
+    boss.TakeDamage(nullptr, 300);
+    boss.AnimatorReceive(AnimatorEvent::Skill);
+    EXPECT_FLOAT_EQ(boss.HP(), 325);
+    boss.AnimatorReceive(AnimatorEvent::Skill);
+    boss.AnimatorReceive(AnimatorEvent::Skill);
+    EXPECT_FLOAT_EQ(boss.HP(), 500);
+}
+
+}  // namespace
+}  // namespace kunai::testing_support

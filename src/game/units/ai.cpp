@@ -1,10 +1,9 @@
 #include "game/units/ai.h"
 
-#include <cmath>
-
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/hud/ui_manager.h"
+#include "game/units/facing.h"
 #include "game/units/unit_manager.h"
 
 namespace kunai {
@@ -187,9 +186,7 @@ void AI::Wander() {
 
 void AI::StepToward(Vector3 point) {
     SetPosition(Vector3::MoveTowards(m_currentPosition, point, Speed() * FrameTime()));
-    const Vector3 delta = point - m_currentPosition;
-    if (delta.x != 0 || delta.z != 0)
-        transform().SetLocalEulerAngles({0, std::atan2(delta.x, delta.z) * 57.29578f, 0});
+    FaceToward(transform(), m_currentPosition, point);
 }
 
 void AI::MoveAtPosition(Vector3 pos) {

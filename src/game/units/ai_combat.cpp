@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "game/core/data_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/units/ai.h"
 #include "game/units/effect_manager.h"
+#include "game/units/facing.h"
 #include "game/units/unit_manager.h"
 
 namespace kunai {
@@ -15,9 +15,7 @@ void AI::Attack(AI* target) {
         return;
     m_currentAttackTarget = target;
     if (target) {
-        const Vector3 delta = target->m_currentPosition - m_currentPosition;
-        if (delta.x != 0 || delta.z != 0)
-            transform().SetLocalEulerAngles({0, std::atan2(delta.x, delta.z) * 57.29578f, 0});
+        FaceToward(transform(), m_currentPosition, target->m_currentPosition);
         // A target that already fights a live unit keeps its target.
         if (!Alive(target->m_currentAttackTarget.Get()))
             target->Attack(this);

@@ -1,21 +1,10 @@
 #include "game/units/projectile.h"
 
-#include <cmath>
-
 #include "game/units/ai.h"
 #include "game/units/effect_manager.h"
+#include "game/units/facing.h"
 
 namespace kunai {
-namespace {
-
-void Face(Transform& transform, Vector3 from, Vector3 to) {
-    const Vector3 delta = to - from;
-    if (delta.x != 0 || delta.z != 0)
-        transform.SetLocalEulerAngles({0, std::atan2(delta.x, delta.z) * 57.29578f, 0});
-}
-
-}  // namespace
-
 void Projectile::Initialize(const ProjectileData& data, AI* source, AI* target) {
     projectileData = data;
     m_source = source;
@@ -26,7 +15,7 @@ void Projectile::Initialize(const ProjectileData& data, AI* source, AI* target) 
     m_hit = false;
     transform().SetParent(nullptr);
     transform().SetPosition(source->CurrentPosition());
-    Face(transform(), source->CurrentPosition(), m_endPos);
+    FaceToward(transform(), source->CurrentPosition(), m_endPos);
     m_shoot = true;
     sceneObject().SetActive(true);
 }
@@ -43,7 +32,7 @@ void Projectile::Update() {
         const Vector3 position = transform().position();
         const Vector3 next = Vector3::MoveTowards(position, m_endPos, projectileData.speed * frameTime);
         transform().SetPosition(next);
-        Face(transform(), position, m_endPos);
+        FaceToward(transform(), position, m_endPos);
         if (Vector3::Distance(m_endPos, next) <= 0.2f) {
             m_shoot = false;
             Hit();
