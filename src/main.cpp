@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/headless/check_data.h"
 #include "app/headless/options.h"
 #include "app/headless/runner.h"
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     }
     if (options.assetDir.empty())
         options.assetDir = KUNAI_ASSET_DIR;
+    if (options.checkData)
+        return RunCheckData(options, std::cout, std::cerr);
     if (!options.headless) {
         std::cerr << "kunai: the window is not built yet; running the headless boot for 5 seconds"
                   << std::endl;

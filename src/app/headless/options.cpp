@@ -33,6 +33,7 @@ std::string UsageText() {
   --data-dir DIR         save folder (default $XDG_DATA_HOME/kunai or ~/.local/share/kunai)
   --lang ko|en           take this as the device's system language
   --assets DIR           asset folder (default: the one the game was built with)
+  --check-data           load and cross-check the game data tables, print a summary, exit 0 when clean
   --help                 show this text
 
 console commands (one per line; # starts a comment):
@@ -56,6 +57,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         std::string text;
         if (name == "--headless") {
             options.headless = true;
+        } else if (name == "--check-data") {
+            options.checkData = true;
         } else if (name == "--help" || name == "-h") {
             options.help = true;
         } else if (name == "--seconds") {

@@ -9,9 +9,9 @@
 namespace kunai {
 namespace {
 
-int RunScript(Console& console, std::istream& script, std::ostream& err) {
+int RunScript(Game& game, Console& console, std::istream& script, std::ostream& err) {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    for (int number = 1; !game.DataBroken() && std::getline(script, line); ++number) {
         const Console::Result result = console.Execute(line);
         if (result.status == Console::Status::Quit)
             return 0;
@@ -41,18 +41,25 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     int code = 0;
     if (options.scriptPath) {
         if (*options.scriptPath == "-") {
-            code = RunScript(console, std::cin, err);
+            code = RunScript(game, console, std::cin, err);
         } else {
             std::ifstream script(*options.scriptPath);
             if (!script) {
                 err << "cannot read script: " << *options.scriptPath << std::endl;
                 return 2;
             }
-            code = RunScript(console, script, err);
+            code = RunScript(game, console, script, err);
         }
     } else {
         console.Advance(options.seconds.value_or(0));
-        console.PrintState();
+        if (!game.DataBroken())
+            console.PrintState();
+    }
+    if (game.DataBroken()) {
+        for (const std::string& error : game.DataErrors())
+            err << error << std::endl;
+        err << "kunai: the game data did not load; see the lines above" << std::endl;
+        code = 1;
     }
     game.Quit();
     return code;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/core/enums.h"
 #include "game/core/game_manager.h"
@@ -40,6 +41,9 @@ class Game {
     void Tick(float scaledDelta, float realDelta);
     void Tick(float delta) { Tick(delta, delta); }
     GameSnapshot Snapshot() const;
+    // The problems met loading the game data; the game cannot be played when there are any.
+    std::vector<std::string> DataErrors() const;
+    bool DataBroken() const;
     // Closes the game as a player would: quit steps, then the scene is torn down and the save flushed.
     void Quit();
     // The app goes to the background (true) or comes back; going away writes the save to disk.
