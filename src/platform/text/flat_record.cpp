@@ -8,14 +8,14 @@
 namespace kunai {
 namespace {
 
-// The double whose shortest text is the float's shortest text, so the JSON shows "0.1", not the
-// float's exact binary value.
-double ShortestAsDouble(float value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    double widened = 0;
-    std::from_chars(text, result.ptr, widened);
-    return widened;
+// JSON has no infinities or NaN: a float that overflowed is kept at the largest finite value, so the
+// record still reads back.
+float Finite(float value) {
+    if (std::isnan(value))
+        return 0;
+    if (std::isinf(value))
+        return std::copysign(std::numeric_limits<float>::max(), value);
+    return value;
 }
 
 bool FitsInt32(const nlohmann::json& value) {
@@ -31,14 +31,21 @@ bool FitsInt32(const nlohmann::json& value) {
 }  // namespace
 
 std::string WriteFlatRecord(std::span<const FlatMember> members) {
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    std::string json = "{";
+    char number[32];
     for (const FlatMember& member : members) {
-        if (const std::int32_t* number = std::get_if<std::int32_t>(&member.value))
-            object[std::string(member.name)] = *number;
-        else
-            object[std::string(member.name)] = ShortestAsDouble(std::get<float>(member.value));
+        if (json.size() > 1)
+            json += ',';
+        json += nlohmann::json(std::string(member.name)).dump();
+        json += ':';
+        const auto written =
+            std::holds_alternative<std::int32_t>(member.value)
+                ? std::to_chars(number, number + sizeof number, std::get<std::int32_t>(member.value))
+                : std::to_chars(number, number + sizeof number, Finite(std::get<float>(member.value)));
+        json.append(number, written.ptr);
     }
-    return object.dump();
+    json += '}';
+    return json;
 }
 
 bool ReadFlatRecord(std::string_view json, std::span<FlatMember> members, std::string& reason) {
