@@ -1,5 +1,6 @@
 #include "game/core/csv/csv_cell.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -43,6 +44,8 @@ std::string FloatText(float value) {
 }  // namespace
 
 std::string CleanField(std::string_view raw) {
+    if (std::none_of(raw.begin(), raw.end(), [](char c) { return c == '"' || c == '\\'; }))
+        return std::string(raw);
     std::string text(raw);
     TrimQuotes(text);
     std::string unescaped;
@@ -77,6 +80,8 @@ std::optional<std::int32_t> ParseInt32(std::string_view text) {
 
 std::optional<float> ParseFloat(std::string_view text) {
     text = TrimBlanks(text);
+    if (text.empty() || !(IsDigit(text[0]) || text[0] == '+' || text[0] == '-' || text[0] == '.'))
+        return std::nullopt;
     // Validate the shape first: [sign] digits with group commas after the first digit [. digits]
     // [e [sign] digits], at least one digit before the exponent. Then parse without the commas.
     std::string plain;
