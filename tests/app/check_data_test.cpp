@@ -13,9 +13,8 @@ struct CheckRun {
     std::string output;
 };
 
-CheckRun CheckData(const std::filesystem::path& assets) {
-    const std::string command =
-        std::string(KUNAI_BINARY) + " --check-data --assets " + assets.string() + " 2>&1";
+CheckRun RunKunai(const std::string& arguments) {
+    const std::string command = std::string(KUNAI_BINARY) + " " + arguments + " 2>&1";
     CheckRun run;
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[512];
@@ -23,6 +22,10 @@ CheckRun CheckData(const std::filesystem::path& assets) {
         run.output += buffer;
     run.exitCode = WEXITSTATUS(pclose(pipe));
     return run;
+}
+
+CheckRun CheckData(const std::filesystem::path& assets) {
+    return RunKunai("--check-data --assets " + assets.string());
 }
 
 TEST(CheckDataTest, SoundTablesPassWithOneSummaryLine) {
@@ -60,6 +63,22 @@ TEST(CheckDataTest, BrokenReferencesAndDataErrorsFailNamingTheProblem) {
         EXPECT_EQ(run.exitCode, 1) << c.table;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
     }
+}
+
+TEST(CheckDataTest, AHeadlessGameOnBrokenDataPrintsTheProblemsAndExitsWithOne) {
+    testing::TableFixture fixture;
+    fixture.RemoveTable("Skill");
+    fixture.SetTable("RelicSlot", "slot,openStage,priceType,price\n1,x,1,0\n");
+    const std::string dataDir = (fixture.dir() / "save").string();
+    const CheckRun run =
+        RunKunai("--headless --seconds 2 --assets " + fixture.dir().string() + " --data-dir " + dataDir);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("no file Table/Table_Skill"), std::string::npos) << run.output;
+    EXPECT_NE(
+        run.output.find("Table/Table_RelicSlot.csv line 2, column \"openStage\": \"x\" is not an integer"),
+        std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("loadPhase"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(UnitManagerTest, NewNinjaTakesTheMostRecentlyVacatedSlot) {
     EXPECT_EQ(d.ID(), 4);
     EXPECT_EQ(units().CurrentAllyCount(), 3);
     units().SaveLocalData();
-    EXPECT_EQ(UserDataManager::instance()->GetNinja(), (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(UserDataManager::instance()->GetNinja(0), (std::vector<int>{2, 1, 3}));
     // d now stands before c: with both at distance 1 from the origin, d wins the tie.
     EXPECT_EQ(units().GetNearAllyAI(&a, {0, 0, 0}, kUnlimited), &d);
 }

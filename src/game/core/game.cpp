@@ -2,6 +2,7 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/loading_manager.h"
+#include "platform/store/sqlite_preference_store.h"
 
 namespace kunai {
 
@@ -10,6 +11,14 @@ Game::Game(GameOptions options) : m_dataDir(std::move(options.dataDir)) {
     worldOptions.seed = options.seed;
     worldOptions.assetDir = std::move(options.assetDir);
     worldOptions.device = std::move(options.device);
+    if (!m_dataDir.empty()) {
+        SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(m_dataDir);
+        if (!opened.store) {
+            m_startError = std::move(opened.error);
+            return;
+        }
+        worldOptions.store = std::move(opened.store);
+    }
     m_world = std::make_unique<World>(std::move(worldOptions));
     m_world->scene().Create("LoadingManager").AddComponent<LoadingManager>();
 }
@@ -19,11 +28,15 @@ Game::~Game() {
 }
 
 void Game::Tick(float scaledDelta, float realDelta) {
+    if (!m_world)
+        return;
     m_world->frame().Tick(scaledDelta, realDelta);
 }
 
 GameSnapshot Game::Snapshot() const {
     GameSnapshot snapshot;
+    if (!m_world)
+        return snapshot;
     snapshot.gameTime = m_world->clock().gameTime;
     if (GameManager* game = GameManager::IsInstance() ? GameManager::instance() : nullptr) {
         snapshot.gameTime = game->GameTime();
@@ -49,6 +62,11 @@ void Game::Quit() {
         return;
     m_world->Quit();
     m_world.reset();
+}
+
+void Game::SetPaused(bool paused) {
+    if (paused && m_world)
+        m_world->store().Flush();
 }
 
 }  // namespace kunai

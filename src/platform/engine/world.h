@@ -13,6 +13,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/scheduler.h"
 #include "platform/services/device.h"
+#include "platform/store/preference_store.h"
 
 namespace kunai {
 
@@ -23,6 +24,8 @@ struct WorldOptions {
     std::filesystem::path assetDir = "assets";
     // The device the game runs on; a ManualDevice when none is given.
     std::unique_ptr<Device> device;
+    // The save's preference store; an in-memory one when none is given.
+    std::unique_ptr<PreferenceStore> store;
 };
 
 // Everything one running game owns: the scene, the clock, the sequences, chance, the device and the
@@ -46,6 +49,7 @@ class World {
     Device& device() { return *m_device; }
     ModelLibrary& models() { return m_models; }
     Physics& physics() { return m_physics; }
+    PreferenceStore& store() { return *m_store; }
     const std::filesystem::path& assetDir() const { return m_assetDir; }
 
     // The application begins to quit: every component's quit step runs, and no manager is created
@@ -67,6 +71,7 @@ class World {
     Frame m_frame{*this};
     Random m_random;
     std::unique_ptr<Device> m_device;
+    std::unique_ptr<PreferenceStore> m_store;
     std::filesystem::path m_assetDir;
     ModelLibrary m_models;
     Physics m_physics;
