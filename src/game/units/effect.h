@@ -16,7 +16,6 @@ class Effect : public Behaviour {
         : m_initPos(effectData.templateOffset), m_effectData(effectData) {}
 
     kunai::EffectType EffectType() const { return m_effectData.effectType; }
-    const EffectData& effectData() const { return m_effectData; }
 
     // Shows the effect on `parent` at its template place; detached it stays where it started while the
     // parent moves on. Its release timer (re)starts with the entry's duration.

@@ -67,8 +67,15 @@ std::optional<float> RayToSphere(Vector3 origin, Vector3 direction, Vector3 cent
 }
 
 std::optional<float> RayToCapsule(Vector3 origin, Vector3 direction, const Segment& s) {
-    const float along = std::clamp(origin.y, s.low.y, s.high.y);
-    if (Vector3::Distance(origin, {s.low.x, along, s.low.z}) <= s.radius)
+    // Most rays pass far away: reject them against the capsule's bounding sphere first.
+    const Vector3 middle = (s.low + s.high) * 0.5f;
+    const float reach = s.radius + (s.high.y - s.low.y) * 0.5f;
+    const Vector3 toMiddle = middle - origin;
+    const float along = Vector3::Dot(toMiddle, direction);
+    if (along < -reach || Vector3::Dot(toMiddle, toMiddle) - along * along > reach * reach)
+        return std::nullopt;
+    const float nearestY = std::clamp(origin.y, s.low.y, s.high.y);
+    if (Vector3::Distance(origin, {s.low.x, nearestY, s.low.z}) <= s.radius)
         return std::nullopt;  // starts inside
     std::optional<float> best;
     const auto keep = [&best](std::optional<float> t) {

@@ -42,14 +42,4 @@ void InstancePool::Release(int kind, SceneObject& instance, Transform* home) {
     instance.transform().SetParent(home);
 }
 
-std::size_t InstancePool::releasedCount(int kind) const {
-    const auto it = m_kinds.find(kind);
-    return it == m_kinds.end() ? 0 : it->second.released.size();
-}
-
-std::size_t InstancePool::outCount(int kind) const {
-    const auto it = m_kinds.find(kind);
-    return it == m_kinds.end() ? 0 : it->second.out.size();
-}
-
 }  // namespace kunai

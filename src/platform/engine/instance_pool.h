@@ -23,9 +23,6 @@ class InstancePool {
     // released is left where it is, so it can never be handed out twice.
     void Release(int kind, SceneObject& instance, Transform* home);
 
-    std::size_t releasedCount(int kind) const;
-    std::size_t outCount(int kind) const;
-
   private:
     struct Kind {
         std::deque<ObjectId> released;  // oldest release first

@@ -52,7 +52,7 @@ std::optional<AnimationSettings> ReadSettings(const Json& root) {
     return settings;
 }
 
-AnimationClip ReadClip(const Json& json) {
+AnimationClip ReadClip(const Json& json, const std::string& source) {
     AnimationClip clip;
     clip.name = json.at("name").get<std::string>();
     clip.length = json.at("length").get<float>();
@@ -60,6 +60,10 @@ AnimationClip ReadClip(const Json& json) {
     if (const auto events = json.find("events"); events != json.end())
         for (const Json& event : *events)
             clip.events.push_back({event.at("name").get<std::string>(), event.at("time").get<float>()});
+    for (const ClipEvent& event : clip.events)
+        if (event.time < 0 || event.time > clip.length)
+            Log::Warning("model file " + source + ": event \"" + event.name + "\" lies outside clip \"" +
+                         clip.name + "\" and is never raised");
     std::stable_sort(clip.events.begin(), clip.events.end(),
                      [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
     return clip;
@@ -82,7 +86,7 @@ std::shared_ptr<const ModelDefinition> ModelLibrary::Parse(std::string_view text
         model->settings = ReadSettings(root);
         if (const auto clips = root.find("clips"); clips != root.end())
             for (const Json& clip : *clips)
-                model->clips.push_back(ReadClip(clip));
+                model->clips.push_back(ReadClip(clip, source));
         return model;
     } catch (const Json::exception& error) {
         Log::Error("model file is malformed: " + source + " (" + error.what() + ")");

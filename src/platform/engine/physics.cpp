@@ -126,7 +126,7 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
         return std::nullopt;
     std::optional<RaycastHit> nearest;
     for (Collider* collider : m_colliders) {
-        if (!collider || !collider->isLive() || collider->sceneObject().layer() != layer)
+        if (!collider || collider->sceneObject().layer() != layer || !collider->isLive())
             continue;
         const std::optional<float> distance = collider->RayDistance(origin, unit);
         if (!distance || *distance > maxDistance || (nearest && *distance >= nearest->distance))
