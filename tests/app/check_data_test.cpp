@@ -53,6 +53,8 @@ TEST(CheckDataTest, BrokenReferencesAndDataErrorsFailNamingTheProblem) {
         {"Enemy", enemies, "Table/Table_Enemy.csv: enemy level 1 names box 8, which has no row"},
         {"Language", "ID,KOR,ENG,KOR_Font,ENG_Font\n48,a,b,1,1\n",
          "Table/Table_Language.csv: text 49 has no row"},
+        {"Generic", "Data,Value\nPlayerUnitMaxCount,12\n",
+         "Table/Table_Generic.csv: no row holds the value BoxMaxCount"},
         {"Skill", "Skill,RunTime\n1,x\n",
          "Table/Table_Skill.csv line 2, column \"RunTime\": \"x\" is not an integer"},
     };

@@ -15,6 +15,8 @@ class Checker {
 
     std::vector<std::string> Run() {
         CheckTablesHaveRows();
+        for (const std::string& name : m_data.MissingGenericValues())
+            Problem("Generic", "no row holds the value " + name);
         CheckNinjas();
         CheckEnemies();
         CheckStages();

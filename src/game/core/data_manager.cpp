@@ -4,6 +4,15 @@
 #include "game/core/tables/table_parsers.h"
 
 namespace kunai {
+namespace {
+
+template <class Container>
+void KeepIfClean(Container& target, Container value, const TableIssues& issues) {
+    if (issues.empty())
+        target = std::move(value);
+}
+
+}  // namespace
 
 void DataManager::Load(std::function<void()> action) {
     m_loadFinish = std::move(action);
@@ -11,33 +20,39 @@ void DataManager::Load(std::function<void()> action) {
     // Each load fills its container only from a table without data errors: a broken table stays
     // empty, and its errors are listed instead.
     using Fill = std::function<void(const CsvTable&, TableIssues&)>;
-    auto keep = [](auto& target, auto value, const TableIssues& issues) {
-        if (issues.empty())
-            target = std::move(value);
-    };
     const std::vector<std::pair<const char*, Fill>> loadList{
         {"Table/Table_Generic",
-         [&](const CsvTable& t, TableIssues& i) { keep(m_genericData, ReadGenericTable(t, i), i); }},
+         [this](const CsvTable& t, TableIssues& i) {
+             KeepIfClean(m_genericData, ReadGenericTable(t, i, m_genericMissing), i);
+         }},
         {"Table/Table_Ninja",
-         [&](const CsvTable& t, TableIssues& i) { keep(m_ninjaList, ReadNinjaTable(t, i), i); }},
+         [this](const CsvTable& t, TableIssues& i) { KeepIfClean(m_ninjaList, ReadNinjaTable(t, i), i); }},
         {"Table/Table_Enemy",
-         [&](const CsvTable& t, TableIssues& i) { keep(m_enemyList, ReadEnemyTable(t, i), i); }},
+         [this](const CsvTable& t, TableIssues& i) { KeepIfClean(m_enemyList, ReadEnemyTable(t, i), i); }},
         {"Table/Table_Upgrade",
-         [&](const CsvTable& t, TableIssues& i) { keep(m_upgradeList, ReadUpgradeTable(t, i), i); }},
+         [this](const CsvTable& t, TableIssues& i) {
+             KeepIfClean(m_upgradeList, ReadUpgradeTable(t, i), i);
+         }},
         {"Table/Table_Relic",
-         [&](const CsvTable& t, TableIssues& i) { keep(m_relicList, ReadRelicTable(t, i), i); }},
+         [this](const CsvTable& t, TableIssues& i) { KeepIfClean(m_relicList, ReadRelicTable(t, i), i); }},
         {"Table/Table_Box",
-         [&](const CsvTable& t, TableIssues& i) { keep(m_boxList, ReadBoxTable(t, i), i); }},
+         [this](const CsvTable& t, TableIssues& i) { KeepIfClean(m_boxList, ReadBoxTable(t, i), i); }},
         {"Table/Table_RelicSlot",
-         [&](const CsvTable& t, TableIssues& i) { keep(m_relicSlotList, ReadRelicSlotTable(t, i), i); }},
+         [this](const CsvTable& t, TableIssues& i) {
+             KeepIfClean(m_relicSlotList, ReadRelicSlotTable(t, i), i);
+         }},
         {"Table/Table_Skill",
-         [&](const CsvTable& t, TableIssues& i) { keep(m_skillList, ReadSkillTable(t, i), i); }},
+         [this](const CsvTable& t, TableIssues& i) { KeepIfClean(m_skillList, ReadSkillTable(t, i), i); }},
         {"Table/Table_Stage",
-         [&](const CsvTable& t, TableIssues& i) { keep(m_stageList, ReadStageTable(t, i), i); }},
+         [this](const CsvTable& t, TableIssues& i) { KeepIfClean(m_stageList, ReadStageTable(t, i), i); }},
         {"Table/Table_Language",
-         [&](const CsvTable& t, TableIssues& i) { keep(m_languageList, ReadLanguageTable(t, i), i); }},
+         [this](const CsvTable& t, TableIssues& i) {
+             KeepIfClean(m_languageList, ReadLanguageTable(t, i), i);
+         }},
         {"Table/Table_StageReward",
-         [&](const CsvTable& t, TableIssues& i) { keep(m_stageRewardList, ReadStageRewardTable(t, i), i); }},
+         [this](const CsvTable& t, TableIssues& i) {
+             KeepIfClean(m_stageRewardList, ReadStageRewardTable(t, i), i);
+         }},
     };
     // Set before the first load: a load may complete before the next one starts.
     m_loadCount = static_cast<int>(loadList.size());

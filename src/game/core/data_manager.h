@@ -32,6 +32,8 @@ class DataManager : public ManagerSingleton<DataManager> {
     // How many of the tables were read, and their rows.
     int TableCount() const { return m_tableCount; }
     int RowCount() const { return m_rowCount; }
+    // The generic values no row of a loaded generic table holds (they read 0).
+    const std::vector<std::string>& MissingGenericValues() const { return m_genericMissing; }
 
     // Containers. Grouping: NinjaList, BoxList and LanguageList keep the first row of a key;
     // EnemyList keeps the last minion and the last boss row of a level; UpgradeList, RelicList and
@@ -100,6 +102,7 @@ class DataManager : public ManagerSingleton<DataManager> {
     int m_tableCount = 0;
     int m_rowCount = 0;
     std::vector<std::string> m_errors;
+    std::vector<std::string> m_genericMissing;
 };
 
 }  // namespace kunai

@@ -40,7 +40,7 @@ std::string Function::MoneyToStringNumber(double dNumber) {
     // Adding 0 turns a negative zero (from -0.5) into 0.
     const double t = std::trunc(std::clamp(dNumber, -DBL_MAX, DBL_MAX)) + 0.0;
     if (t < 0)
-        return "-" + MoneyToStringNumber(-t);
+        return std::string(1, '-').append(MoneyToStringNumber(-t));
     // The exact decimal digits of the whole amount. Working on them rather than on t / 10^k keeps the
     // truncation exact (1150 is 1.15a, where 1.15 × 100 in binary would drop to 114).
     char digits[400];
@@ -56,7 +56,7 @@ std::string Function::MoneyToStringNumber(double dNumber) {
     while (!decimals.empty() && decimals.back() == '0')
         decimals.pop_back();
     if (!decimals.empty())
-        text += "." + decimals;
+        text.append(".").append(decimals);
     return text + static_cast<char>('a' + (value - 4) / 3);
 }
 
@@ -64,7 +64,7 @@ std::string Function::RemainTimeString(int second) {
     if (second <= 0)
         return {};
     if (second < 60)
-        return "00:" + TwoDigits(second);
+        return std::string("00:").append(TwoDigits(second));
     if (second <= 3600)
         return TwoDigits(second / 60) + ":" + TwoDigits(second % 60);
     return TwoDigits(second / 3600) + ":" + TwoDigits(second % 3600 / 60) + ":" + TwoDigits(second % 60);

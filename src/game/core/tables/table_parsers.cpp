@@ -265,27 +265,27 @@ std::vector<Row> RowsInFileOrder(const CsvTable& table, TableIssues& issues, Rea
 
 }  // namespace
 
-Generic ReadGenericTable(const CsvTable& table, TableIssues& issues) {
+Generic ReadGenericTable(const CsvTable& table, TableIssues& issues, std::vector<std::string>& missing) {
     Generic generic;
+    std::array<bool, kGenericValues.size()> seen{};
     ForEachRow(table, issues, [&](RowReader& r) {
         const std::string name = r.Text("Data");
-        for (const GenericValue& value : kGenericValues) {
+        for (std::size_t i = 0; i < kGenericValues.size(); ++i) {
+            const GenericValue& value = kGenericValues[i];
             if (value.name != name)
                 continue;
+            seen[i] = true;
             if (value.intField)
                 generic.*value.intField = r.Int("Value");
             else
                 generic.*value.floatField = r.Float("Value");
         }
     });
+    missing.clear();
+    for (std::size_t i = 0; i < kGenericValues.size(); ++i)
+        if (!seen[i])
+            missing.emplace_back(kGenericValues[i].name);
     return generic;
-}
-
-std::vector<std::string_view> GenericValueNames() {
-    std::vector<std::string_view> names;
-    for (const GenericValue& value : kGenericValues)
-        names.push_back(value.name);
-    return names;
 }
 
 OrderedMap<int, NinjaData> ReadNinjaTable(const CsvTable& table, TableIssues& issues) {

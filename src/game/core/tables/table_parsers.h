@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "game/core/csv/csv_table.h"
@@ -21,7 +21,8 @@ namespace kunai {
 // The row parsers of the eleven tables: each turns every row into its record and files it into its
 // container by the table's grouping rule. Problems go to `issues`; the caller keeps the result only
 // when there are none.
-Generic ReadGenericTable(const CsvTable& table, TableIssues& issues);
+// `missing` receives the generic names no row holds; their fields stay 0.
+Generic ReadGenericTable(const CsvTable& table, TableIssues& issues, std::vector<std::string>& missing);
 OrderedMap<int, NinjaData> ReadNinjaTable(const CsvTable& table, TableIssues& issues);
 OrderedMap<int, EnemyDataGroup> ReadEnemyTable(const CsvTable& table, TableIssues& issues);
 OrderedMap<UpgradeDef, std::vector<UpgradeData>> ReadUpgradeTable(const CsvTable& table, TableIssues& issues);
@@ -32,8 +33,5 @@ std::vector<SkillData> ReadSkillTable(const CsvTable& table, TableIssues& issues
 OrderedMap<int, std::vector<StageData>> ReadStageTable(const CsvTable& table, TableIssues& issues);
 OrderedMap<int, LanguageData> ReadLanguageTable(const CsvTable& table, TableIssues& issues);
 std::vector<StageRewardData> ReadStageRewardTable(const CsvTable& table, TableIssues& issues);
-
-// The "Data" names the generic table is read for.
-std::vector<std::string_view> GenericValueNames();
 
 }  // namespace kunai
