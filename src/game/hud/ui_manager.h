@@ -8,6 +8,7 @@
 
 namespace kunai {
 
+class AI;
 class Button;
 class Popup;
 
@@ -30,6 +31,14 @@ class UIManager : public ManagerSingleton<UIManager> {
     void World_OnClick() { SetPopup(UIPopup::World); }
     void FreeBox_OnClick() { SetPopup(UIPopup::FreeBox); }
     void NewSKill() { SetPopup(UIPopup::SkillNew); }
+
+    // Unit gauges, damage numbers and notices.
+    void ShowHPGauge(AI*, float) {}
+    void ShowDamageText(AI*, bool, float) {}
+    void ReturnHPGauge(ObjectId) {}
+    void ShowMergeAlert(SceneObject&) {}
+    void OffUnitMergeAlert() {}
+    void NewNinja() {}
 
   private:
     void BindPopups();
