@@ -31,6 +31,13 @@ class GameManager : public ManagerSingleton<GameManager> {
     void EnemyDie(AI* ai);
     int EnemyDieCount() const { return m_enemyDieCount; }
     bool NinjaMerge(AI* selectedAI, AI* targetAI);
+    // Hires one ninja of the hire level unless the field is full; hiring takes no gold.
+    void CreateNinja();
+    // Asks the player to confirm the discard of the held ninja.
+    void NinjaTrash(AI* selectedAI);
+    // The end of a stage's loading: the offline-earnings offer, else what follows it.
+    void GetOfflineMoney();
+    void StartCreateEnemyWave();
     int WaveMax() const { return m_waveMax; }
     void SetWaveMax(int waveMax) { m_waveMax = waveMax; }
 
