@@ -2,10 +2,12 @@
 
 #include "game/ads/analytics_client.h"
 #include "game/ads/mediated_ad_client.h"
+#include "game/hud/ui_manager.h"
+#include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
+#include "game/stageplay/map_manager.h"
 #include "game/timers/reminder_delay.h"
 #include "game/timers/time_manager.h"
-#include "game/stageplay/map_manager.h"
 
 namespace kunai {
 
@@ -38,10 +40,28 @@ void GameManager::SetStageBg() {
 Sequence GameManager::LoadGame() {
     co_await WaitGame(1);
     m_playStage = UserDataManager::instance()->PlayStage();
+    RefreshHud();
     m_loadPhase = LoadPhase::Restored;
     co_await WaitGame(2);
     MediatedAdClient::instance()->ShowBanner(false);
+    UIManager::instance()->SetBottomUI();
     m_loadPhase = LoadPhase::Running;
+}
+
+void GameManager::RefreshHud() {
+    UITextManager& texts = *UITextManager::instance();
+    UIManager& ui = *UIManager::instance();
+    texts.RefreshAll();
+    ui.SetHireNinjaImage();
+    texts.SetHireInfoText();
+    texts.SetNinjaCountText();
+    texts.SetStageText(m_playStage);
+    ui.SetStageNew();
+    ui.SetNinjaAddMax();
+    ui.SetAutoMergeBtn(true, false);
+    ui.SetStageLoading(false, 0.2f);
+    if (UserDataManager::instance()->Tutorial() <= TutorialType::CreateNinja)
+        ui.StartTuto();
 }
 
 void GameManager::SetLocalPush() {

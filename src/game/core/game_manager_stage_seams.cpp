@@ -53,10 +53,9 @@ void GameManager::NinjaTrash(AI* selectedAI) {
     UIManager::instance()->SetPopup(UIPopup::NinjaTrash, {selectedAI});
 }
 
-// Without the offline-earnings offer the chain goes straight on to the boss alert.
-void GameManager::GetOfflineMoney() {
-    UIManager::instance()->SetBossAlert();
-}
+// The offline-earnings offer and the stage-entry chain after it (boss box, boss alert, first wave)
+// belong to the stage flow.
+void GameManager::GetOfflineMoney() {}
 
 // The waves belong to the stage flow.
 void GameManager::StartCreateEnemyWave() {}

@@ -39,7 +39,7 @@ void InputManager::SetBox(SceneObject* box) {
 void InputManager::Update() {
     TouchInput& input = World::current().touchInput();
     for (const char key : input.TakeKeys())
-        if (m_debugKeys)
+        if (input.debugKeys)
             DebugKey(key);
     if (input.touches().size() == 1) {
         const TouchInput::Touch touch = input.touches().front();

@@ -29,14 +29,13 @@ class InputManager : public ManagerSingleton<InputManager> {
     SceneObject* Box() const;
     void SetBox(SceneObject* box);
     bool trashPending() const { return m_Trash; }
-    // The three debug keys (D, G, R) of development runs.
-    void SetDebugKeys(bool enabled) { m_debugKeys = enabled; }
 
   private:
     // Whether the press ended the frame's handling (no drag).
     bool Press(Vector2 pos);
     void Release(Vector2 pos);
     void Drag(Vector2 pos);
+    // D, G and R of a development run: diamonds, gold, relic pieces.
     void DebugKey(char key);
     std::optional<Vector3> WorldHit(Vector2 pos, const char* layer, SceneObject** object) const;
     AI* Raycast(Vector2 pos) const;
@@ -47,7 +46,6 @@ class InputManager : public ManagerSingleton<InputManager> {
     WeakRef<AI> m_selectedAI;
     ObjectId m_box = 0;
     bool m_Trash = false;
-    bool m_debugKeys = false;
 };
 
 }  // namespace kunai

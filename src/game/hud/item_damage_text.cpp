@@ -26,7 +26,7 @@ void Item_DamageText::Initialize() {
 
 void Item_DamageText::ShowDamage(AI* target, bool ninja, float damage) {
     Text* text = ninja ? text_Damage_Ninja : text_Damage_Enemy;
-    text->text = "-" + Function::MoneyToStringNumber(damage);
+    text->text = std::string(1, '-').append(Function::MoneyToStringNumber(damage));
     text->SetActive(true);
     if (target)
         PlaceOver(widget(), target->CurrentPosition(), m_offset);

@@ -29,7 +29,8 @@ class TouchInput {
     // After the game has read the frame: ended fingers leave, the others stand still.
     void EndFrame();
 
-    // Keys pressed since the last frame (development builds only read them).
+    // Keys pressed since the last frame. Only a development run reads them.
+    bool debugKeys = false;
     void PressKey(char key) { m_keys.push_back(key); }
     std::vector<char> TakeKeys();
 
