@@ -22,9 +22,13 @@ class HudFixture : public UnitFixture {
     UIManager& ui() { return *UIManager::instance(); }
     InputManager& input() { return *InputManager::instance(); }
     Hud& hud() { return world->hud(); }
-    template <class T = Widget>
-    T& Widget_(const char* path) {
-        T* found = hud().Find<T>(path);
+    Widget& Widget_(const char* path) {
+        Widget* found = hud().Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return *found;
+    }
+    Text& Text_(const char* path) {
+        Text* found = hud().Find<Text>(path);
         EXPECT_NE(found, nullptr) << path;
         return *found;
     }
