@@ -1,11 +1,16 @@
 #include "game/hud/language_text.h"
 
+#include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
+
 namespace kunai {
 
-// The language table is not loaded by this build yet, so every text reads as missing and callers keep
-// their defaults.
-std::optional<std::string> LanguageText(int) {
-    return std::nullopt;
+std::optional<std::string> LanguageText(int id) {
+    const LanguageInfo* info =
+        DataManager::instance()->GetLanguageWord(id, GameManager::instance()->languageType());
+    if (!info)
+        return std::nullopt;
+    return info->Text;
 }
 
 }  // namespace kunai
