@@ -33,6 +33,10 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     gameOptions.device = MakeSystemDevice(options.language, !options.offline);
     gameOptions.ads = options.ads;
     Game game(std::move(gameOptions));
+    if (!game.started()) {
+        err << "kunai: " << game.startError() << std::endl;
+        return 1;
+    }
     Console console(game, out);
 
     int code = 0;

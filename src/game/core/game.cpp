@@ -3,6 +3,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/loading_manager.h"
 #include "platform/services/local_services.h"
+#include "platform/store/sqlite_preference_store.h"
 
 namespace kunai {
 
@@ -11,6 +12,14 @@ Game::Game(GameOptions options) : m_dataDir(std::move(options.dataDir)) {
     worldOptions.seed = options.seed;
     worldOptions.assetDir = std::move(options.assetDir);
     worldOptions.device = std::move(options.device);
+    if (!m_dataDir.empty()) {
+        SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(m_dataDir);
+        if (!opened.store) {
+            m_startError = std::move(opened.error);
+            return;
+        }
+        worldOptions.store = std::move(opened.store);
+    }
     m_world = std::make_unique<World>(std::move(worldOptions));
     InstallLocalServices(m_world->scene(), {options.ads, m_dataDir});
     m_world->scene().Create("LoadingManager").AddComponent<LoadingManager>();
@@ -21,11 +30,15 @@ Game::~Game() {
 }
 
 void Game::Tick(float scaledDelta, float realDelta) {
+    if (!m_world)
+        return;
     m_world->frame().Tick(scaledDelta, realDelta);
 }
 
 GameSnapshot Game::Snapshot() const {
     GameSnapshot snapshot;
+    if (!m_world)
+        return snapshot;
     snapshot.gameTime = m_world->clock().gameTime;
     if (GameManager* game = GameManager::IsInstance() ? GameManager::instance() : nullptr) {
         snapshot.gameTime = game->GameTime();
@@ -51,6 +64,11 @@ void Game::Quit() {
         return;
     m_world->Quit();
     m_world.reset();
+}
+
+void Game::SetPaused(bool paused) {
+    if (paused && m_world)
+        m_world->store().Flush();
 }
 
 }  // namespace kunai

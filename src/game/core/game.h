@@ -34,6 +34,8 @@ struct GameSnapshot {
 // window, the headless runner and the tests all go through here rather than into the managers.
 class Game {
   public:
+    // Opens the save in `dataDir` (an in-memory save when empty) and starts the game. When the save
+    // cannot be opened — another game holds the folder — nothing starts and startError() says why.
     explicit Game(GameOptions options);
     ~Game();
     Game(const Game&) = delete;
@@ -45,15 +47,21 @@ class Game {
     // The problems met loading the game data; the game cannot be played when there are any.
     std::vector<std::string> DataErrors() const;
     bool DataBroken() const;
-    // Closes the game as a player would: quit steps, then the scene is torn down.
+    // Closes the game as a player would: quit steps, then the scene is torn down and the save flushed.
     void Quit();
+    // The app goes to the background (true) or comes back; going away writes the save to disk.
+    void SetPaused(bool paused);
 
+    bool started() const { return m_world != nullptr; }
+    const std::string& startError() const { return m_startError; }
+    // Only while started().
     World& world() { return *m_world; }
     const std::filesystem::path& dataDir() const { return m_dataDir; }
 
   private:
     std::unique_ptr<World> m_world;
     std::filesystem::path m_dataDir;
+    std::string m_startError;
 };
 
 }  // namespace kunai
