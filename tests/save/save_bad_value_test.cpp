@@ -62,7 +62,7 @@ TEST(SaveBadValueTest, AnUnreadableValueIsKeptAsideAndTheGameStarts) {
              ASSERT_TRUE(u.GetDropBoxData(1));
              EXPECT_EQ(*u.GetDropBoxData(1)->Find(3), Vector3(1, 1, 1));
          }},
-        {"BossBoxIds_1", "x&4&",
+        {"BossBoxIds_1", "x&4&5:6&",
          [](const UserDataManager& u) { EXPECT_EQ(u.BossBoxIds(), std::vector<int>{4}); }},
         {"RelicNew", "2&&y&",
          [](const UserDataManager& u) { EXPECT_FALSE(u.IsNewRelic(static_cast<RelicDef>(2))); }},

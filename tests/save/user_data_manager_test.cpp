@@ -4,6 +4,7 @@
 
 #include "../core/table_fixture.h"
 #include "build_settings.h"
+#include "game/core/game.h"
 #include "game/save/user_data_codec.h"
 #include "save_fixture.h"
 
@@ -312,6 +313,18 @@ TEST(UserDataFlushTest, UnflushedChangesReachTheStoreWithinASecondOfRealTime) {
     save.world->frame().Tick(0, 0.6f);
     EXPECT_FALSE(save.store->HasPendingChanges());
     EXPECT_EQ(save.Flushed("GameData"), RecordText(1, 101, 0, 1));
+}
+
+TEST(UserDataFlushTest, GoingToTheBackgroundFlushesTheSave) {
+    Game game(GameOptions{});
+    UserDataManager& user = *UserDataManager::instance();
+    user.Load([] {});
+    user.AddGold(5);
+    PreferenceStore& store = game.world().store();
+    game.SetPaused(false);
+    EXPECT_TRUE(store.HasPendingChanges());
+    game.SetPaused(true);
+    EXPECT_FALSE(store.HasPendingChanges());
 }
 
 }  // namespace

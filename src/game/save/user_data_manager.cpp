@@ -193,37 +193,32 @@ void UserDataManager::LoadDropBox() {
     });
 }
 
-void UserDataManager::LoadBossBox() {
-    bossBoxIds.clear();
-    std::vector<int> ints;
-    ReadList(StageKey("BossBoxIds_", userData.playStage), [&](std::string_view piece, std::string& why) {
-        if (!ReadInts(piece, 1, ints, why))
+std::vector<int> UserDataManager::ReadIntList(const std::string& listKey) {
+    std::vector<int> list;
+    ReadList(listKey, [&](std::string_view piece, std::string& why) {
+        const std::optional<std::int32_t> number = ParseInt32(piece);
+        if (!number) {
+            why = "piece \"" + std::string(piece) + "\" is not a number";
             return false;
-        bossBoxIds.push_back(ints[0]);
+        }
+        list.push_back(*number);
         return true;
     });
+    return list;
+}
+
+void UserDataManager::LoadBossBox() {
+    bossBoxIds = ReadIntList(StageKey("BossBoxIds_", userData.playStage));
 }
 
 void UserDataManager::LoadRelicNew() {
     RelicNew.clear();
-    std::vector<int> ints;
-    ReadList(kRelicNew, [&](std::string_view piece, std::string& why) {
-        if (!ReadInts(piece, 1, ints, why))
-            return false;
-        RelicNew.push_back(static_cast<RelicDef>(ints[0]));
-        return true;
-    });
+    for (int kind : ReadIntList(kRelicNew))
+        RelicNew.push_back(static_cast<RelicDef>(kind));
 }
 
 void UserDataManager::LoadRewardGetStage() {
-    rewardGetStages.clear();
-    std::vector<int> ints;
-    ReadList(kRewardGetStage, [&](std::string_view piece, std::string& why) {
-        if (!ReadInts(piece, 1, ints, why))
-            return false;
-        rewardGetStages.push_back(ints[0]);
-        return true;
-    });
+    rewardGetStages = ReadIntList(kRewardGetStage);
 }
 
 void UserDataManager::Update() {

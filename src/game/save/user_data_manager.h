@@ -125,6 +125,8 @@ class UserDataManager : public ManagerSingleton<UserDataManager> {
     // stored value is kept aside once with the first reason.
     void ReadList(const std::string& listKey,
                   const std::function<bool(std::string_view, std::string&)>& read);
+    // The numbers of a list of "{0}&" entries.
+    std::vector<int> ReadIntList(const std::string& listKey);
     void KeepBadValue(const std::string& badKey, std::string value, std::string_view reason);
 
     void WriteUpgrade();
