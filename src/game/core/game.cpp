@@ -2,6 +2,7 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/loading_manager.h"
+#include "game/timers/time_manager.h"
 #include "platform/services/local_services.h"
 #include "platform/store/sqlite_preference_store.h"
 
@@ -67,8 +68,12 @@ void Game::Quit() {
 }
 
 void Game::SetPaused(bool paused) {
-    if (paused && m_world)
+    if (!m_world)
+        return;
+    if (paused)
         m_world->store().Flush();
+    if (TimeManager::IsInstance())
+        TimeManager::instance()->OnApplicationPause(paused);
 }
 
 }  // namespace kunai

@@ -2,10 +2,12 @@
 
 #include "game/ads/analytics_client.h"
 #include "game/ads/mediated_ad_client.h"
+#include "game/hud/ui_manager.h"
+#include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
+#include "game/stageplay/map_manager.h"
 #include "game/timers/reminder_delay.h"
 #include "game/timers/time_manager.h"
-#include "game/stageplay/map_manager.h"
 
 namespace kunai {
 
@@ -38,6 +40,10 @@ void GameManager::SetStageBg() {
 Sequence GameManager::LoadGame() {
     co_await WaitGame(1);
     m_playStage = UserDataManager::instance()->PlayStage();
+    TimeManager::instance()->SetTime();
+    TimeManager::instance()->CoolTimeSanta();
+    UIManager::instance()->SetAutoMergeBtn(true, false);
+    UITextManager::instance()->SetAutoMergeTime();
     m_loadPhase = LoadPhase::Restored;
     co_await WaitGame(2);
     MediatedAdClient::instance()->ShowBanner(false);

@@ -9,8 +9,9 @@ void GameManager::EnemyDie(AI*) {
 }
 
 // Turning the pair into one ninja of the next level belongs to the stage flow; the answer is whether
-// the two may merge at all.
+// the two may merge at all. Every merge frees the automatic merge to choose its next pair.
 bool GameManager::NinjaMerge(AI* selectedAI, AI* targetAI) {
+    UnitManager::instance()->AutoMergeClear();
     return UnitManager::instance()->CanMerge(selectedAI, targetAI);
 }
 

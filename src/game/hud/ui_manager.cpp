@@ -50,6 +50,7 @@ void UIManager::WireButtons() {
     Rebind(m_relicButton, [this] { SetPopup(UIPopup::Relic); });
     Rebind(m_hireLevelUpButton, [this] { SetPopup(UIPopup::HireLevelUp); });
     Rebind(m_ninjaMaxCountAddButton, [this] { SetPopup(UIPopup::NinjaMaxCountAdd); });
+    Rebind(hud.Find<Button>("AutoMerge"), [this] { AutoMerge_OnClick(); });
 }
 
 void UIManager::SetPopup(UIPopup id, const PopupParameters& parameters) {

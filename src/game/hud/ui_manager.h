@@ -31,6 +31,17 @@ class UIManager : public ManagerSingleton<UIManager> {
     void World_OnClick() { SetPopup(UIPopup::World); }
     void FreeBox_OnClick() { SetPopup(UIPopup::FreeBox); }
     void NewSKill() { SetPopup(UIPopup::SkillNew); }
+    // Opens the automatic-merge offer; does nothing while a spell runs.
+    void AutoMerge_OnClick();
+
+    // A spell of automatic merging runs; not saved.
+    bool IsAutoMerge() const { return m_isAutoMerge; }
+    void SetIsAutoMerge(bool isAutoMerge) { m_isAutoMerge = isAutoMerge; }
+    // Shows the automatic-merge button and its running mark; both stay hidden while the feature is not
+    // available.
+    void SetAutoMergeBtn(bool activeBtn, bool actieAlert);
+    // The shop's mark shows while either free shop entry is available; the argument is not used.
+    void SetShopAlert(bool active);
 
     // Unit gauges, damage numbers and notices.
     void ShowHPGauge(AI*, float) {}
@@ -50,6 +61,7 @@ class UIManager : public ManagerSingleton<UIManager> {
     Button* m_relicButton = nullptr;
     Button* m_hireLevelUpButton = nullptr;
     Button* m_ninjaMaxCountAddButton = nullptr;
+    bool m_isAutoMerge = false;
 };
 
 }  // namespace kunai

@@ -10,6 +10,10 @@ class UITextManager : public ManagerSingleton<UITextManager> {
     // Counters the unit registry refreshes (filled in by the HUD texts).
     void SetNinjaCountText() {}
     void SetWaveEnemyCount(int, int) {}
+    // The free-box button's remaining time, or "Free" once it is available.
+    void SetFreeBoxTimeText();
+    // The automatic-merge button's label, or its remaining time while a spell runs.
+    void SetAutoMergeTime();
 };
 
 }  // namespace kunai
