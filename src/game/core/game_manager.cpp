@@ -39,6 +39,8 @@ void GameManager::SetStageBg() {
 
 Sequence GameManager::LoadGame() {
     co_await WaitGame(1);
+    SetCurrentUpgradeData();
+    SetCurrentRelicData();
     m_playStage = UserDataManager::instance()->PlayStage();
     TimeManager::instance()->SetTime();
     TimeManager::instance()->CoolTimeSanta();
