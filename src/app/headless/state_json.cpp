@@ -29,6 +29,11 @@ std::string StateJson(const GameSnapshot& snapshot) {
     state["languageType"] = snapshot.languageType == LanguageType::Ko ? "Ko" : "En";
     state["playStage"] = snapshot.playStage;
     state["loadPhase"] = LoadPhaseName(snapshot.loadPhase);
+    state["freeBoxRemainTime"] = snapshot.freeBoxRemainTime;
+    state["freeShopDiaRemainTime"] = snapshot.freeShopDiaRemainTime;
+    state["freeShopGoldRemainTime"] = snapshot.freeShopGoldRemainTime;
+    state["autoMergeRemainTime"] = snapshot.autoMergeRemainTime;
+    state["isAutoMerge"] = snapshot.isAutoMerge;
     return state.dump();
 }
 

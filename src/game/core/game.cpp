@@ -2,6 +2,7 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/loading_manager.h"
+#include "game/hud/ui_manager.h"
 #include "game/timers/time_manager.h"
 #include "platform/services/local_services.h"
 #include "platform/store/sqlite_preference_store.h"
@@ -47,6 +48,14 @@ GameSnapshot Game::Snapshot() const {
         snapshot.playStage = game->playStage();
         snapshot.loadPhase = game->loadPhase();
     }
+    if (const TimeManager* time = TimeManager::IsInstance() ? TimeManager::instance() : nullptr) {
+        snapshot.freeBoxRemainTime = time->FreeBoxRemainTime();
+        snapshot.freeShopDiaRemainTime = time->FreeShopDiaRemainTime();
+        snapshot.freeShopGoldRemainTime = time->FreeShopGoldRemainTime();
+        snapshot.autoMergeRemainTime = time->AutoMergeRemainTime();
+    }
+    if (UIManager::IsInstance())
+        snapshot.isAutoMerge = UIManager::instance()->IsAutoMerge();
     return snapshot;
 }
 
