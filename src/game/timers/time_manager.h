@@ -51,8 +51,11 @@ class TimeManager : public ManagerSingleton<TimeManager> {
 
     // Sets one counter from its stored end time and starts its countdown while it is above 0.
     void SetCoolDown(CoolDown coolDown, WallTicks endTime);
-    int& Counter(CoolDown coolDown);
-    SequenceHandle& CountdownSequence(CoolDown coolDown);
+    struct CoolDownSlot {
+        int& counter;
+        SequenceHandle& countdown;
+    };
+    CoolDownSlot Slot(CoolDown coolDown);
     Sequence Countdown(CoolDown coolDown);
     void RefreshCoolDown(CoolDown coolDown);
     Sequence OfflineRefresh();

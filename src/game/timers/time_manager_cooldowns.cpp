@@ -38,45 +38,29 @@ void TimeManager::SetFreeShopGoldTime() {
 }
 
 void TimeManager::SetCoolDown(CoolDown coolDown, WallTicks endTime) {
-    int& counter = Counter(coolDown);
-    counter = 0;
+    const CoolDownSlot slot = Slot(coolDown);
+    slot.counter = 0;
     const WallTicks now = Now();
     if (endTime > now) {
-        counter = static_cast<int>(static_cast<double>(endTime - now) / kTicksPerSecond);
+        slot.counter = static_cast<int>(static_cast<double>(endTime - now) / kTicksPerSecond);
         // A restarted cool-down replaces its running countdown, so each has at most one.
-        SequenceHandle& countdown = CountdownSequence(coolDown);
-        countdown.Stop();
-        countdown = StartSequence(Countdown(coolDown));
+        slot.countdown.Stop();
+        slot.countdown = StartSequence(Countdown(coolDown));
         return;
     }
-    if (coolDown == CoolDown::FreeBox)
-        UITextManager::instance()->SetFreeBoxTimeText();
-    else
-        UIManager::instance()->SetShopAlert(true);
+    RefreshCoolDown(coolDown);
 }
 
-int& TimeManager::Counter(CoolDown coolDown) {
+TimeManager::CoolDownSlot TimeManager::Slot(CoolDown coolDown) {
     switch (coolDown) {
         case CoolDown::FreeBox:
-            return m_freeBoxRemainTime;
+            return {m_freeBoxRemainTime, m_freeBoxSequence};
         case CoolDown::ShopDia:
-            return m_freeShopDiaRemainTime;
+            return {m_freeShopDiaRemainTime, m_freeShopDiaSequence};
         case CoolDown::ShopGold:
             break;
     }
-    return m_freeShopGoldRemainTime;
-}
-
-SequenceHandle& TimeManager::CountdownSequence(CoolDown coolDown) {
-    switch (coolDown) {
-        case CoolDown::FreeBox:
-            return m_freeBoxSequence;
-        case CoolDown::ShopDia:
-            return m_freeShopDiaSequence;
-        case CoolDown::ShopGold:
-            break;
-    }
-    return m_freeShopGoldSequence;
+    return {m_freeShopGoldRemainTime, m_freeShopGoldSequence};
 }
 
 // Counts game seconds; a stay in the background is taken off by the pause handling, and a counter it
@@ -84,7 +68,7 @@ SequenceHandle& TimeManager::CountdownSequence(CoolDown coolDown) {
 Sequence TimeManager::Countdown(CoolDown coolDown) {
     for (;;) {
         co_await WaitGame(1);
-        int& counter = Counter(coolDown);
+        int& counter = Slot(coolDown).counter;
         counter = std::max(counter - 1, 0);
         RefreshCoolDown(coolDown);
         if (counter <= 0)
