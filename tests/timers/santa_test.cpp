@@ -1,7 +1,7 @@
 #include "game/screens/popup.h"
 #include "game/units/santa_object.h"
 #include "platform/engine/animation_player.h"
-#include "platform/engine/collider.h"
+#include "platform/engine/physics.h"
 #include "timers/timer_fixture.h"
 
 namespace kunai {
@@ -113,8 +113,10 @@ TEST_F(SantaTest, TheRunnerWandersFromPointToPointPausingUpToThreeSeconds) {
     time().CoolTimeSanta();
     RunFor(1);
     ASSERT_NE(santa(), nullptr);
-    EXPECT_EQ(santa()->sceneObject().layer(), SantaObject::kLayer);
-    EXPECT_NE(santa()->sceneObject().GetComponent<Collider>(), nullptr);
+    // A tap finds the runner by a ray on its own layer.
+    const Vector3 above = santa()->CurrentPosition() + Vector3{0, 10, 0};
+    EXPECT_TRUE(world->physics().Raycast(above, {0, -1, 0}, 20, SantaObject::kLayer));
+    EXPECT_FALSE(world->physics().Raycast(above, {0, -1, 0}, 20, "Player"));
 
     const Vector3 start = santa()->CurrentPosition();
     int walks = 0;
