@@ -39,9 +39,13 @@ void Popup_AutoMerge::Open() {
 // A video that is not watched to the end leaves everything as it was; the popup closes either way.
 void Popup_AutoMerge::Auto_OnClick() {
     AdManager::instance()->ShowRewardVideo(AdsType::AutoMergeAds, [](int result) {
+        TimeManager* time = TimeManager::instance();
+        UIManager* ui = UIManager::instance();
+        if (!time || !ui)
+            return;
         if (result == kAdRewarded)
-            TimeManager::instance()->AutoMergeStart();
-        UIManager::instance()->ClosePopup(UIPopup::AutoMerge);
+            time->AutoMergeStart();
+        ui->ClosePopup(UIPopup::AutoMerge);
     });
 }
 

@@ -83,10 +83,13 @@ void TimeManager::CatchSanta() {
     // Rows stay in place once the tables are loaded.
     const StageRewardData* reward = PlayStageReward();
     AdManager::instance()->ShowRewardVideo(AdsType::SantaCatchAds, [reward](int result) {
+        TimeManager* time = TimeManager::instance();
+        UIManager* ui = UIManager::instance();
+        if (!time || !ui)
+            return;
         if (result == kAdRewarded && reward)
-            UIManager::instance()->SetPopup(UIPopup::OpenBox,
-                                            {reward->SantaBoxId, kBoxOpenTypeForVideo, false});
-        TimeManager::instance()->CoolTimeSanta();
+            ui->SetPopup(UIPopup::OpenBox, {reward->SantaBoxId, kBoxOpenTypeForVideo, false});
+        time->CoolTimeSanta();
     });
 }
 
