@@ -30,8 +30,10 @@ void GameManager::CreateNinja() {
 // level has no next row and is refused like a pair of different levels.
 bool GameManager::NinjaMerge(AI* selectedAI, AI* targetAI) {
     UnitManager& units = *UnitManager::instance();
-    if (!units.CanMerge(selectedAI, targetAI))
+    if (!units.CanMerge(selectedAI, targetAI)) {
+        units.AutoMergeClear();
         return false;
+    }
     auto* target = static_cast<NinjaObject*>(targetAI);
     static_cast<NinjaObject*>(selectedAI)->RemoveEffect(EffectType::Remove);
     target->RemoveEffect(EffectType::Remove);
@@ -46,6 +48,7 @@ bool GameManager::NinjaMerge(AI* selectedAI, AI* targetAI) {
     if (ui.HireSlierValue() >= 1)
         ui.CreateNormalNinja();
     InputManager::instance()->ResetSelectedAI();
+    units.AutoMergeClear();
     return true;
 }
 
