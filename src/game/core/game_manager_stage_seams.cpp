@@ -3,6 +3,7 @@
 #include "game/hud/input_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
+#include "game/units/effect_manager.h"
 #include "game/units/ninja_object.h"
 #include "game/units/unit_manager.h"
 
@@ -43,6 +44,7 @@ bool GameManager::NinjaMerge(AI* selectedAI, AI* targetAI) {
     units.RemoveObject(selectedAI);
     target->Initialize(target->ID(), *DataManager::instance()->GetNinjaData(target->LV() + 1),
                        target->CurrentPosition(), 2, true);
+    EffectManager::instance()->CreateEffect(&target->sceneObject(), EffectType::PlayerMerge, true, 0);
     units.SaveLocalData();
     ui.SetHireNinjaAvailable(false);
     if (ui.HireSlierValue() >= 1)
