@@ -30,6 +30,9 @@ void Frame::Tick(float scaledDelta, float realDelta) {
 
     Scene& scene = m_world.scene();
     ForEachActive(scene, [](Behaviour& b) { b.FrameBegin(); });
+    // HUD clips and tweens advance before the sequences resume, so a sequence that waited a clip's
+    // length finds the clip finished.
+    m_world.hud().Tick(scaledDelta, realDelta);
     m_world.scheduler().Advance(clock.gameTime, clock.realTime);
     ForEachActive(scene, [](Behaviour& b) {
         if (b.m_started)

@@ -4,8 +4,9 @@ namespace kunai {
 
 class World;
 
-// One tick of the game: the clock, the sequences that are due, the per-frame updates, then the late
-// updates (gauges and markers that follow units), then the release of destroyed objects.
+// One tick of the game: the clock, the HUD's clips and tweens, the sequences that are due, the
+// per-frame updates, then the late updates (gauges and markers that follow units), then the release
+// of destroyed objects.
 class Frame {
   public:
     explicit Frame(World& world) : m_world(world) {}

@@ -7,6 +7,7 @@
 
 #include "platform/engine/clock.h"
 #include "platform/engine/frame.h"
+#include "platform/engine/hud/hud.h"
 #include "platform/engine/model_library.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene.h"
@@ -42,6 +43,7 @@ class World {
     Frame& frame() { return m_frame; }
     Clock& clock() { return m_clock; }
     Random& random() { return m_random; }
+    Hud& hud() { return m_hud; }
     Device& device() { return *m_device; }
     ModelLibrary& models() { return m_models; }
     const std::filesystem::path& assetDir() const { return m_assetDir; }
@@ -59,6 +61,8 @@ class World {
     SingletonSlot& singletonSlot(std::type_index type);
 
   private:
+    // First, so that it goes last: tweens held by scene objects leave it as the scene is torn down.
+    Hud m_hud;
     Scheduler m_scheduler;
     Scene m_scene;
     Clock m_clock;

@@ -1,0 +1,157 @@
+#include "platform/engine/hud/widget.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "platform/engine/hud/hud_animator.h"
+
+namespace kunai {
+
+Widget::Widget(std::string name, WidgetKind kind) : m_name(std::move(name)), m_kind(kind) {}
+
+Widget::~Widget() = default;
+
+bool Widget::activeInHierarchy() const {
+    for (const Widget* w = this; w; w = w->m_parent)
+        if (!w->m_active)
+            return false;
+    return true;
+}
+
+std::size_t Widget::siblingIndex() const {
+    if (!m_parent)
+        return 0;
+    const auto& siblings = m_parent->m_children;
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this)
+            return i;
+    return 0;
+}
+
+bool Widget::IsSelfOrDescendantOf(const Widget& ancestor) const {
+    for (const Widget* w = this; w; w = w->m_parent)
+        if (w == &ancestor)
+            return true;
+    return false;
+}
+
+Widget& Widget::AddChild(std::unique_ptr<Widget> child) {
+    child->m_parent = this;
+    m_children.push_back(std::move(child));
+    Widget& added = *m_children.back();
+    OnChildrenChanged();
+    return added;
+}
+
+std::unique_ptr<Widget> Widget::DetachChild(Widget& child) {
+    const auto it = std::find_if(m_children.begin(), m_children.end(),
+                                 [&](const std::unique_ptr<Widget>& c) { return c.get() == &child; });
+    if (it == m_children.end())
+        return nullptr;
+    std::unique_ptr<Widget> detached = std::move(*it);
+    m_children.erase(it);
+    detached->m_parent = nullptr;
+    OnChildrenChanged();
+    return detached;
+}
+
+void Widget::SetAsLastSibling() {
+    if (!m_parent)
+        return;
+    Widget* parent = m_parent;
+    parent->AddChild(parent->DetachChild(*this));
+}
+
+Widget* Widget::FindDescendant(std::string_view name) {
+    std::deque<Widget*> queue;
+    for (const auto& c : m_children)
+        queue.push_back(c.get());
+    while (!queue.empty()) {
+        Widget* w = queue.front();
+        queue.pop_front();
+        if (w->m_name == name)
+            return w;
+        for (const auto& c : w->m_children)
+            queue.push_back(c.get());
+    }
+    return nullptr;
+}
+
+Widget* Widget::Find(std::string_view path) {
+    Widget* current = this;
+    while (current && !path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view segment = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (segment.empty())
+            return nullptr;
+        Widget* next = current->FindIndexed(segment);
+        current = next ? next : current->FindDescendant(segment);
+    }
+    return current;
+}
+
+Vector2 Widget::canvasScale() const {
+    Vector2 factor = scale;
+    for (const Widget* w = m_parent; w; w = w->m_parent)
+        factor = Vector2::Scale(factor, w->scale);
+    return factor;
+}
+
+HudRect Widget::canvasRect() const {
+    // The parent's top-left corner and scale, then this widget's corner in the parent's units.
+    Vector2 parentMin;
+    Vector2 parentScale{1, 1};
+    if (m_parent) {
+        parentMin = m_parent->canvasRect().min;
+        parentScale = m_parent->canvasScale();
+    }
+    const Vector2 ownScale = Vector2::Scale(parentScale, scale);
+    const Vector2 pivotPoint = parentMin + Vector2::Scale(parentScale, position + offset);
+    const Vector2 extent = Vector2::Scale(size, ownScale);
+    Vector2 min = pivotPoint - Vector2::Scale(pivot, extent);
+    Vector2 span = extent;
+    // A mirrored axis still covers a proper rectangle.
+    if (span.x < 0) {
+        min.x += span.x;
+        span.x = -span.x;
+    }
+    if (span.y < 0) {
+        min.y += span.y;
+        span.y = -span.y;
+    }
+    return {min, span};
+}
+
+void Widget::CopyBaseTo(Widget& copy) const {
+    copy.position = position;
+    copy.size = size;
+    copy.pivot = pivot;
+    copy.offset = offset;
+    copy.scale = scale;
+    copy.alpha = alpha;
+    copy.raycastTarget = raycastTarget;
+    copy.layer = layer;
+    copy.m_active = m_active;
+}
+
+std::unique_ptr<Widget> Widget::CloneSelf() const {
+    auto copy = std::make_unique<Widget>(m_name, m_kind);
+    CopyBaseTo(*copy);
+    return copy;
+}
+
+std::unique_ptr<Widget> Widget::Clone() const {
+    std::unique_ptr<Widget> copy = CloneSelf();
+    for (const auto& c : m_children)
+        copy->AddChild(c->Clone());
+    return copy;
+}
+
+HudAnimator& Widget::animator() {
+    if (!m_animator)
+        m_animator = std::make_unique<HudAnimator>(*this);
+    return *m_animator;
+}
+
+}  // namespace kunai
