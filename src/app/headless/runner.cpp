@@ -7,7 +7,6 @@
 #include "game/core/game.h"
 
 namespace kunai {
-namespace {
 
 int RunScript(Console& console, std::istream& script, std::ostream& err) {
     std::string line;
@@ -23,7 +22,16 @@ int RunScript(Console& console, std::istream& script, std::ostream& err) {
     return 0;
 }
 
-}  // namespace
+int RunScriptFile(Console& console, const std::string& path, std::ostream& err) {
+    if (path == "-")
+        return RunScript(console, std::cin, err);
+    std::ifstream script(path);
+    if (!script) {
+        err << "cannot read script: " << path << std::endl;
+        return 2;
+    }
+    return RunScript(console, script, err);
+}
 
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     GameOptions gameOptions;
@@ -36,16 +44,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
 
     int code = 0;
     if (options.scriptPath) {
-        if (*options.scriptPath == "-") {
-            code = RunScript(console, std::cin, err);
-        } else {
-            std::ifstream script(*options.scriptPath);
-            if (!script) {
-                err << "cannot read script: " << *options.scriptPath << std::endl;
-                return 2;
-            }
-            code = RunScript(console, script, err);
-        }
+        code = RunScriptFile(console, *options.scriptPath, err);
     } else {
         console.Advance(options.seconds.value_or(0));
         console.PrintState();

@@ -40,6 +40,20 @@ class Game {
     GameSnapshot Snapshot() const;
     // Closes the game as a player would: quit steps, then the scene is torn down.
     void Quit();
+    bool isRunning() const { return m_world != nullptr; }
+
+    // The app went to the background (minimised, lost focus) or came back. While paused, ticks do
+    // nothing, so neither game time nor real-time counters move.
+    void SetPaused(bool paused);
+    bool isPaused() const { return m_paused; }
+
+    // The player's finger on the screen, in canvas units.
+    void PointerDown(float x, float y);
+    void PointerMove(float x, float y);
+    void PointerUp(float x, float y);
+    // The back key: closes the topmost open popup through its close button when it has one. Returns
+    // whether a popup was closed.
+    bool CloseTopPopup();
 
     World& world() { return *m_world; }
     const std::filesystem::path& dataDir() const { return m_dataDir; }
@@ -47,6 +61,7 @@ class Game {
   private:
     std::unique_ptr<World> m_world;
     std::filesystem::path m_dataDir;
+    bool m_paused = false;
 };
 
 }  // namespace kunai

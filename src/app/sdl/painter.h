@@ -1,0 +1,59 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <span>
+#include <vector>
+
+#include "app/sdl/canvas_fit.h"
+
+namespace kunai {
+
+// The drawing style of the game over SDL_Renderer: every shape is given in canvas units and drawn
+// as coloured triangles, so that panels, dots and icons stay smooth at any window size.
+class Painter {
+  public:
+    explicit Painter(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+    SDL_Renderer* renderer() const { return m_renderer; }
+    const CanvasFit& fit() const { return m_fit; }
+    void SetFit(const CanvasFit& fit) { m_fit = fit; }
+
+    void FillRect(const SDL_FRect& rect, SDL_Color colour);
+    void FillGradient(const SDL_FRect& rect, SDL_Color top, SDL_Color bottom);
+    void FillRoundedRect(const SDL_FRect& rect, float radius, SDL_Color top, SDL_Color bottom);
+    void FillRoundedRect(const SDL_FRect& rect, float radius, SDL_Color colour) {
+        FillRoundedRect(rect, radius, colour, colour);
+    }
+    void RoundedOutline(const SDL_FRect& rect, float radius, float thickness, SDL_Color colour);
+    // A soft shadow: layers of growing, fading rounded rectangles below the shape.
+    void SoftShadow(const SDL_FRect& rect, float radius, float spread, float alpha = 0.35f);
+    void FillCircle(SDL_FPoint centre, float radius, SDL_Color colour) {
+        FillEllipse(centre, radius, radius, colour, colour);
+    }
+    // `inner` at the centre blending to `outer` at the rim (glows, shading).
+    void FillEllipse(SDL_FPoint centre, float rx, float ry, SDL_Color inner, SDL_Color outer);
+    void Ring(SDL_FPoint centre, float radius, float thickness, SDL_Color colour);
+    // A pie slice from `startTurn` over `turns` (0..1 of a full circle, clockwise from twelve o'clock).
+    void FillPie(SDL_FPoint centre, float radius, float startTurn, float turns, SDL_Color colour);
+    // A convex polygon.
+    void FillPolygon(std::span<const SDL_FPoint> points, SDL_Color colour);
+    void Line(SDL_FPoint a, SDL_FPoint b, float thickness, SDL_Color colour);
+    void Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color colour);
+
+    // Only what falls inside `rect` (canvas units) is drawn until the matching PopClip.
+    void PushClip(const SDL_FRect& rect);
+    void PopClip();
+
+  private:
+    int Segments(float radius) const;
+    void AddVertex(SDL_FPoint canvas, SDL_Color colour);
+    void Flush();
+
+    SDL_Renderer* m_renderer;
+    CanvasFit m_fit;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<SDL_Rect> m_clips;
+};
+
+}  // namespace kunai
