@@ -36,13 +36,13 @@ void FrameRenderer::Render(const FrameContent& content, int width, int height) {
 
 void FrameRenderer::DrawError(const std::string& message) {
     m_painter.FillGradient({0, 0, kCanvasWidth, kCanvasHeight}, {60, 40, 90, 255}, {25, 18, 40, 255});
-    const SDL_FRect panel{50, 340, 620, 560};
+    const SDL_FRect panel{50, 380, 620, 440};
     ui_style::Panel(m_painter, panel, ui_style::kPanel, 30);
-    ui_style::AlertDot(m_painter, {360, 430}, 46);
+    ui_style::AlertDot(m_painter, {360, 470}, 46);
     TextStyle title;
     title.size = 40;
     title.colour = {200, 60, 60, 255};
-    m_text.Draw("The game cannot start", {360, 520}, title);
+    m_text.Draw("The game cannot start", {360, 560}, title);
 
     // Word-wrapped to the panel, at most as many lines as fit.
     TextStyle body;
@@ -58,7 +58,7 @@ void FrameRenderer::DrawError(const std::string& message) {
         else
             lines.back() = candidate;
     }
-    float y = 590;
+    float y = 630;
     for (const std::string& line : lines) {
         if (y > panel.y + panel.h - 40)
             break;

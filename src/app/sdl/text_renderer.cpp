@@ -104,6 +104,26 @@ float TextRenderer::Draw(std::string_view text, SDL_FPoint anchor, const TextSty
     return width;
 }
 
+bool TextRenderer::HasGlyphs(std::string_view text) {
+    TTF_Font* font = Font(16, false, 0);
+    if (!font)
+        return false;
+    // Decodes UTF-8 by hand; a malformed sequence counts as missing.
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        Uint32 code = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (int k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if (code > ' ' && !TTF_GlyphIsProvided32(font, code))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 float TextRenderer::DrawFitted(std::string_view text, SDL_FPoint anchor, TextStyle style, float maxWidth) {
     const float width = Measure(text, style);
     if (width > maxWidth && width > 0)

@@ -42,6 +42,9 @@ class TextRenderer {
     float DrawFitted(std::string_view text, SDL_FPoint anchor, TextStyle style, float maxWidth);
     float Measure(std::string_view text, const TextStyle& style);
 
+    // Whether the regular font has a glyph for every character of `text`, so none shows as a box.
+    bool HasGlyphs(std::string_view text);
+
     const TextCache& cache() const { return m_cache; }
 
   private:
