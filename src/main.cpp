@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/headless/check_data.h"
 #include "app/headless/options.h"
 #include "app/headless/runner.h"
 #include "app/sdl/front_end.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     }
     if (options.assetDir.empty())
         options.assetDir = KUNAI_ASSET_DIR;
+    if (options.checkData)
+        return RunCheckData(options, std::cout, std::cerr);
     if (options.headless)
         return RunHeadless(options, std::cout, std::cerr);
     if (options.screenshotPath)

@@ -72,6 +72,7 @@ TEST(HeadlessTest, HelpListsTheOptions) {
 
 TEST(ConsoleTest, ScriptCommandsAdvanceTheGameAndPrintState) {
     GameOptions options;
+    options.assetDir = std::filesystem::path(KUNAI_SOURCE_DIR) / "assets";
     Game game(std::move(options));
     std::ostringstream out;
     Console console(game, out);

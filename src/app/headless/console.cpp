@@ -37,7 +37,8 @@ void Console::Advance(double seconds) {
 }
 
 void Console::Frames(long count) {
-    for (long i = 0; i < count; ++i)
+    // A game whose data did not load stands still: nothing of it can be played.
+    for (long i = 0; i < count && !m_game.DataBroken(); ++i)
         m_game.Tick(kStep);
 }
 

@@ -33,6 +33,7 @@ std::string UsageText() {
   --data-dir DIR         save folder (default $XDG_DATA_HOME/kunai or ~/.local/share/kunai)
   --lang ko|en           take this as the device's system language
   --assets DIR           asset folder (default: the one the game was built with)
+  --check-data           load and cross-check the game data tables, print a summary, exit 0 when clean
   --screenshot FILE      write the frame after --after S game seconds (and --script) as a PNG
   --after S              game seconds to run before the screenshot (default 0)
   --size WxH             window or screenshot size in pixels (default 540x960)
@@ -61,6 +62,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         std::string text;
         if (name == "--headless") {
             options.headless = true;
+        } else if (name == "--check-data") {
+            options.checkData = true;
         } else if (name == "--help" || name == "-h") {
             options.help = true;
         } else if (name == "--seconds") {

@@ -12,6 +12,7 @@ namespace kunai {
 struct Options {
     bool headless = false;
     bool help = false;
+    bool checkData = false;
     std::optional<double> seconds;
     std::optional<std::string> scriptPath;  // "-" reads standard input
     std::uint64_t seed = 1;

@@ -8,9 +8,9 @@
 
 namespace kunai {
 
-int RunScript(Console& console, std::istream& script, std::ostream& err) {
+int RunScript(Game& game, Console& console, std::istream& script, std::ostream& err) {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    for (int number = 1; !game.DataBroken() && std::getline(script, line); ++number) {
         const Console::Result result = console.Execute(line);
         if (result.status == Console::Status::Quit)
             return 0;
@@ -22,15 +22,15 @@ int RunScript(Console& console, std::istream& script, std::ostream& err) {
     return 0;
 }
 
-int RunScriptFile(Console& console, const std::string& path, std::ostream& err) {
+int RunScriptFile(Game& game, Console& console, const std::string& path, std::ostream& err) {
     if (path == "-")
-        return RunScript(console, std::cin, err);
+        return RunScript(game, console, std::cin, err);
     std::ifstream script(path);
     if (!script) {
         err << "cannot read script: " << path << std::endl;
         return 2;
     }
-    return RunScript(console, script, err);
+    return RunScript(game, console, script, err);
 }
 
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
@@ -44,10 +44,17 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
 
     int code = 0;
     if (options.scriptPath) {
-        code = RunScriptFile(console, *options.scriptPath, err);
+        code = RunScriptFile(game, console, *options.scriptPath, err);
     } else {
         console.Advance(options.seconds.value_or(0));
-        console.PrintState();
+        if (!game.DataBroken())
+            console.PrintState();
+    }
+    if (game.DataBroken()) {
+        for (const std::string& error : game.DataErrors())
+            err << error << std::endl;
+        err << "kunai: the game data did not load; see the lines above" << std::endl;
+        code = 1;
     }
     game.Quit();
     return code;

@@ -6,6 +6,7 @@
 #include "app/sdl/demo_scene.h"
 #include "app/sdl/scene_gather.h"
 #include "app/sdl/stage_look.h"
+#include "platform/engine/log.h"
 
 namespace kunai {
 
@@ -30,15 +31,6 @@ GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme
         Log::Error(m_error);
         return;
     }
-    m_sinkInstalled = true;
-    m_previousSink = Log::SetSink([this](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Error && m_loadError.empty())
-            m_loadError = std::string(message);
-        if (m_previousSink)
-            m_previousSink(level, message);
-        else
-            Log::WriteToStandardError(level, message);
-    });
     GameOptions gameOptions;
     gameOptions.seed = options.seed;
     gameOptions.assetDir = options.assetDir;
@@ -54,8 +46,6 @@ GameSession::~GameSession() {
     if (m_game)
         m_game->Quit();
     m_game.reset();
-    if (m_sinkInstalled)
-        Log::SetSink(m_previousSink);
 }
 
 float GameSession::GameSeconds() const {
@@ -74,9 +64,13 @@ void GameSession::Refresh() {
         return;
     if (m_demoTheme)
         UpdateDemoHud(m_game->world().hud(), GameSeconds());
-    // A failure while starting leaves the game without its data: show why rather than an empty field.
-    if (!m_loadError.empty() && m_game->Snapshot().loadPhase == LoadPhase::Loading)
-        m_error = m_loadError;
+    // Broken tables leave the game without its data: show why rather than an empty field.
+    if (m_game->DataBroken()) {
+        const std::vector<std::string> errors = m_game->DataErrors();
+        m_error = "The game data did not load. " + errors.front();
+        if (errors.size() > 1)
+            m_error += " (and " + std::to_string(errors.size() - 1) + " more)";
+    }
 }
 
 FrameContent GameSession::Content() {

@@ -7,13 +7,11 @@
 #include "app/sdl/field_scene.h"
 #include "app/sdl/frame_renderer.h"
 #include "game/core/game.h"
-#include "platform/engine/log.h"
 
 namespace kunai {
 
 // The game as the window front end runs it: built from the command line, or not at all when its save
-// folder is unusable; an error logged while it is still loading (a broken table) becomes the error
-// screen's message. In demo mode the field shows the demo battle and the HUD the demo layout.
+// folder is unusable; broken game data turns into the error screen's message. In demo mode the field shows the demo battle and the HUD the demo layout.
 class GameSession {
   public:
     explicit GameSession(const Options& options);
@@ -36,9 +34,6 @@ class GameSession {
 
     std::unique_ptr<Game> m_game;
     std::string m_error;
-    std::string m_loadError;
-    Log::Sink m_previousSink;
-    bool m_sinkInstalled = false;
     std::optional<std::string> m_demoTheme;
     FieldScene m_field;
 };

@@ -24,7 +24,7 @@ int RunScreenshot(const Options& options, std::ostream& out, std::ostream& err) 
     GameSession session(options);
     if (session.running()) {
         Console console(*session.game(), out);
-        if (options.scriptPath && RunScriptFile(console, *options.scriptPath, err) != 0)
+        if (options.scriptPath && RunScriptFile(*session.game(), console, *options.scriptPath, err) != 0)
             return 2;
         if (session.running())
             console.Advance(options.after);

@@ -1,5 +1,6 @@
 #include "game/core/game.h"
 
+#include "game/core/data_manager.h"
 #include "game/core/loading_manager.h"
 
 namespace kunai {
@@ -69,6 +70,16 @@ GameSnapshot Game::Snapshot() const {
         snapshot.loadPhase = game->loadPhase();
     }
     return snapshot;
+}
+
+std::vector<std::string> Game::DataErrors() const {
+    if (!m_world || !DataManager::IsInstance())
+        return {};
+    return DataManager::instance()->Errors();
+}
+
+bool Game::DataBroken() const {
+    return m_world && DataManager::IsInstance() && !DataManager::instance()->Errors().empty();
 }
 
 void Game::Quit() {

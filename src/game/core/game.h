@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/core/enums.h"
 #include "game/core/game_manager.h"
@@ -38,6 +39,9 @@ class Game {
     void Tick(float scaledDelta, float realDelta);
     void Tick(float delta) { Tick(delta, delta); }
     GameSnapshot Snapshot() const;
+    // The problems met loading the game data; the game cannot be played when there are any.
+    std::vector<std::string> DataErrors() const;
+    bool DataBroken() const;
     // Closes the game as a player would: quit steps, then the scene is torn down.
     void Quit();
     bool isRunning() const { return m_world != nullptr; }

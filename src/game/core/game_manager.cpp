@@ -1,6 +1,7 @@
 #include "game/core/game_manager.h"
 
 #include "game/save/user_data_manager.h"
+#include "game/stageplay/map_manager.h"
 
 namespace kunai {
 
@@ -18,8 +19,13 @@ void GameManager::InitGame() {
     // The only place the language is chosen; there is no in-game switch.
     if (World::current().device().SystemLanguage() == "ko")
         LanguageType = LanguageType::Ko;
+    SetStageBg();
     m_loadPhase = LoadPhase::Initialised;
     m_loadGameSequence = StartSequence(LoadGame());
+}
+
+void GameManager::SetStageBg() {
+    MapManager::instance()->StageBg();
 }
 
 Sequence GameManager::LoadGame() {

@@ -16,6 +16,8 @@ class GameManager : public ManagerSingleton<GameManager> {
 
     // The game start, called once by the loading sequencer when every manager has loaded.
     void InitGame();
+    // Shows the background of the current play stage.
+    void SetStageBg();
 
     float GameTime() const { return m_gameTime; }
     kunai::LanguageType languageType() const { return LanguageType; }

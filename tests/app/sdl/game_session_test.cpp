@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/engine/log.h"
+#include "core/table_fixture.h"
 
 namespace kunai {
 namespace {
@@ -44,16 +44,28 @@ TEST_F(GameSessionTest, UnusableSaveFolderStartsNoGame) {
     EXPECT_NE(session.Content().error.find(options.dataDir.string()), std::string::npos);
 }
 
-TEST_F(GameSessionTest, AnErrorLoggedWhileLoadingBecomesTheErrorScreen) {
+TEST_F(GameSessionTest, BrokenTablesBecomeTheErrorScreen) {
+    testing::TableFixture fixture;
+    fixture.SetTable("RelicSlot", "slot,openStage,priceType,price\n1,x,1,0\n");
+    options.assetDir = fixture.dir();
     GameSession session(options);
-    ASSERT_TRUE(session.running());
-    session.Tick(1 / 60.0f, 1 / 60.0f);
-    ASSERT_EQ(session.game()->Snapshot().loadPhase, LoadPhase::Loading);
-    EXPECT_TRUE(session.Content().error.empty());
-    Log::Error("Table_Stage.csv row 4, column Wave: not a number");
-    session.Tick(1 / 60.0f, 1 / 60.0f);
+    for (int frame = 0; frame < 10 && session.running(); ++frame)
+        session.Tick(1 / 60.0f, 1 / 60.0f);
     EXPECT_FALSE(session.running());
-    EXPECT_EQ(session.Content().error, "Table_Stage.csv row 4, column Wave: not a number");
+    const FrameContent content = session.Content();
+    EXPECT_NE(content.error.find("Table/Table_RelicSlot.csv line 2"), std::string::npos) << content.error;
+    EXPECT_EQ(content.hud, nullptr);
+}
+
+TEST_F(GameSessionTest, ShippedDataStartsAndDrawsTheField) {
+    GameSession session(options);
+    for (int frame = 0; frame < 90; ++frame)
+        session.Tick(1 / 60.0f, 1 / 60.0f);
+    ASSERT_TRUE(session.running()) << session.error();
+    const FrameContent content = session.Content();
+    EXPECT_TRUE(content.error.empty());
+    EXPECT_NE(content.camera, nullptr);
+    EXPECT_NE(content.hud, nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,205 @@
+#include "game/core/data_check.h"
+
+#include <filesystem>
+
+#include "game/core/data_manager.h"
+#include "game/core/language_ids.h"
+#include "platform/engine/asset_path.h"
+
+namespace kunai {
+namespace {
+
+class Checker {
+  public:
+    explicit Checker(const DataManager& data) : m_data(data) {}
+
+    std::vector<std::string> Run() {
+        CheckTablesHaveRows();
+        for (const std::string& name : m_data.MissingGenericValues())
+            Problem("Generic", "no row holds the value " + name);
+        CheckNinjas();
+        CheckEnemies();
+        CheckStages();
+        CheckUpgrades();
+        CheckRelics();
+        CheckBoxes();
+        CheckStageRewards();
+        CheckSkills();
+        CheckLanguage();
+        return std::move(m_problems);
+    }
+
+  private:
+    void Problem(const std::string& file, const std::string& text) {
+        m_problems.push_back("Table/Table_" + file + ".csv: " + text);
+    }
+
+    void Asset(const std::string& file, const std::string& where, const std::string& path) {
+        std::error_code ignored;
+        if (path.empty())
+            Problem(file, where + " names no asset");
+        else if (!std::filesystem::is_regular_file(AssetFile(path), ignored))
+            Problem(file, where + " names asset " + path + ", which has no file " + AssetFile(path).string());
+    }
+
+    void Box(const std::string& file, const std::string& where, int boxId) {
+        if (boxId != 0 && !m_data.GetBoxDatas(boxId))
+            Problem(file, where + " names box " + std::to_string(boxId) + ", which has no row");
+    }
+
+    void RarityHasRelics(const std::string& file, const std::string& where, int rarity, float chance) {
+        if (chance > 0 && m_data.GetRelicRarityDatas(rarity).empty())
+            Problem(file,
+                    where + " gives relics of rarity " + std::to_string(rarity) + ", and no relic has it");
+    }
+
+    void CheckTablesHaveRows() {
+        const std::pair<const char*, bool> tables[] = {
+            {"Ninja", m_data.NinjaList().empty()},       {"Enemy", m_data.EnemyList().empty()},
+            {"Upgrade", m_data.UpgradeList().empty()},   {"Relic", m_data.RelicList().empty()},
+            {"Box", m_data.BoxList().empty()},           {"Stage", m_data.StageList().empty()},
+            {"Language", m_data.LanguageList().empty()}, {"RelicSlot", m_data.RelicSlotList().empty()},
+            {"Skill", m_data.SkillList().empty()},       {"StageReward", m_data.StageRewardList().empty()},
+        };
+        for (const auto& [file, empty] : tables)
+            if (empty)
+                Problem(file, "no rows");
+    }
+
+    void CheckNinjas() {
+        // Merging makes the next level, so levels run 1, 2, 3, … without a gap.
+        int expected = 1;
+        for (const auto& [level, row] : m_data.NinjaList()) {
+            if (level != expected)
+                Problem("Ninja", "level " + std::to_string(level) + " stands where level " +
+                                     std::to_string(expected) + " belongs");
+            ++expected;
+            Asset("Ninja", "level " + std::to_string(level), row.Prefab);
+        }
+    }
+
+    void CheckEnemies() {
+        for (const auto& [level, group] : m_data.EnemyList()) {
+            for (const auto* row : {&group.DataMinions, &group.DataBoss}) {
+                if (!*row)
+                    continue;
+                const std::string where =
+                    "enemy level " + std::to_string(level) + ((*row)->Boss == 1 ? " boss" : "");
+                Asset("Enemy", where, (*row)->Prefab);
+                Box("Enemy", where, (*row)->BoxId);
+                Box("Enemy", where, (*row)->AddBoxId);
+            }
+        }
+    }
+
+    void CheckStages() {
+        // The stage count is the number of stages, so stages run 1, 2, 3, … in order.
+        int expected = 1;
+        for (const auto& [stageNo, waves] : m_data.StageList()) {
+            const std::string stage = "stage " + std::to_string(stageNo);
+            if (stageNo != expected)
+                Problem("Stage", stage + " stands where stage " + std::to_string(expected) + " belongs");
+            ++expected;
+            if (const StageData* first = m_data.GetStageData(stageNo, 1))
+                Asset("Stage", stage + " background", "Prefab/Stage/" + first->Bg);
+            else
+                Problem("Stage", stage + " has no wave 1");
+            for (const StageData& wave : waves)
+                CheckWave(stage + " wave " + std::to_string(wave.Wave), wave);
+            if (!m_data.GetStageRewardData(stageNo))
+                Problem("StageReward", stage + " has no reward row");
+        }
+        Asset("Stage", "the fallback background", "Prefab/Stage/Stage_1");
+    }
+
+    void CheckWave(const std::string& where, const StageData& wave) {
+        for (std::size_t i = 0; i < wave.EnemyLevels.size(); ++i) {
+            const int level = wave.EnemyLevels[i];
+            if (wave.EnemyLevelCount[i] > 0 && !m_data.GetEnemyData(level, false))
+                Problem("Stage",
+                        where + " names enemy level " + std::to_string(level) + ", which has no minion row");
+        }
+        if (wave.EnemyBossLevel != 0 && !m_data.GetEnemyData(wave.EnemyBossLevel, true))
+            Problem("Stage", where + " names boss level " + std::to_string(wave.EnemyBossLevel) +
+                                 ", which has no boss row");
+        if (wave.RewardType == static_cast<int>(RewardType::Box))
+            Box("Stage", where + " reward", wave.RewardAmount);
+    }
+
+    void CheckUpgrades() {
+        for (const auto& [type, rows] : m_data.UpgradeList()) {
+            const int kind = static_cast<int>(type);
+            if (kind < 1 || kind > static_cast<int>(UpgradeDef::AddBossTime))
+                Problem("Upgrade", "type " + std::to_string(kind) + " is no upgrade kind");
+            for (const UpgradeData& row : rows)
+                Asset("Upgrade",
+                      "type " + std::to_string(kind) + " level " + std::to_string(row.Level) + " icon",
+                      row.Sprite);
+        }
+    }
+
+    void CheckRelics() {
+        for (const auto& [type, rows] : m_data.RelicList()) {
+            const int kind = static_cast<int>(type);
+            if (kind <= static_cast<int>(RelicDef::None) || kind >= static_cast<int>(RelicDef::Max))
+                Problem("Relic", "type " + std::to_string(kind) + " is no relic kind");
+            for (const RelicData& row : rows) {
+                const std::string where =
+                    "type " + std::to_string(kind) + " level " + std::to_string(row.Level);
+                if (row.Rarity < 1 || row.Rarity > 3)
+                    Problem("Relic", where + " has rarity " + std::to_string(row.Rarity) + ", not 1, 2 or 3");
+                Asset("Relic", where + " icon", row.Sprite);
+            }
+        }
+    }
+
+    void CheckBoxes() {
+        for (const auto& [id, box] : m_data.BoxList()) {
+            const std::string where = "box " + std::to_string(id);
+            RarityHasRelics("Box", where, 1, static_cast<float>(box.Rarity_1_Prob));
+            RarityHasRelics("Box", where, 2, static_cast<float>(box.Rarity_2_Prob));
+            RarityHasRelics("Box", where, 3, static_cast<float>(box.Rarity_3_Prob));
+        }
+    }
+
+    void CheckStageRewards() {
+        for (const StageRewardData& row : m_data.StageRewardList()) {
+            const std::string where = "stage " + std::to_string(row.StageNo);
+            if (!m_data.GetStageDatas(row.StageNo))
+                Problem("StageReward", where + " has no rows in the stage table");
+            Box("StageReward", where + " free box", row.FreeBoxId);
+            Box("StageReward", where + " runner box", row.SantaBoxId);
+            RarityHasRelics("StageReward", where, 1, row.Rarity_1_Prob);
+            RarityHasRelics("StageReward", where, 2, row.Rarity_2_Prob);
+            RarityHasRelics("StageReward", where, 3, row.Rarity_3_Prob);
+        }
+    }
+
+    void CheckSkills() {
+        for (const SkillType skill : {SkillType::Rage, SkillType::Acc, SkillType::Meteor})
+            if (!m_data.GetSkillData(skill))
+                Problem("Skill", "skill " + std::to_string(static_cast<int>(skill)) + " has no row");
+    }
+
+    void CheckLanguage() {
+        for (const int id : kUsedLanguageIds) {
+            const LanguageInfo* korean = m_data.GetLanguageWord(id, LanguageType::Ko);
+            const LanguageInfo* english = m_data.GetLanguageWord(id, LanguageType::En);
+            if (!korean)
+                Problem("Language", "text " + std::to_string(id) + " has no row");
+            else if (korean->Text.empty() || english->Text.empty())
+                Problem("Language", "text " + std::to_string(id) + " lacks a Korean or an English text");
+        }
+    }
+
+    const DataManager& m_data;
+    std::vector<std::string> m_problems;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckData(const DataManager& data) {
+    return Checker(data).Run();
+}
+
+}  // namespace kunai

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kunai {
+
+class DataManager;
+
+// Checks the loaded tables against each other and against the asset folder: every stage, enemy, box
+// and relic rarity a row names exists, every asset path resolves to a file, every language id the
+// game uses has a text in both languages. One line per problem; none when the data is sound.
+std::vector<std::string> CheckData(const DataManager& data);
+
+}  // namespace kunai

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/core/csv/csv_table.h"
+#include "game/core/tables/table_issues.h"
+
+namespace kunai {
+
+// Reads the typed fields of one row by column name. A column the row lacks or a cell that does not
+// convert is reported to the table's issues and reads as 0 or the empty text.
+class RowReader {
+  public:
+    RowReader(const CsvTable& table, const CsvRow& row, TableIssues& issues)
+        : m_table(table), m_row(row), m_issues(issues) {}
+
+    int Int(std::string_view column);
+    float Float(std::string_view column);
+    std::string Text(std::string_view column);
+
+  private:
+    const CsvCell* Cell(std::string_view column);
+
+    const CsvTable& m_table;
+    const CsvRow& m_row;
+    TableIssues& m_issues;
+};
+
+}  // namespace kunai

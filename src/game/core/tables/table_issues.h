@@ -1,0 +1,32 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kunai {
+
+// The data errors of one table file. A column the header lacks is reported once, at the first row
+// that reads it; every other error names its line, column and cell.
+class TableIssues {
+  public:
+    explicit TableIssues(std::string file) : m_file(std::move(file)) {}
+
+    void MissingColumn(int line, std::string_view column);
+    void MissingCell(int line, std::string_view column);
+    void BadCell(int line, std::string_view column, const std::string& cell, const char* type);
+
+    bool empty() const { return m_messages.empty(); }
+    const std::vector<std::string>& messages() const { return m_messages; }
+    const std::string& file() const { return m_file; }
+
+  private:
+    void Add(int line, std::string_view column, const std::string& what);
+
+    std::string m_file;
+    std::vector<std::string> m_messages;
+    std::set<std::string> m_missingColumns;
+};
+
+}  // namespace kunai

@@ -1,0 +1,211 @@
+#include "data/balance_model.h"
+
+#include <array>
+#include <cmath>
+
+#include "data/number_text.h"
+
+namespace kunai::content {
+namespace {
+
+// Ninjas: damage and hit points each grow by this factor per level, so damage × hit points (at an
+// unchanged attack speed) grows by 1.42² ≈ 2.02: a level is worth two of the level below.
+constexpr double kNinjaGrowth = 1.42;
+constexpr double kNinjaBaseDps = 10.0;    // level-1 melee damage per second
+constexpr double kNinjaBaseHp = 100.0;    // level-1 base hit points before the type's share
+constexpr double kStunShortening = 0.04;  // seconds less lying down per level
+
+constexpr std::array<AttackProfile, 3> kProfiles{{
+    {AttackType::Near, 1.0, 1.1, 2.4, 1.0, 1.2, 3.0},
+    {AttackType::Long, 1.3, 4.5, 2.0, 1.2, 1.0, 3.5},
+    {AttackType::Magic, 1.6, 3.2, 1.9, 1.5, 0.8, 4.0},
+}};
+
+// The expected army. A normal player raises the hire level about three times in four stages and keeps
+// merging about one to two levels above it; the field fills from six fighting ninjas to sixteen.
+constexpr double kHireLevelsPerStage = 0.72;
+constexpr double kMergeHeadroomStart = 1.0;
+constexpr double kMergeHeadroomEnd = 2.5;
+constexpr double kArmySizeStart = 6.0;
+constexpr double kArmySizeEnd = 16.0;
+constexpr double kEngagedShare = 0.6;  // share of the army's damage that lands: walking, stuns, overkill
+
+// Waves: target times for the expected army, and how hard enemies hit back.
+constexpr double kWaveSecondsStart = 20.0;
+constexpr double kWaveSecondsEnd = 35.0;
+constexpr int kBossSecondsStart = 40;
+constexpr int kBossSecondsEnd = 90;
+constexpr double kBossKillShare = 0.5;            // the expected army needs half the boss's time limit
+constexpr double kMinionKnockdownSeconds = 14.0;  // one minion knocks an expected melee ninja down
+constexpr double kBossKnockdownSeconds = 3.0;     // the boss does it alone in three seconds
+constexpr double kWaveWaitSeconds = 2.0;
+
+// Gold: one kill pays this much at stage 1 and grows per enemy level; a boss pays a dozen kills.
+constexpr double kKillGoldBase = 5.0;
+constexpr double kKillGoldGrowth = 1.25;
+constexpr double kBossGoldKills = 12.0;
+constexpr double kHireCostKills = 3.0;  // the shown hire cost, in kills of the stage it belongs to
+
+double Power(double base, double exponent) {
+    return std::pow(base, exponent);
+}
+
+double Lerp(double from, double to, double t) {
+    return from + (to - from) * t;
+}
+
+// Hit points of an expected melee ninja at a real-valued army level.
+double MeleeHpAt(double level) {
+    return kNinjaBaseHp * Power(kNinjaGrowth, level - 1.0) * kProfiles[0].hpShare;
+}
+
+double MeanDpsShare() {
+    double sum = 0.0;
+    for (const auto& profile : kProfiles)
+        sum += profile.dpsShare;
+    return sum / kProfiles.size();
+}
+
+// Mean minions per wave of a stage, continued past the last stage for the extra minion levels.
+double MeanWaveMinions(double stage) {
+    const double waves = 3.0 + 5.0 * Progress(stage);
+    return 6.0 + 6.0 * Progress(stage) + (waves - 1.0);
+}
+
+}  // namespace
+
+double Progress(double stage) {
+    return (stage - 1.0) / (kStageCount - 1);
+}
+
+const AttackProfile& NinjaProfile(int level) {
+    return kProfiles[(level - 1) % kProfiles.size()];
+}
+
+int NinjaTier(int level) {
+    return (level - 1) / 10;
+}
+
+ProjectileType NinjaArrow(int level) {
+    if (NinjaProfile(level).type != AttackType::Long)
+        return ProjectileType::None;
+    constexpr std::array<ProjectileType, 3> kArrows{ProjectileType::Arrow_Blue, ProjectileType::Arrow_Green,
+                                                    ProjectileType::Arrow_Red};
+    return kArrows[std::min(NinjaTier(level), 2)];
+}
+
+double NinjaDps(int level) {
+    return kNinjaBaseDps * Power(kNinjaGrowth, level - 1) * NinjaProfile(level).dpsShare;
+}
+
+double NinjaDamage(int level) {
+    return RoundSignificant(NinjaDps(level) * NinjaProfile(level).attackTime, 3);
+}
+
+double NinjaHp(int level) {
+    return RoundSignificant(kNinjaBaseHp * Power(kNinjaGrowth, level - 1) * NinjaProfile(level).hpShare, 3);
+}
+
+double NinjaStunTime(int level) {
+    return std::round((NinjaProfile(level).stunTime - kStunShortening * (level - 1)) * 100.0) / 100.0;
+}
+
+double NinjaHireCost(int level) {
+    return RoundSignificant(kHireCostKills * MinionGold(HireStage(level)), 2);
+}
+
+int NinjaNewReward(int level) {
+    return level <= 1 ? 0 : 10 + 5 * (level - 2);
+}
+
+double HireStage(int hireLevel) {
+    return 1.0 + (hireLevel - 1) / kHireLevelsPerStage;
+}
+
+double ExpectedHireLevel(double stage) {
+    return 1.0 + kHireLevelsPerStage * (stage - 1.0);
+}
+
+double ExpectedArmyLevel(double stage) {
+    return ExpectedHireLevel(stage) + Lerp(kMergeHeadroomStart, kMergeHeadroomEnd, Progress(stage));
+}
+
+double ExpectedArmySize(double stage) {
+    return Lerp(kArmySizeStart, kArmySizeEnd, Progress(stage));
+}
+
+double ExpectedArmyDps(double stage) {
+    return ExpectedArmySize(stage) * kEngagedShare * kNinjaBaseDps * MeanDpsShare() *
+           Power(kNinjaGrowth, ExpectedArmyLevel(stage) - 1.0);
+}
+
+int MinionWaveCount(int stage) {
+    return 3 + static_cast<int>(std::lround(5.0 * Progress(stage)));
+}
+
+int WaveMinionCount(double stage, int wave) {
+    return 6 + static_cast<int>(std::lround(6.0 * Progress(stage))) + 2 * (wave - 1);
+}
+
+int WaveMaxOnField(int stage) {
+    return 3 + static_cast<int>(std::lround(3.0 * Progress(stage)));
+}
+
+double EnemyDelayTime(int stage) {
+    return RoundSignificant(1.5 - 0.6 * Progress(stage), 2);
+}
+
+double WaveSeconds(double stage) {
+    return Lerp(kWaveSecondsStart, kWaveSecondsEnd, Progress(stage));
+}
+
+int BossSeconds(int stage) {
+    const int steps = (kBossSecondsEnd - kBossSecondsStart) / 5;
+    return kBossSecondsStart + 5 * static_cast<int>(std::lround(steps * Progress(stage)));
+}
+
+double BossKillSeconds(double stage) {
+    return kBossKillShare * Lerp(kBossSecondsStart, kBossSecondsEnd, Progress(stage));
+}
+
+double MinionHp(int level) {
+    return RoundSignificant(ExpectedArmyDps(level) * WaveSeconds(level) / MeanWaveMinions(level), 3);
+}
+
+double MinionDps(int level) {
+    return MeleeHpAt(ExpectedArmyLevel(level)) / kMinionKnockdownSeconds;
+}
+
+double BossHp(int stage) {
+    return RoundSignificant(ExpectedArmyDps(stage) * BossKillSeconds(stage), 3);
+}
+
+double BossDps(int stage) {
+    return MeleeHpAt(ExpectedArmyLevel(stage)) / kBossKnockdownSeconds;
+}
+
+bool MinionIsRanged(int level) {
+    // Within each band of five levels the second and fifth creature shoot arrows.
+    return (level - 1) % kBandSize % 3 == 1;
+}
+
+double MinionGold(double level) {
+    return kKillGoldBase * Power(kKillGoldGrowth, level - 1.0);
+}
+
+double BossGold(double stage) {
+    return kBossGoldKills * MinionGold(stage);
+}
+
+double StageGold(double stage) {
+    const double waves = 3.0 + 5.0 * Progress(stage);
+    // Later waves mix in the next level, so the mean kill is a little above the stage's own level.
+    return waves * MeanWaveMinions(stage) * MinionGold(stage + 0.4) + BossGold(stage);
+}
+
+double StageMinutes(double stage) {
+    const double waves = 3.0 + 5.0 * Progress(stage);
+    return (waves * (WaveSeconds(stage) + kWaveWaitSeconds) + BossKillSeconds(stage) + 3.0) / 60.0;
+}
+
+}  // namespace kunai::content
