@@ -39,7 +39,7 @@ GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme
     m_game = std::make_unique<Game>(std::move(gameOptions));
     if (m_demoTheme)
         BuildDemoHud(m_game->world().hud(), m_game->world().device().SystemLanguage() == "ko", options.popup);
-    m_field.stage = StageLook::Load(options.assetDir, "Prefab/Stage/Stage_1");
+    m_assetDir = options.assetDir;
 }
 
 GameSession::~GameSession() {
@@ -84,6 +84,7 @@ FrameContent GameSession::Content() {
         m_field = DemoField(*m_demoTheme, content.time);
     } else {
         m_field.figures.clear();
+        GatherStage(m_field, m_assetDir, m_stagePath);
         GatherFigures(world, m_field);
     }
     content.camera = &BattlefieldCamera(world);

@@ -11,7 +11,8 @@
 namespace kunai {
 
 // The game as the window front end runs it: built from the command line, or not at all when its save
-// folder is unusable; broken game data turns into the error screen's message. In demo mode the field shows the demo battle and the HUD the demo layout.
+// folder is unusable; broken game data turns into the error screen's message. In demo mode the field shows
+// the demo battle and the HUD the demo layout.
 class GameSession {
   public:
     explicit GameSession(const Options& options);
@@ -36,6 +37,8 @@ class GameSession {
     std::string m_error;
     std::optional<std::string> m_demoTheme;
     FieldScene m_field;
+    std::filesystem::path m_assetDir;
+    std::string m_stagePath;
 };
 
 // Whether the save folder can be created and written; the reason when not.

@@ -133,6 +133,10 @@ void HudRenderer::DrawImage(const Image& image, const SDL_FRect& rect, float alp
         m_painter.FillRoundedRect(rect, std::min(rect.h, rect.w) * 0.5f, Shade(tint, 1.2f),
                                   Shade(tint, 0.85f));
         m_painter.PopClip();
+    } else if (tint.a < 250) {
+        // See-through surfaces (dimming behind a popup, counter backs) are flat, with no shadow.
+        const bool fullScreen = rect.w >= kCanvasWidth && rect.h >= kCanvasHeight;
+        m_painter.FillRoundedRect(rect, fullScreen ? 0 : std::min(rect.w, rect.h) * 0.3f, tint);
     } else if (rect.w >= 160 && rect.h >= 100) {
         ui_style::Panel(m_painter, rect, tint, 26);
     } else {

@@ -6,7 +6,8 @@
 
 namespace kunai {
 
-// A software renderer drawing into an RGBA surface in memory: screenshots, tests and benchmarks.
+// A software renderer drawing into a surface in memory: screenshots, tests and benchmarks. The surface
+// is ARGB8888, the format SDL's software blending has fast paths for.
 class Offscreen {
   public:
     Offscreen(int width, int height);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/sdl/colour.h"
+
 namespace kunai {
 namespace {
 
@@ -18,33 +20,101 @@ void Painter::AddVertex(SDL_FPoint canvas, SDL_Color colour) {
     m_vertices.push_back({m_fit.ToPixels(canvas), colour, {0, 0}});
 }
 
+void Painter::SetBlend(bool blend) {
+    SDL_SetRenderDrawBlendMode(m_renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
 void Painter::Flush() {
-    if (!m_vertices.empty())
+    if (!m_vertices.empty()) {
+        // Opaque shapes skip blending: the software renderer blends a triangle through a scratch
+        // surface the size of its bounds, which is what makes large shapes slow.
+        const bool blend = std::any_of(m_vertices.begin(), m_vertices.end(),
+                                       [](const SDL_Vertex& v) { return v.color.a != 255; });
+        SetBlend(blend);
         SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
                            nullptr, 0);
+    }
     m_vertices.clear();
 }
 
+void Painter::FillRows(std::span<const SDL_FPoint> canvasPoints, SDL_Color top, SDL_Color bottom,
+                       const SDL_FRect* exclude) {
+    SDL_FRect hole{0, 0, 0, 0};
+    if (exclude) {
+        const SDL_FPoint a = m_fit.ToPixels({exclude->x, exclude->y});
+        hole = {a.x, a.y, exclude->w * m_fit.scale, exclude->h * m_fit.scale};
+    }
+    if (canvasPoints.size() < 3 || (top.a == 0 && bottom.a == 0))
+        return;
+    m_pixels.clear();
+    float first = 1e9f, last = -1e9f;
+    for (const SDL_FPoint& point : canvasPoints) {
+        m_pixels.push_back(m_fit.ToPixels(point));
+        first = std::min(first, m_pixels.back().y);
+        last = std::max(last, m_pixels.back().y);
+    }
+    m_rows.clear();
+    for (float y = std::floor(first); y < last; ++y) {
+        const float centre = y + 0.5f;
+        float left = 1e9f, right = -1e9f;
+        for (std::size_t i = 0; i < m_pixels.size(); ++i) {
+            const SDL_FPoint& a = m_pixels[i];
+            const SDL_FPoint& b = m_pixels[(i + 1) % m_pixels.size()];
+            if ((a.y <= centre && b.y > centre) || (b.y <= centre && a.y > centre)) {
+                const float x = a.x + (b.x - a.x) * (centre - a.y) / (b.y - a.y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        left = std::round(left);
+        right = std::round(right);
+        if (right <= left)
+            continue;
+        if (centre > hole.y && centre < hole.y + hole.h) {
+            // Only the parts of the row beside the hole.
+            const float holeLeft = std::round(hole.x), holeRight = std::round(hole.x + hole.w);
+            if (holeLeft > left)
+                m_rows.push_back({left, y, std::min(right, holeLeft) - left, 1});
+            if (holeRight < right)
+                m_rows.push_back({std::max(left, holeRight), y, right - std::max(left, holeRight), 1});
+            continue;
+        }
+        m_rows.push_back({left, y, right - left, 1});
+    }
+    if (m_rows.empty())
+        return;
+    const bool flat = top.r == bottom.r && top.g == bottom.g && top.b == bottom.b && top.a == bottom.a;
+    // A vertical gradient in bands a few pixels high: no visible steps, far fewer calls than rows.
+    const std::size_t band = flat ? m_rows.size() : 4;
+    const float span = std::max(last - first, 1.0f);
+    for (std::size_t start = 0; start < m_rows.size(); start += band) {
+        const std::size_t count = std::min(band, m_rows.size() - start);
+        const SDL_Color colour =
+            flat ? top : Mix(top, bottom, (m_rows[start].y + count * 0.5f - first) / span);
+        SetBlend(colour.a != 255);
+        SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRectsF(m_renderer, m_rows.data() + start, static_cast<int>(count));
+    }
+}
+
 void Painter::Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color colour) {
-    AddVertex(a, colour);
-    AddVertex(b, colour);
-    AddVertex(c, colour);
-    Flush();
+    const SDL_FPoint points[3] = {a, b, c};
+    FillRows(points, colour, colour);
 }
 
 void Painter::FillRect(const SDL_FRect& rect, SDL_Color colour) {
-    FillGradient(rect, colour, colour);
+    if (colour.a == 0 || rect.w <= 0 || rect.h <= 0)
+        return;
+    const SDL_FPoint a = m_fit.ToPixels({rect.x, rect.y});
+    const SDL_FRect pixels{a.x, a.y, rect.w * m_fit.scale, rect.h * m_fit.scale};
+    SetBlend(colour.a != 255);
+    SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRectF(m_renderer, &pixels);
 }
 
 void Painter::FillGradient(const SDL_FRect& r, SDL_Color top, SDL_Color bottom) {
-    const SDL_FPoint a{r.x, r.y}, b{r.x + r.w, r.y}, c{r.x + r.w, r.y + r.h}, d{r.x, r.y + r.h};
-    AddVertex(a, top);
-    AddVertex(b, top);
-    AddVertex(c, bottom);
-    AddVertex(a, top);
-    AddVertex(c, bottom);
-    AddVertex(d, bottom);
-    Flush();
+    const SDL_FPoint corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    FillRows(corners, top, bottom);
 }
 
 void Painter::FillRoundedRect(const SDL_FRect& r, float radius, SDL_Color top, SDL_Color bottom) {
@@ -53,33 +123,24 @@ void Painter::FillRoundedRect(const SDL_FRect& r, float radius, SDL_Color top, S
         FillGradient(r, top, bottom);
         return;
     }
-    auto colourAt = [&](float y) {
-        const float t = r.h > 0 ? std::clamp((y - r.y) / r.h, 0.0f, 1.0f) : 0;
-        const auto lerp = [t](Uint8 a, Uint8 b) { return static_cast<Uint8>(a + (b - a) * t); };
-        return SDL_Color{lerp(top.r, bottom.r), lerp(top.g, bottom.g), lerp(top.b, bottom.b),
-                         lerp(top.a, bottom.a)};
-    };
+    RoundedOutlinePoints(r, radius);
+    FillRows(m_outline, top, bottom);
+}
+
+void Painter::RoundedOutlinePoints(const SDL_FRect& r, float radius) {
+    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
     const int steps = std::max(2, Segments(radius) / 4);
-    std::vector<SDL_FPoint> outline;
     const SDL_FPoint corners[4] = {{r.x + r.w - radius, r.y + radius},
                                    {r.x + r.w - radius, r.y + r.h - radius},
                                    {r.x + radius, r.y + r.h - radius},
                                    {r.x + radius, r.y + radius}};
+    m_outline.clear();
     for (int corner = 0; corner < 4; ++corner)
         for (int i = 0; i <= steps; ++i) {
             const float angle = kTau * (-0.25f + 0.25f * corner + 0.25f * i / steps);
-            outline.push_back(
+            m_outline.push_back(
                 {corners[corner].x + std::cos(angle) * radius, corners[corner].y + std::sin(angle) * radius});
         }
-    const SDL_FPoint centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const SDL_FPoint& a = outline[i];
-        const SDL_FPoint& b = outline[(i + 1) % outline.size()];
-        AddVertex(centre, colourAt(centre.y));
-        AddVertex(a, colourAt(a.y));
-        AddVertex(b, colourAt(b.y));
-    }
-    Flush();
 }
 
 void Painter::RoundedOutline(const SDL_FRect& r, float radius, float thickness, SDL_Color colour) {
@@ -112,16 +173,46 @@ void Painter::RoundedOutline(const SDL_FRect& r, float radius, float thickness, 
 
 void Painter::SoftShadow(const SDL_FRect& r, float radius, float spread, float alpha) {
     constexpr int kLayers = 3;
+    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
+    // The shape itself covers the shadow's middle, so those rows are left out.
+    const SDL_FRect covered{r.x, r.y + radius, r.w, std::max(0.0f, r.h - radius * 2)};
     for (int layer = kLayers; layer >= 1; --layer) {
         const float grow = spread * layer / kLayers;
         const SDL_FRect shadow{r.x - grow * 0.5f, r.y - grow * 0.2f + spread * 0.6f, r.w + grow, r.h + grow};
         const Uint8 a = static_cast<Uint8>(255 * alpha / kLayers);
-        FillRoundedRect(shadow, radius + grow * 0.5f, {0, 0, 0, a});
+        RoundedOutlinePoints(shadow, radius + grow * 0.5f);
+        FillRows(m_outline, {0, 0, 0, a}, {0, 0, 0, a}, &covered);
     }
 }
 
 void Painter::FillEllipse(SDL_FPoint centre, float rx, float ry, SDL_Color inner, SDL_Color outer) {
     const int segments = Segments(std::max(rx, ry));
+    auto outline = [&](float scale) {
+        m_outline.clear();
+        for (int i = 0; i < segments; ++i) {
+            const float a = kTau * i / segments;
+            m_outline.push_back({centre.x + std::cos(a) * rx * scale, centre.y + std::sin(a) * ry * scale});
+        }
+        return std::span<const SDL_FPoint>(m_outline);
+    };
+    const bool flat = inner.r == outer.r && inner.g == outer.g && inner.b == outer.b && inner.a == outer.a;
+    if (flat) {
+        FillRows(outline(1), inner, inner);
+        return;
+    }
+    if (!flat && (inner.a != 255 || outer.a != 255)) {
+        // A translucent glow as stacked discs: each blends once per pixel row, and together they
+        // build up from the rim's colour to the centre's.
+        constexpr int kLayers = 4;
+        for (int layer = 0; layer < kLayers; ++layer) {
+            const float t = static_cast<float>(layer) / (kLayers - 1);
+            SDL_Color colour = Mix(outer, inner, t);
+            colour.a =
+                static_cast<Uint8>(std::min(255.0f, (outer.a + (inner.a - outer.a) * t) * 0.45f + 0.5f));
+            FillRows(outline(1 - 0.22f * layer), colour, colour);
+        }
+        return;
+    }
     for (int i = 0; i < segments; ++i) {
         const float a0 = kTau * i / segments, a1 = kTau * (i + 1) / segments;
         AddVertex(centre, inner);
@@ -164,12 +255,7 @@ void Painter::FillPie(SDL_FPoint centre, float radius, float startTurn, float tu
 }
 
 void Painter::FillPolygon(std::span<const SDL_FPoint> points, SDL_Color colour) {
-    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-        AddVertex(points[0], colour);
-        AddVertex(points[i], colour);
-        AddVertex(points[i + 1], colour);
-    }
-    Flush();
+    FillRows(points, colour, colour);
 }
 
 void Painter::Line(SDL_FPoint a, SDL_FPoint b, float thickness, SDL_Color colour) {

@@ -47,6 +47,14 @@ class Painter {
 
   private:
     int Segments(float radius) const;
+    void SetBlend(bool blend);
+    // Fills a convex shape row by row as rectangles, shaded from `top` to `bottom`: the software
+    // renderer fills rectangles far faster than it blends or shades triangles.
+    // Rows inside `exclude` (canvas units) are left out where they cross it.
+    void FillRows(std::span<const SDL_FPoint> canvasPoints, SDL_Color top, SDL_Color bottom,
+                  const SDL_FRect* exclude = nullptr);
+    // The outline of a rounded rectangle into m_outline.
+    void RoundedOutlinePoints(const SDL_FRect& rect, float radius);
     void AddVertex(SDL_FPoint canvas, SDL_Color colour);
     void Flush();
 
@@ -54,6 +62,9 @@ class Painter {
     CanvasFit m_fit;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<SDL_Rect> m_clips;
+    std::vector<SDL_FPoint> m_pixels;
+    std::vector<SDL_FPoint> m_outline;
+    std::vector<SDL_FRect> m_rows;
 };
 
 }  // namespace kunai

@@ -1,6 +1,8 @@
 #include "app/sdl/scene_gather.h"
 
+#include "game/stageplay/map_manager.h"
 #include "platform/engine/animation_player.h"
+#include "platform/engine/asset_instance.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -18,6 +20,20 @@ Camera& BattlefieldCamera(World& world) {
     Camera& camera = object.AddComponent<Camera>();
     camera.fieldOfView = 40;
     return camera;
+}
+
+void GatherStage(FieldScene& scene, const std::filesystem::path& assetDir, std::string& shownPath) {
+    if (!MapManager::IsInstance())
+        return;
+    const MapManager& map = *MapManager::instance();
+    scene.fieldMin = {map.BoderMin_X(), 0, map.BoderMin_Z()};
+    scene.fieldMax = {map.BoderMax_X(), 0, map.BoderMax_Z()};
+    const SceneObject* background = map.stageObject().background();
+    const AssetInstance* asset = background ? background->GetComponent<AssetInstance>() : nullptr;
+    if (asset && asset->assetPath() != shownPath) {
+        shownPath = asset->assetPath();
+        scene.stage = StageLook::Load(assetDir, shownPath);
+    }
 }
 
 void GatherFigures(World& world, FieldScene& scene) {

@@ -11,10 +11,10 @@ TEST(CanvasFitTest, KeepsNineBySixteenCentredWithBars) {
         SDL_FRect viewport;
     };
     const Case cases[] = {
-        {540, 960, {0, 0, 540, 960}},         // exact aspect: no bars
-        {1080, 960, {270, 0, 540, 960}},      // wide window: bars left and right
-        {540, 1200, {0, 120, 540, 960}},      // tall window: bars above and below
-        {720, 1280, {0, 0, 720, 1280}},       // canvas size: one to one
+        {540, 960, {0, 0, 540, 960}},          // exact aspect: no bars
+        {1080, 960, {270, 0, 540, 960}},       // wide window: bars left and right
+        {540, 1200, {0, 120, 540, 960}},       // tall window: bars above and below
+        {720, 1280, {0, 0, 720, 1280}},        // canvas size: one to one
         {100, 100, {21.875f, 0, 56.25f, 100}}  // tiny square
     };
     for (const Case& c : cases) {

@@ -85,7 +85,7 @@ TEST(PointerInputTest, ATapCountsOnceThoughSdlAlsoReportsItAsAMouseClick) {
 TEST(PointerInputTest, OnlyTheFirstFingerAndTheLeftButtonAreThePointer) {
     Recorder r;
     r.Feed(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
-    r.Feed(Finger(SDL_FINGERDOWN, 2, 0.2f, 0.2f));    // a second finger is ignored
+    r.Feed(Finger(SDL_FINGERDOWN, 2, 0.2f, 0.2f));  // a second finger is ignored
     r.Feed(Finger(SDL_FINGERMOTION, 2, 0.3f, 0.3f));
     r.Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));  // a real mouse while a finger is down
     r.Feed(Finger(SDL_FINGERUP, 2, 0.3f, 0.3f));
