@@ -289,8 +289,8 @@ void DrawFigure(Painter& p, TextRenderer& text, const FieldFigure& figure, const
     const float shadowScale = 1 / (1 + airborne);
     if (ground.visible)
         p.FillEllipse(ground.canvas, groundHeight * 0.34f * shadowScale, groundHeight * 0.11f * shadowScale,
-                      {0, 0, 0, static_cast<Uint8>(90 * f.alpha)},
-                      {0, 0, 0, static_cast<Uint8>(30 * f.alpha)});
+                      {0, 0, 0, static_cast<Uint8>(70 * f.alpha)},
+                      {0, 0, 0, static_cast<Uint8>(70 * f.alpha)});
     if (figure.held)
         p.Ring(ground.canvas, groundHeight * 0.42f, 4, {255, 255, 255, 200});
 

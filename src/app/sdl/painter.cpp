@@ -85,15 +85,31 @@ void Painter::FillRows(std::span<const SDL_FPoint> canvasPoints, SDL_Color top, 
         return;
     const bool flat = top.r == bottom.r && top.g == bottom.g && top.b == bottom.b && top.a == bottom.a;
     // A vertical gradient in bands a few pixels high: no visible steps, far fewer calls than rows.
-    const std::size_t band = flat ? m_rows.size() : 4;
+    // Within a band, rows of the same extent merge into one rectangle.
+    constexpr float kBandHeight = 4;
     const float span = std::max(last - first, 1.0f);
-    for (std::size_t start = 0; start < m_rows.size(); start += band) {
-        const std::size_t count = std::min(band, m_rows.size() - start);
+    auto bandOf = [&](const SDL_FRect& row) {
+        return flat ? 0 : static_cast<int>((row.y - first) / kBandHeight);
+    };
+    std::size_t start = 0;
+    while (start < m_rows.size()) {
+        const int band = bandOf(m_rows[start]);
+        std::size_t end = start, kept = start;
+        for (; end < m_rows.size() && bandOf(m_rows[end]) == band; ++end) {
+            SDL_FRect& previous = m_rows[kept];
+            const SDL_FRect& row = m_rows[end];
+            if (end != start && row.x == previous.x && row.w == previous.w &&
+                row.y == previous.y + previous.h)
+                previous.h += row.h;
+            else if (end != start)
+                m_rows[++kept] = row;
+        }
         const SDL_Color colour =
-            flat ? top : Mix(top, bottom, (m_rows[start].y + count * 0.5f - first) / span);
+            flat ? top : Mix(top, bottom, (m_rows[start].y + kBandHeight * 0.5f - first) / span);
         SetBlend(colour.a != 255);
         SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
-        SDL_RenderFillRectsF(m_renderer, m_rows.data() + start, static_cast<int>(count));
+        SDL_RenderFillRectsF(m_renderer, m_rows.data() + start, static_cast<int>(kept - start + 1));
+        start = end;
     }
 }
 
@@ -113,6 +129,10 @@ void Painter::FillRect(const SDL_FRect& rect, SDL_Color colour) {
 }
 
 void Painter::FillGradient(const SDL_FRect& r, SDL_Color top, SDL_Color bottom) {
+    if (top.r == bottom.r && top.g == bottom.g && top.b == bottom.b && top.a == bottom.a) {
+        FillRect(r, top);
+        return;
+    }
     const SDL_FPoint corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
     FillRows(corners, top, bottom);
 }
@@ -203,13 +223,13 @@ void Painter::FillEllipse(SDL_FPoint centre, float rx, float ry, SDL_Color inner
     if (!flat && (inner.a != 255 || outer.a != 255)) {
         // A translucent glow as stacked discs: each blends once per pixel row, and together they
         // build up from the rim's colour to the centre's.
-        constexpr int kLayers = 4;
+        constexpr int kLayers = 3;
         for (int layer = 0; layer < kLayers; ++layer) {
             const float t = static_cast<float>(layer) / (kLayers - 1);
             SDL_Color colour = Mix(outer, inner, t);
             colour.a =
-                static_cast<Uint8>(std::min(255.0f, (outer.a + (inner.a - outer.a) * t) * 0.45f + 0.5f));
-            FillRows(outline(1 - 0.22f * layer), colour, colour);
+                static_cast<Uint8>(std::min(255.0f, (outer.a + (inner.a - outer.a) * t) * 0.55f + 0.5f));
+            FillRows(outline(1 - 0.3f * layer), colour, colour);
         }
         return;
     }

@@ -9,8 +9,10 @@ namespace kunai {
 
 SdlContext::SdlContext(Uint32 subsystems) {
     const bool noDisplay = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
-    if (noDisplay && !std::getenv("SDL_VIDEODRIVER"))
+    if (noDisplay && !std::getenv("SDL_VIDEODRIVER")) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        m_noDisplay = true;
+    }
     if (SDL_Init(subsystems) != 0) {
         m_error = std::string("SDL: ") + SDL_GetError();
         return;

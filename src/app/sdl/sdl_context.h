@@ -17,9 +17,12 @@ class SdlContext {
 
     bool ok() const { return m_error.empty(); }
     const std::string& error() const { return m_error; }
+    // True when no display was found and the dummy driver was chosen for that reason.
+    bool noDisplay() const { return m_noDisplay; }
 
   private:
     std::string m_error;
+    bool m_noDisplay = false;
     bool m_sdl = false;
     bool m_ttf = false;
     bool m_image = false;

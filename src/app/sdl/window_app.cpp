@@ -161,6 +161,11 @@ int RunWindow(const Options& options, std::ostream& err) {
         err << "kunai: " << sdl.error() << std::endl;
         return 1;
     }
+    if (sdl.noDisplay()) {
+        err << "kunai: no display found; use --headless or --screenshot FILE to play without one"
+            << std::endl;
+        return 1;
+    }
     Window window(options);
     if (!window.ok()) {
         err << "kunai: cannot open a window: " << SDL_GetError() << std::endl;
