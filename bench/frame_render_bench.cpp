@@ -24,6 +24,7 @@ void BM_RenderFullFieldFrame(benchmark::State& state) {
     BuildDemoHud(world.hud(), false, state.range(0) != 3);
     const Camera& camera = BattlefieldCamera(world);
     FrameRenderer renderer(target.renderer(), world.assetDir());
+    renderer.SetDirectTarget(target.surface());
     float time = 0;
     for (auto _ : state) {
         time += 1 / 60.0f;

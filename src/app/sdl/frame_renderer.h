@@ -31,6 +31,8 @@ class FrameRenderer {
 
     void Render(const FrameContent& content, int width, int height);
     const CanvasFit& fit() const { return m_painter.fit(); }
+    // The surface a software renderer draws into, for the painter's direct fills.
+    void SetDirectTarget(SDL_Surface* surface) { m_painter.SetDirectTarget(surface); }
     TextRenderer& text() { return m_text; }
 
   private:

@@ -122,10 +122,60 @@ void Painter::FillRect(const SDL_FRect& rect, SDL_Color colour) {
     if (colour.a == 0 || rect.w <= 0 || rect.h <= 0)
         return;
     const SDL_FPoint a = m_fit.ToPixels({rect.x, rect.y});
-    const SDL_FRect pixels{a.x, a.y, rect.w * m_fit.scale, rect.h * m_fit.scale};
-    SetBlend(colour.a != 255);
-    SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
-    SDL_RenderFillRectF(m_renderer, &pixels);
+    const SDL_FPoint b = m_fit.ToPixels({rect.x + rect.w, rect.y + rect.h});
+    const SDL_FRect pixels{std::round(a.x), std::round(a.y), std::round(b.x) - std::round(a.x),
+                           std::round(b.y) - std::round(a.y)};
+    FillPixelRects(std::span<const SDL_FRect>(&pixels, 1), colour);
+}
+
+void Painter::FillPixelRects(std::span<const SDL_FRect> rects, SDL_Color colour) {
+    if (!m_direct) {
+        SetBlend(colour.a != 255);
+        SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRectsF(m_renderer, rects.data(), static_cast<int>(rects.size()));
+        return;
+    }
+    // Straight into the target's pixels, after everything SDL still holds queued for it.
+    SDL_RenderFlush(m_renderer);
+    SDL_Rect bounds{0, 0, m_direct->w, m_direct->h};
+    if (!m_clips.empty() && !SDL_IntersectRect(&bounds, &m_clips.back(), &bounds))
+        return;
+    const Uint32 a = colour.a;
+    const Uint32 argb =
+        (Uint32{colour.a} << 24) | (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
+    // dst = src * a + dst * (1 - a) on two channels at a time (red with blue, alpha with green), each
+    // lane a 16-bit product divided by 255 with rounding.
+    const Uint32 keep = 255 - a;
+    const Uint32 sourceRb = ((Uint32{colour.r} << 16) | colour.b) * a;
+    const Uint32 sourceAg = ((Uint32{255} << 16) | colour.g) * a;
+    auto divide255 = [](Uint32 lanes) {
+        lanes += 0x00800080;
+        return ((lanes + ((lanes >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    };
+    for (const SDL_FRect& rect : rects) {
+        const int x0 = std::max(bounds.x, static_cast<int>(rect.x));
+        const int y0 = std::max(bounds.y, static_cast<int>(rect.y));
+        const int x1 = std::min(bounds.x + bounds.w, static_cast<int>(rect.x + rect.w));
+        const int y1 = std::min(bounds.y + bounds.h, static_cast<int>(rect.y + rect.h));
+        for (int y = y0; y < y1; ++y) {
+            Uint32* row =
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(m_direct->pixels) + y * m_direct->pitch);
+            if (a == 255) {
+                std::fill(row + x0, row + std::max(x0, x1), argb);
+                continue;
+            }
+            for (int x = x0; x < x1; ++x) {
+                const Uint32 d = row[x];
+                const Uint32 rb = divide255(sourceRb + (d & 0x00FF00FF) * keep);
+                const Uint32 ag = divide255(sourceAg + ((d >> 8) & 0x00FF00FF) * keep);
+                row[x] = rb | (ag << 8);
+            }
+        }
+    }
+}
+
+void Painter::SetDirectTarget(SDL_Surface* surface) {
+    m_direct = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
 }
 
 void Painter::FillGradient(const SDL_FRect& r, SDL_Color top, SDL_Color bottom) {
@@ -192,7 +242,7 @@ void Painter::RoundedOutline(const SDL_FRect& r, float radius, float thickness, 
 }
 
 void Painter::SoftShadow(const SDL_FRect& r, float radius, float spread, float alpha) {
-    constexpr int kLayers = 3;
+    constexpr int kLayers = 2;
     radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
     // The shape itself covers the shadow's middle, so those rows are left out.
     const SDL_FRect covered{r.x, r.y + radius, r.w, std::max(0.0f, r.h - radius * 2)};

@@ -16,6 +16,9 @@ class Painter {
     explicit Painter(SDL_Renderer* renderer) : m_renderer(renderer) {}
 
     SDL_Renderer* renderer() const { return m_renderer; }
+    // When the renderer is a software one drawing into this ARGB8888 surface, filled rows are written
+    // straight into its pixels, which is several times faster than SDL's own blended fills.
+    void SetDirectTarget(SDL_Surface* surface);
     const CanvasFit& fit() const { return m_fit; }
     void SetFit(const CanvasFit& fit) { m_fit = fit; }
 
@@ -48,6 +51,8 @@ class Painter {
   private:
     int Segments(float radius) const;
     void SetBlend(bool blend);
+    // Fills whole-pixel rectangles (window pixels) in one colour.
+    void FillPixelRects(std::span<const SDL_FRect> rects, SDL_Color colour);
     // Fills a convex shape row by row as rectangles, shaded from `top` to `bottom`: the software
     // renderer fills rectangles far faster than it blends or shades triangles.
     // Rows inside `exclude` (canvas units) are left out where they cross it.
@@ -59,6 +64,7 @@ class Painter {
     void Flush();
 
     SDL_Renderer* m_renderer;
+    SDL_Surface* m_direct = nullptr;
     CanvasFit m_fit;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<SDL_Rect> m_clips;

@@ -31,6 +31,7 @@ int RunScreenshot(const Options& options, std::ostream& out, std::ostream& err) 
         session.Refresh();
     }
     FrameRenderer renderer(target.renderer(), options.assetDir);
+    renderer.SetDirectTarget(target.surface());
     renderer.Render(session.Content(), target.width(), target.height());
     SDL_RenderPresent(target.renderer());
     if (const std::string error = target.SavePng(*options.screenshotPath); !error.empty()) {
