@@ -111,6 +111,13 @@ TEST(HudProjectionTest, WorldPointsLandOnTheCanvasThroughTheMainCamera) {
     const float halfHeight = 10 * std::tan(20 * 3.14159265f / 180);
     EXPECT_NEAR(hud.WorldToCanvas({0, halfHeight, 0})->y, 0, 1e-2f);
     EXPECT_FALSE(hud.WorldToCanvas({0, 0, -20}).has_value());  // behind the camera
+
+    // Back from the canvas: the ray through a projected point passes through the world point.
+    const Vector3 unit{2, 1, 3};
+    const Vector2 viewport = hud.CanvasToViewport(*hud.WorldToCanvas(unit));
+    const Ray ray = Camera::main()->ViewportPointToRay(viewport.x, viewport.y);
+    const Vector3 toUnit = (unit - ray.origin).Normalized();
+    EXPECT_NEAR(Vector3::Dot(toUnit, ray.direction), 1, 1e-5f);
 }
 
 }  // namespace

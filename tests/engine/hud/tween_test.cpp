@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/engine/world.h"
@@ -142,6 +143,24 @@ TEST_F(TweenTest, CallbackMayRestartTheTween) {
     Tick(4);
     EXPECT_EQ(x, 0);
     EXPECT_FALSE(tween.enabled());
+}
+
+TEST_F(TweenTest, OvershootingCurveIsHeldBetweenTheEnds) {
+    // Steep out of the start: the curve itself goes above 1 on the way.
+    const AnimationCurve overshoot({{0, 0, 0, 4}, {1, 1, 0, 0}});
+    EXPECT_GT(overshoot.Evaluate(0.6f), 1);
+    float x = 0, highest = 0;
+    Tween<float> tween;
+    Bind(tween, 10.0f, 20.0f, &x);
+    tween.curve = overshoot;
+    tween.apply = [&](const float& v) {
+        x = v;
+        highest = std::max(highest, v);
+    };
+    tween.Play();
+    Tick(4);
+    EXPECT_EQ(highest, 20);
+    EXPECT_EQ(x, 20);
 }
 
 TEST_F(TweenTest, RealTimeTweenIgnoresTheGameSpeed) {

@@ -65,6 +65,31 @@ TEST_F(WidgetTreeTest, InactiveParentHidesChildren) {
     EXPECT_FALSE(hud.Press("Popup_Upgrade/buttonClose"));
 }
 
+TEST_F(WidgetTreeTest, ShownHookRunsWhenAWidgetComesIntoView) {
+    int popupShown = 0, closeShown = 0, itemShown = 0;
+    popup.onShown = [&] { ++popupShown; };
+    close.onShown = [&] { ++closeShown; };
+    popup.SetActive(false);
+    close.SetActive(false);
+    popup.SetActive(true);  // the close button stays hidden by its own flag
+    EXPECT_EQ(popupShown, 1);
+    EXPECT_EQ(closeShown, 0);
+    popup.SetActive(false);
+    close.SetActive(true);  // still hidden under the popup
+    EXPECT_EQ(closeShown, 0);
+    popup.SetActive(true);
+    popup.SetActive(true);     // no change, no call
+    popup.SetAsLastSibling();  // brought to the front, shown all along
+    EXPECT_EQ(popupShown, 2);
+    EXPECT_EQ(closeShown, 1);
+
+    auto item = std::make_unique<Widget>("Item_Upgrade");
+    item->onShown = [&] { ++itemShown; };
+    list.AddItem(std::move(item));
+    EXPECT_EQ(itemShown, 1);
+    EXPECT_EQ(list.item(3).Clone()->onShown, nullptr);
+}
+
 TEST_F(WidgetTreeTest, CanvasRectFollowsParentsPivotAndPose) {
     popup.position = {100, 200};
     close.position = {50, 60};
@@ -78,6 +103,10 @@ TEST_F(WidgetTreeTest, CanvasRectFollowsParentsPivotAndPose) {
     popup.scale = {2, 2};
     popup.offset = {10, 0};
     EXPECT_EQ(close.canvasRect(), (HudRect{{110 + 100 - 40, 200 + 120 - 20}, {80, 40}}));
+
+    popup.alpha = 0.5f;
+    close.alpha = 0.5f;
+    EXPECT_FLOAT_EQ(close.canvasAlpha(), 0.25f);
 }
 
 TEST_F(WidgetTreeTest, CloneCopiesTheSubtreeButNotListeners) {

@@ -12,13 +12,8 @@ void Button::Click() {
         listener();
 }
 
-std::unique_ptr<Widget> Button::CloneSelf() const {
-    auto copy = std::make_unique<Button>(name());
-    CopyBaseTo(*copy);
-    copy->sprite = sprite;
-    copy->tint = tint;
-    copy->interactable = interactable;
-    return copy;
-}
+// A copy keeps the look and the interactable flag; listeners and the press belong to the original.
+Button::Button(const Button& other)
+    : Widget(other), sprite(other.sprite), tint(other.tint), interactable(other.interactable) {}
 
 }  // namespace kunai

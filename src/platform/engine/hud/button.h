@@ -17,6 +17,7 @@ class Button : public Widget {
     using Listener = std::function<void()>;
 
     explicit Button(std::string name);
+    Button(const Button& other);
 
     std::string sprite;
     Color tint;
@@ -31,7 +32,7 @@ class Button : public Widget {
     void Click();
 
   protected:
-    std::unique_ptr<Widget> CloneSelf() const override;
+    std::unique_ptr<Widget> CloneSelf() const override { return CopyOf(*this); }
 
   private:
     friend class Hud;

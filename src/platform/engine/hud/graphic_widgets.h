@@ -15,7 +15,7 @@ class Canvas : public Widget {
     Canvas(std::string name, Vector2 referenceSize);
 
   protected:
-    std::unique_ptr<Widget> CloneSelf() const override;
+    std::unique_ptr<Widget> CloneSelf() const override { return CopyOf(*this); }
 };
 
 enum class TextAlignment { Left, Center, Right };
@@ -33,7 +33,7 @@ class Text : public Widget {
     int labelId = 0;
 
   protected:
-    std::unique_ptr<Widget> CloneSelf() const override;
+    std::unique_ptr<Widget> CloneSelf() const override { return CopyOf(*this); }
 };
 
 // How a partly filled image is cut: the fill grows from the named side.
@@ -52,7 +52,7 @@ class Image : public Widget {
     void SetFillAmount(float amount);
 
   protected:
-    std::unique_ptr<Widget> CloneSelf() const override;
+    std::unique_ptr<Widget> CloneSelf() const override { return CopyOf(*this); }
 
   private:
     float m_fillAmount = 1;
@@ -70,7 +70,7 @@ class Slider : public Widget {
     void SetValue(float value);
 
   protected:
-    std::unique_ptr<Widget> CloneSelf() const override;
+    std::unique_ptr<Widget> CloneSelf() const override { return CopyOf(*this); }
 
   private:
     float m_value = 0;

@@ -109,8 +109,7 @@ void Hud::PointerUp(Vector2 point) {
 
 bool Hud::Press(std::string_view path) {
     Button* button = Find<Button>(path);
-    if (!button || !button->interactable || !button->activeInHierarchy() ||
-        !button->IsSelfOrDescendantOf(*m_canvas))
+    if (!button || !button->interactable || !button->activeInHierarchy())
         return false;
     button->Click();
     return true;
@@ -125,6 +124,10 @@ std::optional<Vector2> Hud::WorldToCanvas(Vector3 world, float upOffset) const {
         return std::nullopt;
     // Viewport y grows upwards from the bottom; canvas y grows downwards from the top.
     return Vector2{viewport.x * m_canvas->size.x, (1 - viewport.y) * m_canvas->size.y};
+}
+
+Vector2 Hud::CanvasToViewport(Vector2 point) const {
+    return {point.x / m_canvas->size.x, 1 - point.y / m_canvas->size.y};
 }
 
 void Hud::AddClip(HudClip clip) {

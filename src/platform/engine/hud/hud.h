@@ -9,6 +9,7 @@
 
 #include "platform/engine/hud/button.h"
 #include "platform/engine/hud/graphic_widgets.h"
+#include "platform/engine/hud/hud_animator.h"
 #include "platform/engine/hud/hud_clip.h"
 #include "platform/engine/hud/hud_ticker.h"
 #include "platform/engine/vector3.h"
@@ -57,6 +58,9 @@ class Hud {
     // A world position raised by `upOffset` along the world's up axis, seen by the main camera, as a
     // point on the canvas. None without a main camera or for a point behind it.
     std::optional<Vector2> WorldToCanvas(Vector3 world, float upOffset = 0) const;
+
+    // A canvas point as a viewport point of the cameras (0..1, y upwards), for rays into the world.
+    Vector2 CanvasToViewport(Vector2 point) const;
 
     void AddClip(HudClip clip);
     const HudClip* FindClip(const std::string& name) const;

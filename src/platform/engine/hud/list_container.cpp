@@ -40,14 +40,4 @@ Widget* ListContainer::FindIndexed(std::string_view segment) {
     return index < itemCount() ? &item(index) : nullptr;
 }
 
-std::unique_ptr<Widget> ListContainer::CloneSelf() const {
-    auto copy = std::make_unique<ListContainer>(name());
-    CopyBaseTo(*copy);
-    copy->vertical = vertical;
-    copy->itemSize = itemSize;
-    copy->spacing = spacing;
-    copy->m_scrollOffset = m_scrollOffset;
-    return copy;
-}
-
 }  // namespace kunai

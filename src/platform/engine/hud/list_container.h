@@ -32,7 +32,7 @@ class ListContainer : public Widget {
     bool clipsChildren() const override { return true; }
 
   protected:
-    std::unique_ptr<Widget> CloneSelf() const override;
+    std::unique_ptr<Widget> CloneSelf() const override { return CopyOf(*this); }
     Widget* FindIndexed(std::string_view segment) override;
     void OnChildrenChanged() override { Layout(); }
 

@@ -9,6 +9,19 @@ namespace kunai {
 
 Widget::Widget(std::string name, WidgetKind kind) : m_name(std::move(name)), m_kind(kind) {}
 
+Widget::Widget(const Widget& other)
+    : position(other.position),
+      size(other.size),
+      pivot(other.pivot),
+      offset(other.offset),
+      scale(other.scale),
+      alpha(other.alpha),
+      raycastTarget(other.raycastTarget),
+      layer(other.layer),
+      m_name(other.m_name),
+      m_kind(other.m_kind),
+      m_active(other.m_active) {}
+
 Widget::~Widget() = default;
 
 bool Widget::activeInHierarchy() const {
@@ -16,6 +29,25 @@ bool Widget::activeInHierarchy() const {
         if (!w->m_active)
             return false;
     return true;
+}
+
+void Widget::SetActive(bool active) {
+    if (m_active == active)
+        return;
+    const bool wasShown = activeInHierarchy();
+    m_active = active;
+    if (!wasShown && activeInHierarchy())
+        NotifyShown();
+}
+
+void Widget::NotifyShown() {
+    if (!m_active)
+        return;
+    if (onShown)
+        onShown();
+    // By index: a callback may add children, which are then shown as well.
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+        m_children[i]->NotifyShown();
 }
 
 std::size_t Widget::siblingIndex() const {
@@ -40,6 +72,8 @@ Widget& Widget::AddChild(std::unique_ptr<Widget> child) {
     m_children.push_back(std::move(child));
     Widget& added = *m_children.back();
     OnChildrenChanged();
+    if (activeInHierarchy())
+        added.NotifyShown();
     return added;
 }
 
@@ -58,23 +92,33 @@ std::unique_ptr<Widget> Widget::DetachChild(Widget& child) {
 void Widget::SetAsLastSibling() {
     if (!m_parent)
         return;
-    Widget* parent = m_parent;
-    parent->AddChild(parent->DetachChild(*this));
+    // Reordered in place: the widget stays shown throughout, so no shown hook runs.
+    auto& siblings = m_parent->m_children;
+    const auto it = siblings.begin() + static_cast<std::ptrdiff_t>(siblingIndex());
+    std::rotate(it, it + 1, siblings.end());
+    m_parent->OnChildrenChanged();
 }
 
 Widget* Widget::FindDescendant(std::string_view name) {
+    // Breadth-first, so the nearest widget of that name wins; among equals a shown one wins over a
+    // hidden one (a popup's two layouts may each hold a "Get" button).
+    Widget* firstHidden = nullptr;
     std::deque<Widget*> queue;
     for (const auto& c : m_children)
         queue.push_back(c.get());
     while (!queue.empty()) {
         Widget* w = queue.front();
         queue.pop_front();
-        if (w->m_name == name)
-            return w;
+        if (w->m_name == name) {
+            if (w->activeInHierarchy())
+                return w;
+            if (!firstHidden)
+                firstHidden = w;
+        }
         for (const auto& c : w->m_children)
             queue.push_back(c.get());
     }
-    return nullptr;
+    return firstHidden;
 }
 
 Widget* Widget::Find(std::string_view path) {
@@ -96,6 +140,13 @@ Vector2 Widget::canvasScale() const {
     for (const Widget* w = m_parent; w; w = w->m_parent)
         factor = Vector2::Scale(factor, w->scale);
     return factor;
+}
+
+float Widget::canvasAlpha() const {
+    float product = 1;
+    for (const Widget* w = this; w; w = w->m_parent)
+        product *= w->alpha;
+    return product;
 }
 
 HudRect Widget::canvasRect() const {
@@ -121,24 +172,6 @@ HudRect Widget::canvasRect() const {
         span.y = -span.y;
     }
     return {min, span};
-}
-
-void Widget::CopyBaseTo(Widget& copy) const {
-    copy.position = position;
-    copy.size = size;
-    copy.pivot = pivot;
-    copy.offset = offset;
-    copy.scale = scale;
-    copy.alpha = alpha;
-    copy.raycastTarget = raycastTarget;
-    copy.layer = layer;
-    copy.m_active = m_active;
-}
-
-std::unique_ptr<Widget> Widget::CloneSelf() const {
-    auto copy = std::make_unique<Widget>(m_name, m_kind);
-    CopyBaseTo(*copy);
-    return copy;
 }
 
 std::unique_ptr<Widget> Widget::Clone() const {

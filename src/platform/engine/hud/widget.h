@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,7 +23,6 @@ class Widget {
   public:
     explicit Widget(std::string name, WidgetKind kind = WidgetKind::Panel);
     virtual ~Widget();
-    Widget(const Widget&) = delete;
     Widget& operator=(const Widget&) = delete;
 
     WidgetKind kind() const { return m_kind; }
@@ -34,14 +34,17 @@ class Widget {
     Vector2 offset;
     Vector2 scale{1, 1};
     float alpha = 1;
-    // Whether the hit test can find this widget; buttons, images and sliders are targets by default.
+    // Whether the hit test can find this widget; buttons and images are targets by default.
     bool raycastTarget = false;
     // The hit-test layer: "UI" unless the layout says otherwise ("Trash" for the trash can).
     std::string layer = "UI";
 
     bool activeSelf() const { return m_active; }
     bool activeInHierarchy() const;
-    void SetActive(bool active) { m_active = active; }
+    void SetActive(bool active);
+    // Runs each time this widget becomes shown: its own flag or an ancestor's turns on, or it joins
+    // a shown parent. It may add widgets. Copies do not take it.
+    std::function<void()> onShown;
 
     Widget* parent() const { return m_parent; }
     std::size_t childCount() const { return m_children.size(); }
@@ -61,8 +64,9 @@ class Widget {
     void SetAsLastSibling();
 
     // Finds a widget below this one by a path of names separated by "/". Each name is looked for
-    // breadth-first among the descendants of the previous match; in a list, a number picks the item
-    // with that 0-based index. Returns none when any step finds nothing.
+    // breadth-first among the descendants of the previous match, a shown widget before a hidden one
+    // of the same name; in a list, a number picks the item with that 0-based index. Returns none when
+    // any step finds nothing.
     Widget* Find(std::string_view path);
     template <class T>
     T* Find(std::string_view path) {
@@ -73,6 +77,8 @@ class Widget {
     // The rectangle in canvas units with the pose applied, and the factor canvas units per own unit.
     HudRect canvasRect() const;
     Vector2 canvasScale() const;
+    // The alpha the widget is drawn with: its own times every ancestor's.
+    float canvasAlpha() const;
 
     // A list shows only the part of its items inside its own rectangle.
     virtual bool clipsChildren() const { return false; }
@@ -86,15 +92,22 @@ class Widget {
     HudAnimator* animatorIfAny() const { return m_animator.get(); }
 
   protected:
-    // Copies the fields of this widget's own type; Clone adds the children.
-    virtual std::unique_ptr<Widget> CloneSelf() const;
-    void CopyBaseTo(Widget& copy) const;
+    // Copies the layout fields only: no parent, children or animator.
+    Widget(const Widget& other);
+    // A copy of this widget alone, of its own type; Clone adds the children.
+    virtual std::unique_ptr<Widget> CloneSelf() const { return CopyOf(*this); }
+    template <class T>
+    static std::unique_ptr<Widget> CopyOf(const T& self) {
+        return std::unique_ptr<Widget>(new T(self));
+    }
     // A list resolves a number to its item; other widgets know no numbers.
     virtual Widget* FindIndexed(std::string_view) { return nullptr; }
     virtual void OnChildrenChanged() {}
     Widget* FindDescendant(std::string_view name);
 
   private:
+    void NotifyShown();
+
     std::string m_name;
     WidgetKind m_kind;
     bool m_active = true;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/core/enums.h"
+
+namespace kunai {
+
+class Hud;
+
+// The name of a popup's panel on the canvas ("Popup_Upgrade" for UIPopup::Enhance); empty for an
+// id without one.
+std::string_view PopupClassName(UIPopup id);
+
+// Builds the battlefield HUD on the Hud's canvas: counters, wave panel, banners, hire button and
+// gauge, the side and bottom buttons, skill buttons, trash can, hints, loading cover, the widget
+// templates, and one hidden panel per popup id in id order. Also registers the named clips the HUD
+// plays. The names are the ones docs/hud.md lists; the game looks its widgets up by them.
+void BuildHudLayout(Hud& hud);
+
+// The parts, built in drawing order.
+void BuildBattlefieldLayers(Hud& hud);
+void BuildTopBar(Hud& hud);
+void BuildBottomBar(Hud& hud);
+void BuildPopups(Hud& hud);
+void BuildCovers(Hud& hud);
+void AddHudClips(Hud& hud);
+
+}  // namespace kunai

@@ -1,0 +1,306 @@
+#include <array>
+#include <string_view>
+
+#include "game/core/enums.h"
+#include "game/hud/layout/hud_layout.h"
+#include "game/hud/layout/layout_builder.h"
+#include "platform/engine/hud/hud.h"
+
+namespace kunai {
+
+using namespace layout;
+
+namespace {
+
+constexpr float kFrameWidth = 640;
+
+// A hidden full-screen panel that dims and blocks the field, with its window frame; everything of
+// the popup sits in the frame.
+Widget& Frame(Canvas& canvas, const char* popupClass, float y, float height, bool closeButton) {
+    Widget& panel = Group(canvas, popupClass, 0, 0, canvas.size.x, canvas.size.y, false);
+    Picture(panel, "dim", 0, 0, canvas.size.x, canvas.size.y).tint = {0, 0, 0, 0.6f};
+    panel.child(0).raycastTarget = true;
+    Image& frame = Picture(panel, "frame", 40, y, kFrameWidth, height, "Image/UI/popup_frame", true);
+    Label(frame, "title", 0, 16, kFrameWidth, 48, 36);
+    if (closeButton)
+        Press(frame, "buttonClose", kFrameWidth - 76, 12, 64, 64, "Image/UI/btn_close");
+    return frame;
+}
+
+// A model preview anchor: the popup puts the unit's model under it.
+void ModelAnchor(Widget& parent, const char* name, float x, float y) {
+    Widget& anchor = Group(parent, name, x, y, 0, 0);
+    anchor.pivot = {0.5f, 0.5f};
+}
+
+Button& WideButton(Widget& parent, const char* name, float x, float y, const char* sprite) {
+    Button& button = Press(parent, name, x, y, 260, 90, sprite);
+    Label(button, "label", 0, 0, 260, 90, 30);
+    return button;
+}
+
+// A price shown on a buy button: the currency's icon and the amount.
+void PriceGroup(Widget& button, const char* name, const char* icon, const char* amount) {
+    Widget& group = Group(button, name, 0, 0, 170, 100, false);
+    Picture(group, "icon", 8, 30, 40, 40, icon);
+    Label(group, amount, 48, 30, 118, 40, 26);
+}
+
+// A gold or diamond reward: a big icon over its count.
+void CurrencyReward(Widget& item, const char* name, const char* icon, const char* count) {
+    Widget& group = Group(item, name, 0, 0, 140, 170, false);
+    Picture(group, "icon", 20, 10, 100, 100, icon);
+    Label(group, count, 0, 120, 140, 40, 26);
+}
+
+void UpgradePopup(Widget& frame) {
+    Widget& maxInfo = Group(frame, "Item_MaxInfo", 20, 80, 600, 140);
+    Label(maxInfo, "prevValue", 20, 20, 180, 40, 28);
+    Label(maxInfo, "nextValue", 220, 20, 180, 40, 28);
+    Button& buy = Press(maxInfo, "upgradeButton", 420, 20, 160, 100, "Image/UI/btn_buy");
+    Picture(buy, "costType", 8, 30, 40, 40);
+    Label(buy, "cost", 48, 30, 108, 40, 26);
+    List(frame, "itemList", 20, 240, 600, 780, {600, 150}, 10);
+
+    Widget& item = Group(frame, "Item", 0, 0, 600, 150, false);
+    Picture(item, "icon", 10, 15, 120, 120);
+    Label(item, "upgradeName", 140, 10, 260, 36, 26, TextAlignment::Left);
+    Label(item, "lv", 140, 48, 120, 30, 22, TextAlignment::Left);
+    Label(item, "prevValue", 140, 90, 120, 36, 24, TextAlignment::Left);
+    Label(item, "nextValue", 270, 90, 120, 36, 24, TextAlignment::Left);
+    Button& upgrade = Press(item, "upgradeButton", 420, 25, 170, 100, "Image/UI/btn_buy");
+    PriceGroup(upgrade, "upgradeDia", "Image/UI/icon_diamond", "cost_Dia");
+    PriceGroup(upgrade, "upgradeGold", "Image/UI/icon_gold", "cost_Gold");
+    Widget& ads = Group(upgrade, "upgradeAds", 0, 0, 170, 100, false);
+    Picture(ads, "icon", 65, 30, 40, 40, "Image/UI/icon_ads");
+}
+
+// The reward item shown by the box and offline popups.
+void OpenItemTemplate(Widget& frame) {
+    Widget& item = Group(frame, "openItem", 0, 0, 140, 170, false);
+    CurrencyReward(item, "gold", "Image/UI/icon_gold", "text_Count_Gold");
+    CurrencyReward(item, "diamond", "Image/UI/icon_diamond", "text_Count_Diamond");
+    Widget& relic = Group(item, "relic", 0, 0, 140, 170, false);
+    Picture(relic, "relicFrame", 10, 0, 120, 120);
+    Picture(relic, "relicDropImage", 20, 10, 100, 100);
+    Label(relic, "text_Name_Relic", 0, 120, 140, 24, 18);
+    Label(relic, "text_Count_Relic", 0, 144, 140, 26, 22);
+    Picture(item, "relicNew", 100, 0, 40, 40, "Image/UI/icon_new").SetActive(false);
+}
+
+// Two layouts: one row of rewards, or a currency row over a relic row. Each has its own take and
+// video buttons under the same names, so "Get" finds the one shown.
+void RewardLayouts(Widget& frame, const char* descOne, const char* descTwo) {
+    Widget& one = Group(frame, "type_01", 0, 80, kFrameWidth, 560);
+    if (descOne)
+        Label(one, descOne, 20, 0, 600, 80, 24);
+    List(one, "tr_01_01", 40, 120, 560, 180, {140, 170}, 10, false);
+    WideButton(one, "Get", 40, 440, "Image/UI/btn_get");
+    WideButton(one, "AdsGet", 340, 440, "Image/UI/btn_ads_get");
+    Widget& two = Group(frame, "type_02", 0, 80, kFrameWidth, 560, false);
+    if (descTwo)
+        Label(two, descTwo, 20, 0, 600, 80, 24);
+    List(two, "tr_02_01", 40, 90, 560, 180, {140, 170}, 10, false);
+    List(two, "tr_02_02", 40, 270, 560, 180, {140, 170}, 10, false);
+    WideButton(two, "Get", 40, 460, "Image/UI/btn_get");
+    WideButton(two, "AdsGet", 340, 460, "Image/UI/btn_ads_get");
+    OpenItemTemplate(frame);
+}
+
+void OpenBoxPopup(Widget& frame) {
+    RewardLayouts(frame, nullptr, nullptr);
+    Press(frame, "closeBtn", kFrameWidth - 76, 12, 64, 64, "Image/UI/btn_close");
+    Group(frame, "closeBtn_type01_Pos", kFrameWidth - 76, 12, 0, 0);
+    Group(frame, "closeBtn_type02_Pos", kFrameWidth - 76, 12, 0, 0);
+}
+
+void RelicPopup(Widget& frame) {
+    // The selected relic's details.
+    Picture(frame, "image_RelicFrame", 20, 80, 160, 160);
+    Picture(frame, "image_Relic", 30, 90, 140, 140);
+    Label(frame, "text_Name", 200, 80, 420, 40, 30, TextAlignment::Left);
+    Label(frame, "text_Level", 200, 120, 200, 32, 24, TextAlignment::Left);
+    Label(frame, "text_Count", 420, 120, 200, 32, 24, TextAlignment::Right);
+    Label(frame, "text_Desc", 200, 156, 420, 60, 22, TextAlignment::Left);
+    Widget& full = Group(frame, "Full", 200, 216, 420, 24, false);
+    Bar(full, "slider_Full", 0, 0, 420, 24);
+    Widget& lack = Group(frame, "Lack", 200, 216, 420, 24, false);
+    Bar(lack, "slider_Lack", 0, 0, 420, 24);
+    Widget& current = Group(frame, "Current", 20, 250, 290, 70);
+    Label(current, "text_CurrentLevel", 0, 0, 290, 30, 22);
+    Label(current, "text_CurrentValue", 0, 34, 290, 34, 26);
+    Picture(frame, "Next_Image", 305, 270, 30, 30, "Image/UI/arrow");
+    Widget& next = Group(frame, "Next", 330, 250, 290, 70);
+    Label(next, "text_NextLevel", 0, 0, 290, 30, 22);
+    Label(next, "text_NextValue", 0, 34, 290, 34, 26);
+    Button& upgrade = Press(frame, "upgrade", 190, 330, 260, 80, "Image/UI/btn_buy");
+    Label(upgrade, "text_Price", 0, 0, 260, 80, 28);
+    Button& upgradeDis = Press(frame, "upgradeDis", 190, 330, 260, 80, "Image/UI/btn_buy_off");
+    Label(upgradeDis, "text_PriceDis", 0, 0, 260, 80, 28);
+    upgradeDis.SetActive(false);
+    Group(frame, "upgradeEffect", 20, 80, 160, 160, false);
+
+    List(frame, "tr_Have", 20, 430, 600, 630, {600, 130}, 10);
+    // An item is its own button: tapping it selects the relic.
+    Button& item = Press(frame, "Item", 0, 0, 600, 130, "Image/UI/relic_slot");
+    item.SetActive(false);
+    Picture(item, "image_RelicFrame", 10, 10, 110, 110);
+    Picture(item, "image_Relic", 15, 15, 100, 100);
+    Label(item, "text_Name", 130, 10, 300, 36, 26, TextAlignment::Left);
+    Label(item, "text_Level", 130, 50, 200, 30, 22, TextAlignment::Left);
+    Picture(item, "newRelic", 90, 0, 40, 40, "Image/UI/icon_new").SetActive(false);
+    Widget& pieceLack = Group(item, "pieceLack", 130, 86, 450, 30, false);
+    Bar(pieceLack, "pieceLackSlider", 0, 0, 450, 30);
+    Label(pieceLack, "text_LackCount", 0, 0, 450, 30, 20);
+    Widget& pieceFull = Group(item, "pieceFull", 130, 86, 450, 30, false);
+    Bar(pieceFull, "pieceFullSlider", 0, 0, 450, 30);
+    Label(pieceFull, "text_FullCount", 0, 0, 450, 30, 20);
+}
+
+void HireLevelPopup(Widget& frame) {
+    ModelAnchor(frame, "tr_Ninja", 320, 260);
+    Label(frame, "text_Level", 0, 80, kFrameWidth, 40, 30);
+    Label(frame, "text_Desc", 20, 400, 600, 100, 24);
+    Button& buy = WideButton(frame, "buy", 40, 540, "Image/UI/btn_buy");
+    Picture(buy, "image_PriceType", 10, 25, 40, 40);
+    Label(buy, "text_Price", 50, 0, 200, 90, 28);
+    WideButton(frame, "AdsBuy", 340, 540, "Image/UI/btn_ads_get");
+}
+
+void PopulationPopup(Widget& frame) {
+    Label(frame, "text_Desc", 20, 80, 600, 100, 24);
+    Label(frame, "prevValue", 60, 200, 200, 60, 40);
+    Picture(frame, "next", 290, 210, 60, 40, "Image/UI/arrow");
+    Label(frame, "nextValue", 380, 200, 200, 60, 40);
+    Button& buy = Press(frame, "upgradeButton", 190, 420, 260, 90, "Image/UI/btn_buy");
+    Picture(buy, "costType", 10, 25, 40, 40);
+    Label(buy, "cost", 50, 0, 200, 90, 28);
+}
+
+void TrashPopup(Widget& frame) {
+    ModelAnchor(frame, "tr_Ninja", 320, 220);
+    Label(frame, "text_Desc", 20, 330, 600, 100, 26);
+    WideButton(frame, "Ok", 40, 450, "Image/UI/btn_ok");
+    WideButton(frame, "No", 340, 450, "Image/UI/btn_no");
+}
+
+void NinjaNewPopup(Widget& frame) {
+    ModelAnchor(frame, "tr_Ninja", 320, 260);
+    Label(frame, "text_Name", 0, 80, kFrameWidth, 44, 34);
+    Label(frame, "text_Desc", 20, 400, 600, 90, 24);
+    Button& reward = WideButton(frame, "Reward", 190, 540, "Image/UI/btn_get");
+    Label(reward, "text_Reward", 0, 50, 260, 36, 24);
+}
+
+void SkillNewPopup(Widget& frame) {
+    Picture(frame, "image_SkillIcon", 240, 120, 160, 160);
+    Label(frame, "text_Name", 0, 300, kFrameWidth, 44, 34);
+    Label(frame, "text_Desc", 20, 360, 600, 120, 24);
+    Button& reward = WideButton(frame, "Reward", 190, 540, "Image/UI/btn_get");
+    Label(reward, "text_Reward", 0, 50, 260, 36, 24);
+}
+
+void OfflinePopup(Widget& frame) {
+    RewardLayouts(frame, "descText_01", "descText_02");
+}
+
+void BossKillPopup(Widget& frame) {
+    Picture(frame, "box", 220, 100, 200, 200, "Image/UI/boss_box");
+    WideButton(frame, "Open", 190, 420, "Image/UI/btn_open");
+}
+
+void FreeBoxPopup(Widget& frame) {
+    Picture(frame, "box", 220, 100, 200, 200, "Image/UI/free_box");
+    Label(frame, "textTime", 0, 320, kFrameWidth, 50, 32);
+    WideButton(frame, "Open", 190, 420, "Image/UI/btn_ads_get");
+}
+
+void WorldPopup(Widget& frame) {
+    // One slot per stage, top to bottom; the map puts a stage item into each.
+    List(frame, "stage", 20, 80, 600, 1020, {600, 180}, 12);
+    Widget& item = Group(frame, "stageItem", 0, 0, 600, 180, false);
+    Button& move = Press(item, "Stage", 0, 0, 600, 180, "Image/UI/stage_slot");
+    Label(move, "stageNo", 20, 20, 200, 50, 36, TextAlignment::Left);
+    Group(move, "locked", 0, 0, 600, 180, false);
+    Group(move, "battle", 0, 0, 600, 180, false);
+    Group(move, "clear", 0, 0, 600, 180, false);
+    Picture(move, "newNotice", 540, 10, 50, 50, "Image/UI/icon_new").SetActive(false);
+    Button& reward = Press(item, "RewardGet", 380, 40, 200, 100, "Image/UI/btn_get");
+    for (const char* group : {"rewardType_01", "rewardType_02", "rewardType_03"})
+        Group(reward, group, 0, 0, 200, 100, false);
+    Picture(reward, "rewardTypeImage", 10, 30, 40, 40);
+    Label(reward, "rewardCount", 50, 30, 140, 40, 24);
+    Widget& offline = Group(item, "offlineGold", 20, 120, 300, 40, false);
+    Picture(offline, "icon", 0, 0, 40, 40, "Image/UsedSpriteOnly/icon_offline_gold");
+    Label(offline, "offlineGoldCount", 44, 0, 256, 40, 22, TextAlignment::Left);
+}
+
+void BossAlertPopup(Widget& frame) {
+    ModelAnchor(frame, "tr_Boss", 320, 280);
+    Label(frame, "text_BossName", 0, 80, kFrameWidth, 50, 38);
+    Picture(frame, "image_RewardType", 220, 520, 60, 60);
+    Label(frame, "text_Reward", 290, 520, 200, 60, 30, TextAlignment::Left);
+}
+
+void ShopPopup(Widget& frame) {
+    List(frame, "itemList", 20, 80, 600, 940, {600, 160}, 10);
+    Widget& item = Group(frame, "Item", 0, 0, 600, 160, false);
+    Picture(item, "iconShop", 10, 20, 120, 120);
+    Label(item, "textName", 140, 14, 270, 40, 28, TextAlignment::Left);
+    Label(item, "textDesc", 140, 58, 270, 80, 20, TextAlignment::Left);
+    Button& buy = Press(item, "Buy", 420, 30, 170, 100, "Image/UI/btn_buy");
+    Group(buy, "buyAds", 0, 0, 170, 100);
+    Label(buy, "textCoolTime", 0, 30, 170, 40, 24);
+}
+
+void AutoMergePopup(Widget& frame) {
+    Label(frame, "descText", 20, 80, 600, 160, 24);
+    Label(frame, "autoTimeText", 0, 260, kFrameWidth, 60, 36);
+    WideButton(frame, "Auto", 190, 420, "Image/UI/btn_ads_get");
+}
+
+// The two panels that nothing in the game opens keep only their frame.
+void NothingMore(Widget&) {}
+
+struct PopupEntry {
+    UIPopup id;
+    const char* className;
+    float frameY, frameHeight;
+    bool closeButton;
+    void (*build)(Widget& frame);
+};
+
+// In id order, so a later id draws above an earlier one when both are shown.
+constexpr std::array<PopupEntry, kUIPopupCount> kPopups{{
+    {UIPopup::Enhance, "Popup_Upgrade", 120, 1040, true, UpgradePopup},
+    {UIPopup::OpenBox, "Popup_OpenBox", 300, 680, false, OpenBoxPopup},
+    {UIPopup::Relic, "Popup_Relic", 100, 1080, true, RelicPopup},
+    {UIPopup::RelicSlotAdd, "Popup_RelicSlotAdd", 360, 560, true, NothingMore},
+    {UIPopup::RelicInfo, "Popup_RelicInfo", 360, 560, true, NothingMore},
+    {UIPopup::HireLevelUp, "Popup_HireLevelUpgrade", 300, 680, true, HireLevelPopup},
+    {UIPopup::NinjaMaxCountAdd, "Popup_NinjaMaxCountAdd", 360, 560, true, PopulationPopup},
+    {UIPopup::NinjaTrash, "Popup_NinjaTrash", 360, 560, false, TrashPopup},
+    {UIPopup::NinjaNew, "Popup_NinjaNew", 300, 680, false, NinjaNewPopup},
+    {UIPopup::SkillNew, "Popup_SkillNew", 300, 680, false, SkillNewPopup},
+    {UIPopup::Offline, "Popup_Offline", 300, 680, false, OfflinePopup},
+    {UIPopup::BossKill, "Popup_BossKill", 360, 560, false, BossKillPopup},
+    {UIPopup::FreeBox, "Popup_FreeBox", 360, 560, true, FreeBoxPopup},
+    {UIPopup::World, "Popup_World", 80, 1120, true, WorldPopup},
+    {UIPopup::BossAlert, "Popup_BossAlert", 300, 680, false, BossAlertPopup},
+    {UIPopup::Shop, "Popup_Shop", 120, 1040, true, ShopPopup},
+    {UIPopup::AutoMerge, "Popup_AutoMerge", 360, 560, true, AutoMergePopup},
+}};
+
+}  // namespace
+
+std::string_view PopupClassName(UIPopup id) {
+    const auto index = static_cast<std::size_t>(id);
+    return index < kPopups.size() ? kPopups[index].className : std::string_view{};
+}
+
+void BuildPopups(Hud& hud) {
+    for (const PopupEntry& entry : kPopups)
+        entry.build(Frame(hud.canvas(), entry.className, entry.frameY, entry.frameHeight, entry.closeButton));
+}
+
+}  // namespace kunai
