@@ -73,7 +73,13 @@ TEST_F(AnimationPlayerTest, LoadsClipsLookAndDefaultsAndCachesPerPath) {
 TEST_F(AnimationPlayerTest, MissingOrMalformedFilesAreLoggedAndReadAsNone) {
     assets.Write("Prefab/Broken", R"({ "clips": [ { "name": "Idle" } ] })");
     assets.Write("Prefab/NotJson", "{ clips: ");
+    assets.Write(
+        "Prefab/LateEvent",
+        R"({ "clips": [ { "name": "Die", "length": 1, "events": [ { "name": "Attack", "time": 2 } ] } ] })");
     LogCapture log;
+    EXPECT_TRUE(world.models().Load("Prefab/LateEvent"));
+    EXPECT_TRUE(log.Contains("never raised"));
+    log.lines.clear();
     EXPECT_FALSE(world.models().Load("Prefab/Missing"));
     EXPECT_FALSE(world.models().Load("Prefab/Broken"));
     EXPECT_FALSE(world.models().Load("Prefab/NotJson"));

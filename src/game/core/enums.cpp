@@ -22,6 +22,26 @@ constexpr std::array<std::string_view, kUIPopupCount> kUIPopupNames{
     "Enhance",          "OpenBox",    "Relic",     "RelicSlotAdd", "RelicInfo", "HireLevelUp",
     "NinjaMaxCountAdd", "NinjaTrash", "NinjaNew",  "SkillNew",     "Offline",   "BossKill",
     "FreeBox",          "World",      "BossAlert", "Shop",         "AutoMerge"};
+constexpr std::array<std::string_view, kEffectTypeCount> kEffectTypeNames{"Hit",
+                                                                          "EnemyCrate",
+                                                                          "PlayerCreate",
+                                                                          "PlayerMerge",
+                                                                          "EnemyDie",
+                                                                          "EnemyKillHeal",
+                                                                          "BossRunStun",
+                                                                          "UpgradeItem",
+                                                                          "Meteor",
+                                                                          "GetGold",
+                                                                          "GetDia",
+                                                                          "RageSkill",
+                                                                          "AccSkill",
+                                                                          "MergeAttackUp",
+                                                                          "MergeAccUp",
+                                                                          "StunRangeDamage",
+                                                                          "EnemyKillAttackUp",
+                                                                          "Remove"};
+constexpr std::array<std::string_view, 4> kProjectileTypeNames{"None", "Arrow_Blue", "Arrow_Green",
+                                                               "Arrow_Red"};
 
 }  // namespace
 
@@ -40,6 +60,12 @@ std::string_view CharacterStateName(CharacterState state) {
 }
 std::string_view UIPopupName(UIPopup popup) {
     return NameOf(popup, kUIPopupNames);
+}
+std::string_view EffectTypeName(EffectType type) {
+    return NameOf(type, kEffectTypeNames);
+}
+std::string_view ProjectileTypeName(ProjectileType type) {
+    return NameOf(type, kProjectileTypeNames);
 }
 
 }  // namespace kunai

@@ -68,7 +68,7 @@ bool AnimationPlayer::RaiseEventsUpTo(float until) {
 }
 
 void AnimationPlayer::Advance(float seconds) {
-    if (!m_clip || m_finished || seconds <= 0)
+    if (!m_clip || m_finished || seconds <= 0 || m_speed <= 0)
         return;
     float target = m_time + seconds * m_speed;
     const float length = m_clip->length;

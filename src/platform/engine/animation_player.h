@@ -38,7 +38,7 @@ class AnimationPlayer : public Behaviour {
     // The length of the first clip with that name, or a negative value when there is none.
     float ClipLength(std::string_view clipName) const;
 
-    // Playback speed relative to authored time; attack-speed buffs raise it.
+    // Playback speed relative to authored time; attack-speed buffs raise it, 0 or less holds the clip.
     float speed() const { return m_speed; }
     void SetSpeed(float speed) { m_speed = speed; }
 

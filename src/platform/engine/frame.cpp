@@ -40,6 +40,7 @@ void Frame::Tick(float scaledDelta, float realDelta) {
         b.m_started = true;
         b.Start();
     });
+    m_world.physics().Step(scaledDelta);
     ForEachActive(scene, [](Behaviour& b) {
         if (b.m_started)
             b.Update();

@@ -4,9 +4,10 @@ namespace kunai {
 
 class World;
 
-// One tick of the game: the clock, the HUD's clips and tweens, the sequences that are due, the
-// per-frame updates, then the late updates (gauges and markers that follow units), then the release
-// of destroyed objects.
+// One tick of the game, in this order: the clock and the frame-begin steps, the HUD's clips and tweens,
+// the sequences that are due, the start steps of new behaviours, the physics step (falling bodies,
+// trigger contacts), the per-frame updates (animation players raise their clip events here), the late
+// updates (gauges and markers that follow units), then the release of destroyed objects.
 class Frame {
   public:
     explicit Frame(World& world) : m_world(world) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +31,24 @@ struct ModelLook {
     int badge = 0;
 };
 
-// A model asset: its look and its animation clips.
+// Which clips a unit plays for its attack, walk and skill, and the look and timing of the object that
+// shows a boss's skill. Members a file leaves out take the names a model without settings falls back to.
+struct AnimationSettings {
+    std::string attack = "Attack";
+    std::string walk = "Dash";
+    std::string skill = "Attack";
+    std::string skillEffect;  // the look of the skill object; empty for none
+    bool skillEffectLoops = false;
+    float skillEffectOnTime = 0;
+    float skillEffectOffTime = 0;
+};
+
+// A model asset: its look, its animation clips and, for some, animation settings.
 struct ModelDefinition {
     std::string assetPath;
     ModelLook look;
     std::vector<AnimationClip> clips;
+    std::optional<AnimationSettings> settings;
 
     // The first clip with that exact name, or none.
     const AnimationClip* FindClip(std::string_view name) const;

@@ -35,7 +35,24 @@ ModelLook ReadLook(const Json& root) {
     return look;
 }
 
-AnimationClip ReadClip(const Json& json) {
+std::optional<AnimationSettings> ReadSettings(const Json& root) {
+    const auto it = root.find("settings");
+    if (it == root.end() || !it->is_object())
+        return std::nullopt;
+    AnimationSettings settings;
+    ReadOptional(*it, "attack", settings.attack);
+    ReadOptional(*it, "walk", settings.walk);
+    ReadOptional(*it, "skill", settings.skill);
+    ReadOptional(*it, "skillEffect", settings.skillEffect);
+    std::string effectTime = "Once";
+    ReadOptional(*it, "effectTime", effectTime);
+    settings.skillEffectLoops = effectTime == "Loop";
+    ReadOptional(*it, "skillEffectOnTime", settings.skillEffectOnTime);
+    ReadOptional(*it, "skillEffectOffTime", settings.skillEffectOffTime);
+    return settings;
+}
+
+AnimationClip ReadClip(const Json& json, const std::string& source) {
     AnimationClip clip;
     clip.name = json.at("name").get<std::string>();
     clip.length = json.at("length").get<float>();
@@ -43,6 +60,10 @@ AnimationClip ReadClip(const Json& json) {
     if (const auto events = json.find("events"); events != json.end())
         for (const Json& event : *events)
             clip.events.push_back({event.at("name").get<std::string>(), event.at("time").get<float>()});
+    for (const ClipEvent& event : clip.events)
+        if (event.time < 0 || event.time > clip.length)
+            Log::Warning("model file " + source + ": event \"" + event.name + "\" lies outside clip \"" +
+                         clip.name + "\" and is never raised");
     std::stable_sort(clip.events.begin(), clip.events.end(),
                      [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
     return clip;
@@ -62,9 +83,10 @@ std::shared_ptr<const ModelDefinition> ModelLibrary::Parse(std::string_view text
         auto model = std::make_shared<ModelDefinition>();
         model->assetPath = std::string(assetPath);
         model->look = ReadLook(root);
+        model->settings = ReadSettings(root);
         if (const auto clips = root.find("clips"); clips != root.end())
             for (const Json& clip : *clips)
-                model->clips.push_back(ReadClip(clip));
+                model->clips.push_back(ReadClip(clip, source));
         return model;
     } catch (const Json::exception& error) {
         Log::Error("model file is malformed: " + source + " (" + error.what() + ")");

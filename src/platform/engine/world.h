@@ -9,6 +9,7 @@
 #include "platform/engine/frame.h"
 #include "platform/engine/hud/hud.h"
 #include "platform/engine/model_library.h"
+#include "platform/engine/physics.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scheduler.h"
@@ -46,6 +47,7 @@ class World {
     Hud& hud() { return m_hud; }
     Device& device() { return *m_device; }
     ModelLibrary& models() { return m_models; }
+    Physics& physics() { return m_physics; }
     const std::filesystem::path& assetDir() const { return m_assetDir; }
 
     // The application begins to quit: every component's quit step runs, and no manager is created
@@ -71,6 +73,7 @@ class World {
     std::unique_ptr<Device> m_device;
     std::filesystem::path m_assetDir;
     ModelLibrary m_models;
+    Physics m_physics;
     std::unordered_map<std::type_index, SingletonSlot> m_singletons;
     World* m_previous = nullptr;
     bool m_quitting = false;
