@@ -29,9 +29,31 @@ float Luminance(Color c) {
     return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
 }
 
+// Marks of something new or affordable: "shopAlert", "upgradeAlert", "stageNew", "newNotice", ….
 bool IsAlertDot(const Widget& widget) {
     const std::string& name = widget.name();
-    return name.ends_with("Alert") || name.ends_with("alert") || name.ends_with("_Dot") || name == "Dot";
+    return name.ends_with("Alert") || name.ends_with("alert") || name.ends_with("New") ||
+           name.starts_with("new");
+}
+
+bool Contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A button the layout leaves white takes the game's colour for what it does: red to close or
+// refuse, green to buy, hire or take, blue for everything else.
+SDL_Color ButtonFace(const Button& button, SDL_Color tint) {
+    if (tint.r != 255 || tint.g != 255 || tint.b != 255)
+        return tint;
+    const std::string& name = button.name();
+    SDL_Color face{79, 143, 224, tint.a};
+    if (Contains(name, "lose") || name == "No")
+        face = {226, 75, 75, tint.a};
+    else if (Contains(name, "hire") || Contains(name, "uy") || Contains(name, "Get") || name == "Ok" ||
+             Contains(name, "Open") || Contains(name, "Reward") || Contains(name, "pgrade") ||
+             name == "Ready")
+        face = {89, 194, 91, tint.a};
+    return face;
 }
 
 }  // namespace
@@ -133,10 +155,12 @@ void HudRenderer::DrawImage(const Image& image, const SDL_FRect& rect, float alp
         m_painter.FillRoundedRect(rect, std::min(rect.h, rect.w) * 0.5f, Shade(tint, 1.2f),
                                   Shade(tint, 0.85f));
         m_painter.PopClip();
+    } else if (rect.w >= kCanvasWidth && rect.h >= kCanvasHeight) {
+        // Covers and dimming behind popups fill the screen edge to edge.
+        m_painter.FillRect(rect, tint);
     } else if (tint.a < 250) {
-        // See-through surfaces (dimming behind a popup, counter backs) are flat, with no shadow.
-        const bool fullScreen = rect.w >= kCanvasWidth && rect.h >= kCanvasHeight;
-        m_painter.FillRoundedRect(rect, fullScreen ? 0 : std::min(rect.w, rect.h) * 0.3f, tint);
+        // See-through surfaces (counter backs, overlays) are flat, with no shadow.
+        m_painter.FillRoundedRect(rect, std::min(rect.w, rect.h) * 0.3f, tint);
     } else if (rect.w >= 160 && rect.h >= 100) {
         ui_style::Panel(m_painter, rect, tint, 26);
     } else {
@@ -146,7 +170,7 @@ void HudRenderer::DrawImage(const Image& image, const SDL_FRect& rect, float alp
 }
 
 void HudRenderer::DrawButton(const Button& button, const SDL_FRect& rect, float alpha) {
-    const SDL_Color tint = ToSdl(button.tint, alpha);
+    const SDL_Color tint = ButtonFace(button, ToSdl(button.tint, alpha));
     ui_style::Button(m_painter, rect, tint, button.pressed(), button.interactable);
     if (!button.sprite.empty()) {
         const float depth = std::clamp(rect.h * 0.08f, 3.0f, 8.0f);
