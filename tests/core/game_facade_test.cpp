@@ -59,7 +59,7 @@ TEST_F(GameFacadeTest, PointerClicksAButtonInCanvasUnits) {
 TEST_F(GameFacadeTest, BackKeyClosesOnlyTheTopmostOpenPopup) {
     Widget& lower = hud().canvas().Add<Widget>("Popup_Relic");
     Widget& upper = hud().canvas().Add<Widget>("Popup_Upgrade");
-    Button& close = upper.Add<Button>("btn_Close");
+    Button& close = upper.Add<Button>("buttonClose");
     close.size = {60, 60};
     bool closedByButton = false;
     close.AddListener([&] {

@@ -250,7 +250,7 @@ void BuildDemoHud(Hud& hud, bool korean, bool withPopup) {
     Picture(popup, "Window", "", 60, 260, 600, 700, 0xFFF4E0);
     Picture(popup, "TitleBar", "", 150, 232, 420, 80, 0xE0664C);
     Label(popup, "txt_Title", text("UPGRADE", "강화"), 150, 236, 420, 64, 40, 0xFFFFFF);
-    Button& close = MenuButton(popup, "btn_Close", "", 590, 240, 70, 70, 0xE24B4B);
+    Button& close = MenuButton(popup, "buttonClose", "", 590, 240, 70, 70, 0xE24B4B);
     Label(close, "txt_X", "X", 0, 0, 70, 62, 34, 0xFFFFFF);
     ListContainer& list = Place<ListContainer>(popup, "itemList", 90, 340, 540, 590);
     list.itemSize = {540, 130};

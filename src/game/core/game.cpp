@@ -50,7 +50,7 @@ bool Game::CloseTopPopup() {
         Widget& popup = canvas.child(i);
         if (!popup.activeSelf() || !popup.name().starts_with("Popup_"))
             continue;
-        for (const char* close : {"btn_Close", "Close"})
+        for (const char* close : {"buttonClose", "closeBtn"})
             if (Button* button = popup.Find<Button>(close);
                 button && m_world->hud().Press(popup.name() + "/" + close))
                 return true;
