@@ -21,8 +21,8 @@ class DataManagerTest : public ::testing::Test {
 TEST_F(DataManagerTest, LoadsEveryTableIntoItsTypedFieldsAndReportsOnce) {
     const DataManager& data = fixture.Load();
     EXPECT_EQ(fixture.completions, 1);
+    EXPECT_EQ(fixture.tablesAtCompletion, 11);
     EXPECT_TRUE(data.Errors().empty()) << data.Errors().front();
-    EXPECT_EQ(data.TableCount(), 11);
 
     const Generic& generic = data.GenericData();
     EXPECT_EQ(generic.PlayUnitMaxCount, 12);
@@ -75,12 +75,16 @@ TEST_F(DataManagerTest, GroupingKeepsTheFirstOrTheLastRowAsEachTableSays) {
         "Id,BoxType,GoldMin,GoldMax,DiaProb,DiaMin,DiaMax,Rarity_1_Prob,Rarity_1_Min,Rarity_1_Max,"
         "Rarity_2_Prob,Rarity_2_Min,Rarity_2_Max,Rarity_3_Prob,Rarity_3_Min,Rarity_3_Max,Desc\n"
         "7,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n7,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
+    std::string generic = TableFixture::DefaultTables()["Generic"];
+    generic += "MergeRange,2.5\nUnknownValue,x\n";
+    fixture.SetTable("Generic", generic);
     std::string enemy = TableFixture::DefaultTables()["Enemy"];
     enemy += "1,0,x,Later,Prefab/Unit/Enemy_1,50,1,5,0,1,1,0,0,10,20,1,5,1,10,0,0,0\n";
     fixture.SetTable("Enemy", enemy);
     const DataManager& data = fixture.Load();
     ASSERT_TRUE(data.Errors().empty()) << data.Errors().front();
 
+    EXPECT_FLOAT_EQ(data.GenericData().MergeRange, 2.5f);
     EXPECT_EQ(data.GetNinjaData(2)->Name[1], "first");
     // Keys iterate in the order they first appear.
     std::vector<int> levels;

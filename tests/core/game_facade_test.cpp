@@ -80,7 +80,7 @@ TEST_F(GameFacadeTest, BackKeyClosesOnlyTheTopmostOpenPopup) {
 
 TEST_F(GameFacadeTest, EntriesAfterQuitDoNothing) {
     game->Quit();
-    EXPECT_FALSE(game->isRunning());
+    EXPECT_FALSE(game->started());
     game->Tick(1);
     game->PointerDown(1, 1);
     EXPECT_FALSE(game->CloseTopPopup());

@@ -62,12 +62,16 @@ class TableFixture {
         m_world = std::make_unique<World>(std::move(options));
         completions = 0;
         DataManager& data = *DataManager::instance();
-        data.Load([this] { ++completions; });
+        data.Load([this, &data] {
+            ++completions;
+            tablesAtCompletion = data.TableCount();
+        });
         return data;
     }
     World& world() { return *m_world; }
 
     int completions = 0;
+    int tablesAtCompletion = 0;  // tables read when the load reported completion
 
     static std::map<std::string, std::string> DefaultTables() {
         return {

@@ -1,5 +1,6 @@
 #include "data/balance_model.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -38,6 +39,12 @@ constexpr int kBossSecondsEnd = 90;
 constexpr double kBossKillShare = 0.5;            // the expected army needs half the boss's time limit
 constexpr double kMinionKnockdownSeconds = 14.0;  // one minion knocks an expected melee ninja down
 constexpr double kBossKnockdownSeconds = 3.0;     // the boss does it alone in three seconds
+// The first bosses are gentler, for a new player who has not yet learned to tap the hire button: at
+// stage 1 the boss needs only 35 % of its time and takes five seconds to knock a ninja down, easing
+// into the normal values by stage 5.
+constexpr double kEaseStages = 4.0;
+constexpr double kEaseKillShare = 0.15;
+constexpr double kEaseKnockdownSeconds = 2.0;
 constexpr double kWaveWaitSeconds = 2.0;
 
 // Gold: one kill pays this much at stage 1 and grows per enemy level; a boss pays a dozen kills.
@@ -52,6 +59,11 @@ double Power(double base, double exponent) {
 
 double Lerp(double from, double to, double t) {
     return from + (to - from) * t;
+}
+
+// 1 at stage 1, falling to 0 at the stage where the easing of the first bosses ends.
+double EarlyEase(double stage) {
+    return std::max(0.0, 1.0 - (stage - 1.0) / kEaseStages);
 }
 
 // Hit points of an expected melee ninja at a real-valued army level.
@@ -107,7 +119,7 @@ double NinjaHp(int level) {
 }
 
 double NinjaStunTime(int level) {
-    return std::round((NinjaProfile(level).stunTime - kStunShortening * (level - 1)) * 100.0) / 100.0;
+    return RoundTo(NinjaProfile(level).stunTime - kStunShortening * (level - 1), 2);
 }
 
 double NinjaHireCost(int level) {
@@ -165,7 +177,8 @@ int BossSeconds(int stage) {
 }
 
 double BossKillSeconds(double stage) {
-    return kBossKillShare * Lerp(kBossSecondsStart, kBossSecondsEnd, Progress(stage));
+    return (kBossKillShare - kEaseKillShare * EarlyEase(stage)) *
+           Lerp(kBossSecondsStart, kBossSecondsEnd, Progress(stage));
 }
 
 double MinionHp(int level) {
@@ -181,7 +194,8 @@ double BossHp(int stage) {
 }
 
 double BossDps(int stage) {
-    return MeleeHpAt(ExpectedArmyLevel(stage)) / kBossKnockdownSeconds;
+    return MeleeHpAt(ExpectedArmyLevel(stage)) /
+           (kBossKnockdownSeconds + kEaseKnockdownSeconds * EarlyEase(stage));
 }
 
 bool MinionIsRanged(int level) {

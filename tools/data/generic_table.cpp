@@ -18,9 +18,9 @@ void AddGenericTable(Content& content) {
         {"AdsGoldCoolTime", 600},
         {"AddBossAttackRangeNear", 0.8},  // bosses are big: reach them from a little farther
         {"AddBossAttackRangeLong", 0.8},
-        {"BossSkillRunHpPercent", 0.7},  // bosses use skills once below 70 % hit points
-        {"BossSkillRunPercent", 5},      // then at about one attack in five
-        {"BossSkillDamagePercent", 1.5},
+        {"BossSkillRunHpPercent", 0.7},   // bosses use skills once below 70 % hit points
+        {"BossSkillRunPercent", 5},       // then at about one attack in five
+        {"BossSkillDamagePercent", 1.2},  // a skill strike: 1.2 hits, on one, near or all ninjas
         {"BossSkillRecoveryPercent", 0.05},
         {"BossSkillStayTime", 5},
         {"BossSkillRageAddDamagePercent", 0.5},

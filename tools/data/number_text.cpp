@@ -27,4 +27,9 @@ double RoundSignificant(double value, int digits) {
     return std::round(value * scale) / scale;
 }
 
+double RoundTo(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
 }  // namespace kunai::content

@@ -12,4 +12,7 @@ std::string NumberText(double value);
 // (1234.5678 with 3 digits is 1230).
 double RoundSignificant(double value, int digits);
 
+// Rounds to a count of decimals (1.0 + 0.02 × 7 prints 1.14, not 1.1400000000000001).
+double RoundTo(double value, int decimals);
+
 }  // namespace kunai::content

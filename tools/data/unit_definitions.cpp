@@ -5,6 +5,7 @@
 #include "data/catalogue.h"
 #include "data/colour.h"
 #include "data/content.h"
+#include "data/number_text.h"
 
 namespace kunai::content {
 namespace {
@@ -70,7 +71,7 @@ Json NinjaModel(int level) {
                          .Set("shape", "ninja")
                          .Set("body", NinjaBody(level).Text())
                          .Set("accent", accent)
-                         .Set("size", 1.0 + 0.02 * (level - 1))
+                         .Set("size", RoundTo(1.0 + 0.02 * (level - 1), 2))
                          .Set("cue", Cue(type))
                          .Set("badge", level))
         .Set("clips", Json::Array()
@@ -97,7 +98,7 @@ Json MinionModel(int level) {
                  .Set("shape", "enemy")
                  .Set("body", kBandBodies[band - 1].Scaled(1.0 - 0.15 * rank + 0.05 * (position % 3)).Text())
                  .Set("accent", kCreatureAccents[position % 3].Text())
-                 .Set("size", 0.9 + 0.1 * (position % 3) + 0.1 * rank)
+                 .Set("size", RoundTo(0.9 + 0.1 * (position % 3) + 0.1 * rank, 2))
                  .Set("cue", ranged ? "ranged" : "melee"))
         .Set("animator", Json::Object().Set("attack", kEnemyAttackClip).Set("walk", kEnemyWalkClip))
         .Set("clips", Json::Array()
@@ -132,7 +133,7 @@ Json BossModel(int stage) {
                          .Set("shape", "boss")
                          .Set("body", kBandBodies[band - 1].Scaled(0.75 + 0.05 * position).Text())
                          .Set("accent", position == kBandSize - 1 ? "#FFD166" : "#F2F2F2")
-                         .Set("size", std::round((1.8 + 0.03 * (stage - 1)) * 100.0) / 100.0)
+                         .Set("size", RoundTo(1.8 + 0.03 * (stage - 1), 2))
                          .Set("cue", "melee"))
         .Set("animator", animator)
         .Set("clips", clips);

@@ -40,6 +40,10 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     gameOptions.dataDir = options.dataDir;
     gameOptions.device = MakeSystemDevice(options.language);
     Game game(std::move(gameOptions));
+    if (!game.started()) {
+        err << "kunai: " << game.startError() << std::endl;
+        return 1;
+    }
     Console console(game, out);
 
     int code = 0;

@@ -37,6 +37,10 @@ GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme
     gameOptions.dataDir = options.dataDir;
     gameOptions.device = MakeSystemDevice(options.language);
     m_game = std::make_unique<Game>(std::move(gameOptions));
+    if (!m_game->started()) {
+        m_error = m_game->startError();
+        return;
+    }
     if (m_demoTheme)
         BuildDemoHud(m_game->world().hud(), m_game->world().device().SystemLanguage() == "ko", options.popup);
     m_assetDir = options.assetDir;

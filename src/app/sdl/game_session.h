@@ -26,7 +26,7 @@ class GameSession {
     void Tick(float scaledDelta, float realDelta);
     // Takes note of what the last steps changed: the demo HUD's motion, a failed start.
     void Refresh();
-    bool running() const { return m_game && m_game->isRunning() && m_error.empty(); }
+    bool running() const { return m_game && m_game->started() && m_error.empty(); }
     // Gathers what the frame shows; valid until the next call.
     FrameContent Content();
 

@@ -75,7 +75,7 @@ class Loop {
             if (m_paused)
                 SDL_Delay(50);
         }
-        if (Game* game = m_session.game(); game && game->isRunning())
+        if (Game* game = m_session.game(); game && game->started())
             game->Quit();
     }
 
@@ -85,7 +85,7 @@ class Loop {
             return;
         m_paused = paused;
         m_resumed = !paused;
-        if (Game* game = m_session.game(); game && game->isRunning())
+        if (Game* game = m_session.game(); game && game->started())
             game->SetPaused(paused);
     }
 

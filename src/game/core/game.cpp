@@ -2,6 +2,7 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/loading_manager.h"
+#include "platform/store/sqlite_preference_store.h"
 
 namespace kunai {
 
@@ -10,6 +11,14 @@ Game::Game(GameOptions options) : m_dataDir(std::move(options.dataDir)) {
     worldOptions.seed = options.seed;
     worldOptions.assetDir = std::move(options.assetDir);
     worldOptions.device = std::move(options.device);
+    if (!m_dataDir.empty()) {
+        SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(m_dataDir);
+        if (!opened.store) {
+            m_startError = std::move(opened.error);
+            return;
+        }
+        worldOptions.store = std::move(opened.store);
+    }
     m_world = std::make_unique<World>(std::move(worldOptions));
     m_world->scene().Create("LoadingManager").AddComponent<LoadingManager>();
 }
@@ -21,10 +30,6 @@ Game::~Game() {
 void Game::Tick(float scaledDelta, float realDelta) {
     if (m_world && !m_paused)
         m_world->frame().Tick(scaledDelta, realDelta);
-}
-
-void Game::SetPaused(bool paused) {
-    m_paused = paused;
 }
 
 void Game::PointerDown(float x, float y) {
@@ -62,6 +67,8 @@ bool Game::CloseTopPopup() {
 
 GameSnapshot Game::Snapshot() const {
     GameSnapshot snapshot;
+    if (!m_world)
+        return snapshot;
     snapshot.gameTime = m_world->clock().gameTime;
     if (GameManager* game = GameManager::IsInstance() ? GameManager::instance() : nullptr) {
         snapshot.gameTime = game->GameTime();
@@ -87,6 +94,12 @@ void Game::Quit() {
         return;
     m_world->Quit();
     m_world.reset();
+}
+
+void Game::SetPaused(bool paused) {
+    m_paused = paused;
+    if (paused && m_world)
+        m_world->store().Flush();
 }
 
 }  // namespace kunai

@@ -31,6 +31,8 @@ struct GameSnapshot {
 // window, the headless runner and the tests all go through here rather than into the managers.
 class Game {
   public:
+    // Opens the save in `dataDir` (an in-memory save when empty) and starts the game. When the save
+    // cannot be opened — another game holds the folder — nothing starts and startError() says why.
     explicit Game(GameOptions options);
     ~Game();
     Game(const Game&) = delete;
@@ -42,12 +44,10 @@ class Game {
     // The problems met loading the game data; the game cannot be played when there are any.
     std::vector<std::string> DataErrors() const;
     bool DataBroken() const;
-    // Closes the game as a player would: quit steps, then the scene is torn down.
+    // Closes the game as a player would: quit steps, then the scene is torn down and the save flushed.
     void Quit();
-    bool isRunning() const { return m_world != nullptr; }
-
-    // The app went to the background (minimised, lost focus) or came back. While paused, ticks do
-    // nothing, so neither game time nor real-time counters move.
+    // The app goes to the background (true) or comes back. Going away writes the save to disk; while
+    // paused, ticks do nothing, so neither game time nor real-time counters move.
     void SetPaused(bool paused);
     bool isPaused() const { return m_paused; }
 
@@ -59,12 +59,16 @@ class Game {
     // whether a popup was closed.
     bool CloseTopPopup();
 
+    bool started() const { return m_world != nullptr; }
+    const std::string& startError() const { return m_startError; }
+    // Only while started().
     World& world() { return *m_world; }
     const std::filesystem::path& dataDir() const { return m_dataDir; }
 
   private:
     std::unique_ptr<World> m_world;
     std::filesystem::path m_dataDir;
+    std::string m_startError;
     bool m_paused = false;
 };
 

@@ -1,68 +1,164 @@
 #pragma once
 
-#include <map>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "build_settings.h"
 #include "game/core/enums.h"
+#include "game/save/insertion_map.h"
 #include "game/save/relic_info.h"
+#include "game/save/user_data.h"
 #include "platform/engine/singleton.h"
+#include "platform/engine/vector3.h"
+#include "platform/services/device.h"
 
 namespace kunai {
 
-// The player's progress and its save. In-memory for now: the progress the table queries and rule
-// helpers read, under the names of the real operations.
+class PreferenceStore;
+
+// The player's progress and its save: the only owner of the progress. Record operations change
+// `userData` and Save() it without a flush; key operations rewrite their own key and flush.
 class UserDataManager : public ManagerSingleton<UserDataManager> {
   public:
-    int PlayStage() const { return m_playStage; }
-    void SetPlayStage(int stageNo) { m_playStage = stageNo; }
-    int NinjaHireLevel() const { return m_ninjaHireLevel; }
-    void SaveHireLevel(int level) { m_ninjaHireLevel = level; }
+    using DropBoxEntry = InsertionMap<int, Vector3>;  // box id → position, one entry
+    using DropBoxMap = InsertionMap<int, DropBoxEntry>;
 
-    float CurrentGold() const { return m_currentGold; }
-    float CurrentDiamond() const { return m_currentDiamond; }
-    void AddGold(float addGold) { m_currentGold += addGold; }
-    void AddDiamond(float addDiamond) { m_currentDiamond += addDiamond; }
-    // Price type 1 is diamonds, 2 gold; any other type cannot be paid with currency.
-    bool CheckCurrentPrice(int type, float price) const {
-        if (type == 2)
-            return price <= m_currentGold;
-        if (type == 1)
-            return price <= m_currentDiamond;
-        return false;
-    }
+    static constexpr std::string_view key = build_settings::kSaveKey;
+
+    void Load(std::function<void()> complete) override;
+    void Update() override;
+    void OnDestroyed() override;
+
+    // Writes "GameData" from `userData`, without a flush.
+    void Save();
+    void LoadDropBox();
+    void LoadBossBox();
+    void LoadShopAdsTime();
+    void LoadRelicNew();
+    void LoadRewardGetStage();
+
+    float CurrentGold() const { return userData.currentGold; }
+    float CurrentDiamond() const { return userData.currentDiamond; }
+    int OpenStage() const { return userData.openStage; }
+    int PlayStage() const { return userData.playStage; }
+    int NinjaHireLevel() const { return m_ninjaHireLevel; }
+    int NinjaNewLevel() const { return m_ninjaNewLevel; }
+    int SkillNewLevel() const { return m_skillNewLevel; }
+    int OpenRelicSlotLastIndex() const { return m_openRelicSlotLastIndex; }
+    int NewStageNo() const { return m_newStageNo; }
+    TutorialType Tutorial() const { return m_tutorial; }
+    WallTicks FreeBoxOpenTime() const { return m_freeBoxOpenTime; }
+    WallTicks FreeShopDiaTime() const { return m_freeShopDiaTime; }
+    WallTicks FreeShopGoldTime() const { return m_freeShopGoldTime; }
+    const DropBoxMap& DropBoxs() const { return DropBox; }
+    const std::vector<int>& BossBoxIds() const { return bossBoxIds; }
+    const std::vector<int>& RewardGetStages() const { return rewardGetStages; }
+    const std::vector<RelicInfo>& Relic() const { return m_relic; }
+    const std::vector<int>& BossAlerts() const { return bossAlerts; }
+    void SetBossAlerts(std::vector<int> stages) { bossAlerts = std::move(stages); }
+
+    void AddGold(float addGold);
+    void AddDiamond(float addDiamond);
+    bool UseGold(float useGold, bool isRefreshText);
+    bool UseDiamond(int useDiamond, bool isRefreshText);
+    // Price type 2 is gold, 1 diamonds; any other type cannot be paid with currency.
+    bool CheckCurrentPrice(int type, float price) const;
 
     // Level 1 when the kind was never bought.
-    int GetUpgradeItemLevel(UpgradeDef upgradeType) const {
-        const auto it = m_upgradeLevel.find(upgradeType);
-        return it == m_upgradeLevel.end() ? 1 : it->second;
-    }
-    void SaveUpgradeLevel(UpgradeDef upgradeType, int level) { m_upgradeLevel[upgradeType] = level; }
+    int GetUpgradeItemLevel(UpgradeDef upgradeType) const;
+    void SaveUpgradeLevel(UpgradeDef upgradeType, int level);
 
-    const std::vector<RelicInfo>& Relic() const { return m_relic; }
-    const RelicInfo* GetRelicInfo(RelicDef relicType) const {
-        for (const RelicInfo& info : m_relic)
-            if (info.Type == relicType)
-                return &info;
-        return nullptr;
-    }
-    void SaveRelicPiece(RelicDef relicType, int piece) {
-        for (RelicInfo& info : m_relic)
-            if (info.Type == relicType) {
-                info.piece += piece;
-                return;
-            }
-        m_relic.push_back({relicType, 1, piece, 0});
-    }
+    const RelicInfo* GetRelicInfo(RelicDef relicType) const;
+    void SaveRelicPiece(RelicDef relicType, int piece);
     // Raises an owned kind one level and spends the pieces the new level's row asks for.
     void SaveRelicUpgrade(RelicDef relicType);
+    void SaveRelicEquip(RelicDef relicType, int slot);
+    void SaveRelicUnEquip(RelicDef relicType);
+    bool IsNewRelic(RelicDef relicDef) const;
+    void AddRelicNew(RelicDef relicDef);
+
+    void SetOpenStage(int stageNo);
+    void SetPlayStage(int stageNo);
+    void SaveStageInfo(int stageNo, int waveNo);
+    // 0 when the stage was never played.
+    int GetWaveNo(int stageNo) const;
+    void SaveNewStageNo();
+    bool IsRewardGet(int stageNo) const;
+    void SaveRewardGetStage(int stageNo);
+
+    void SaveNinja(std::vector<int> currentNinja);
+    std::vector<int> GetNinja(int stageNo) const;
+
+    void AddDropBox(int id, int boxId, Vector3 pos);
+    void RemoveDropBox(int id);
+    int GetDropBoxLastKey() const { return static_cast<int>(DropBox.size()); }
+    // None when no box is stored under that key.
+    const DropBoxEntry* GetDropBoxData(int dropBoxKey) const { return DropBox.Find(dropBoxKey); }
+
+    void SaveBossBoxId(int boxId);
+    void DeleteBossBox();
+
+    void SaveHireLevel(int level);
+    void SaveNinjaNewLevel(int level);
+    void SaveSkillNewLevel(int level);
+    void SaveOpenRelicSlot(int slot);
+    void SaveTutorial(TutorialType type);
+
+    void SaveFreeBoxTime(bool setTimeManager);
+    void SaveFreeAdsDiaCoolTime(bool setTimeManager);
+    void SaveFreeAdsGoldCoolTime(bool setTimeManager);
 
   private:
-    int m_playStage = 1;
-    int m_ninjaHireLevel = 1;
-    float m_currentGold = 0;
-    float m_currentDiamond = 0;
-    std::map<UpgradeDef, int> m_upgradeLevel;
+    // Reads a date-time key; an absent or unreadable one becomes now, written at once.
+    WallTicks LoadTime(const std::string& timeKey);
+    void SaveTime(const std::string& timeKey, WallTicks& field, float coolSeconds, bool withCoolDown);
+    void SaveInt(std::string_view intKey, int& field, int value);
+    // Sets a text key and flushes the store.
+    void WriteKey(const std::string& textKey, std::string value);
+    // Walks the non-empty pieces of a stored list; a piece `read` refuses is dropped, and the whole
+    // stored value is kept aside once with the first reason.
+    void ReadList(const std::string& listKey,
+                  const std::function<bool(std::string_view, std::string&)>& read);
+    // The numbers of a list of "{0}&" entries.
+    std::vector<int> ReadIntList(const std::string& listKey);
+    void KeepBadValue(const std::string& badKey, std::string value, std::string_view reason);
+
+    void WriteUpgrade();
+    void WriteStageInfo();
+    void WriteNinja();
+    void WriteRelic();
+    void WriteRelicNew();
+    void WriteRewardGetStage();
+    void WriteDropBox();
+    void WriteBossBoxIds();
+
+    static PreferenceStore& Store();
+    static WallTicks Now();
+
+    UserData userData;
+    InsertionMap<UpgradeDef, int> UpgradeLevel;
+    InsertionMap<int, int> StageInfo;
+    InsertionMap<int, std::vector<int>> ninja;
     std::vector<RelicInfo> m_relic;
+    std::vector<RelicDef> RelicNew;
+    DropBoxMap DropBox;
+    std::vector<int> bossBoxIds;
+    std::vector<int> rewardGetStages;
+    int m_openRelicSlotLastIndex = 0;
+    int m_ninjaHireLevel = 1;
+    int m_ninjaNewLevel = 1;
+    int m_skillNewLevel = 0;
+    int m_newStageNo = 1;
+    TutorialType m_tutorial = TutorialType::None;
+    WallTicks m_freeBoxOpenTime = 0;
+    WallTicks m_freeShopDiaTime = 0;
+    WallTicks m_freeShopGoldTime = 0;
+    std::vector<int> bossAlerts;
+
+    bool m_loaded = false;  // only the loaded instance stamps the leave time
+    double m_flushTimer = 0;
 };
 
 }  // namespace kunai

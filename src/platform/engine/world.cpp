@@ -4,6 +4,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/log.h"
+#include "platform/store/memory_preference_store.h"
 
 namespace kunai {
 namespace {
@@ -15,6 +16,7 @@ World* g_current = nullptr;
 World::World(WorldOptions options)
     : m_random(options.seed),
       m_device(options.device ? std::move(options.device) : std::make_unique<ManualDevice>()),
+      m_store(options.store ? std::move(options.store) : std::make_unique<MemoryPreferenceStore>()),
       m_assetDir(std::move(options.assetDir)),
       m_previous(g_current) {
     g_current = this;
@@ -27,6 +29,8 @@ World::~World() {
     m_scene.DestroyAll();
     m_scene.CollectDestroyed();
     m_scheduler.StopAll();
+    // What the teardown stamped (and anything set since the last flush) reaches the disk on a normal quit.
+    m_store->Flush();
     g_current = m_previous;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/scheduler.h"
 #include "platform/services/device.h"
+#include "platform/store/preference_store.h"
 
 namespace kunai {
 
@@ -24,6 +25,8 @@ struct WorldOptions {
     std::filesystem::path assetDir = "assets";
     // The device the game runs on; a ManualDevice when none is given.
     std::unique_ptr<Device> device;
+    // The save's preference store; an in-memory one when none is given.
+    std::unique_ptr<PreferenceStore> store;
 };
 
 // Everything one running game owns: the scene, the clock, the sequences, chance, the device and the
@@ -48,6 +51,7 @@ class World {
     Device& device() { return *m_device; }
     ModelLibrary& models() { return m_models; }
     Physics& physics() { return m_physics; }
+    PreferenceStore& store() { return *m_store; }
     const std::filesystem::path& assetDir() const { return m_assetDir; }
 
     // The application begins to quit: every component's quit step runs, and no manager is created
@@ -71,6 +75,7 @@ class World {
     Frame m_frame{*this};
     Random m_random;
     std::unique_ptr<Device> m_device;
+    std::unique_ptr<PreferenceStore> m_store;
     std::filesystem::path m_assetDir;
     ModelLibrary m_models;
     Physics m_physics;
