@@ -19,7 +19,13 @@ std::string FirstExisting(std::initializer_list<const char*> paths) {
 }  // namespace
 
 TextRenderer::TextRenderer(Painter& painter, std::size_t cacheCapacity)
-    : m_painter(painter), m_cache(cacheCapacity, [this](const TextKey& key) { return RenderText(key); }) {
+    : m_painter(painter),
+      m_fonts(kFontCapacity,
+              [](TTF_Font*& font) {
+                  if (font)
+                      TTF_CloseFont(font);
+              }),
+      m_cache(cacheCapacity, [this](const TextKey& key) { return RenderText(key); }) {
     if (!TTF_WasInit() && TTF_Init() != 0)
         Log::Error(std::string("font system: ") + TTF_GetError());
     m_regularPath = FirstExisting({"/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
@@ -32,22 +38,21 @@ TextRenderer::TextRenderer(Painter& painter, std::size_t cacheCapacity)
         Log::Error("no font found: install fonts-nanum or fonts-dejavu-core");
 }
 
-TextRenderer::~TextRenderer() {
-    for (auto& [key, font] : m_fonts)
-        if (font)
-            TTF_CloseFont(font);
-}
+TextRenderer::~TextRenderer() = default;
 
 TTF_Font* TextRenderer::Font(int pixelSize, bool bold, int outline) {
-    auto [it, inserted] = m_fonts.try_emplace({pixelSize, bold, outline}, nullptr);
-    if (inserted && hasFont()) {
-        it->second = TTF_OpenFont((bold ? m_boldPath : m_regularPath).c_str(), pixelSize);
-        if (!it->second)
+    // Rendered text keeps no reference to its font, so an evicted font can close at once.
+    const int key = (pixelSize << 8) | (outline << 1) | (bold ? 1 : 0);
+    return m_fonts.GetOrCreate(key, [&]() -> TTF_Font* {
+        if (!hasFont())
+            return nullptr;
+        TTF_Font* font = TTF_OpenFont((bold ? m_boldPath : m_regularPath).c_str(), pixelSize);
+        if (!font)
             Log::Error(std::string("cannot open font: ") + TTF_GetError());
         else if (outline > 0)
-            TTF_SetFontOutline(it->second, outline);
-    }
-    return it->second;
+            TTF_SetFontOutline(font, outline);
+        return font;
+    });
 }
 
 TextTexture TextRenderer::RenderText(const TextKey& key) {
@@ -130,8 +135,9 @@ bool TextRenderer::HasGlyphs(std::string_view text) {
 
 float TextRenderer::DrawFitted(std::string_view text, SDL_FPoint anchor, TextStyle style, float maxWidth) {
     const float width = Measure(text, style);
+    // Shrunk sizes snap to whole canvas units, so that changing texts do not open a font per width.
     if (width > maxWidth && width > 0)
-        style.size = std::max(8.0f, style.size * maxWidth / width);
+        style.size = std::max(8.0f, std::floor(style.size * maxWidth / width));
     return Draw(text, anchor, style);
 }
 

@@ -3,11 +3,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "app/sdl/lru_cache.h"
 #include "app/sdl/painter.h"
 #include "app/sdl/text_cache.h"
 
@@ -55,7 +55,9 @@ class TextRenderer {
     Painter& m_painter;
     std::string m_regularPath;
     std::string m_boldPath;
-    std::map<std::tuple<int, bool, int>, TTF_Font*> m_fonts;
+    // Open fonts by pixel size, outline and weight; a window resize brings a new set of sizes.
+    static constexpr std::size_t kFontCapacity = 48;
+    LruCache<int, TTF_Font*> m_fonts;
     TextCache m_cache;
 };
 
