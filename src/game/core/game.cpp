@@ -32,9 +32,41 @@ Game::~Game() {
 }
 
 void Game::Tick(float scaledDelta, float realDelta) {
+    if (m_world && !m_paused)
+        m_world->frame().Tick(scaledDelta, realDelta);
+}
+
+void Game::PointerDown(float x, float y) {
+    if (m_world)
+        m_world->hud().PointerDown({x, y});
+}
+
+void Game::PointerMove(float x, float y) {
+    if (m_world)
+        m_world->hud().PointerMove({x, y});
+}
+
+void Game::PointerUp(float x, float y) {
+    if (m_world)
+        m_world->hud().PointerUp({x, y});
+}
+
+bool Game::CloseTopPopup() {
     if (!m_world)
-        return;
-    m_world->frame().Tick(scaledDelta, realDelta);
+        return false;
+    Canvas& canvas = m_world->hud().canvas();
+    for (std::size_t i = canvas.childCount(); i-- > 0;) {
+        Widget& popup = canvas.child(i);
+        if (!popup.activeSelf() || !popup.name().starts_with("Popup_"))
+            continue;
+        for (const char* close : {"buttonClose", "closeBtn"})
+            if (Button* button = popup.Find<Button>(close);
+                button && m_world->hud().Press(popup.name() + "/" + close))
+                return true;
+        popup.SetActive(false);
+        return true;
+    }
+    return false;
 }
 
 GameSnapshot Game::Snapshot() const {
@@ -77,6 +109,7 @@ void Game::Quit() {
 }
 
 void Game::SetPaused(bool paused) {
+    m_paused = paused;
     if (!m_world)
         return;
     if (paused)
