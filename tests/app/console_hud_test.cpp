@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/headless/console.h"
+#include "game/hud/ui_manager.h"
 
 namespace kunai {
 namespace {
@@ -85,6 +86,17 @@ TEST_F(ConsoleHudTest, TrashOpensTheDiscardNoticeAndTapsNameTheirProblems) {
     EXPECT_NE(covered.error.find("covered"), std::string::npos) << covered.error;
     EXPECT_EQ(console->Execute("tap noSuchButton").status, Console::Status::Error);
     EXPECT_EQ(console->Execute("merge 1").status, Console::Status::Error);
+}
+
+TEST_F(ConsoleHudTest, TheBackKeyClosesANoticeWithoutACloseButtonAndFreesTheField) {
+    for (int tap = 0; tap < 7; ++tap)
+        Run("tap hireButton");
+    Run("wait 1");
+    Run("trash " + std::to_string(State()["ninjas"][0]["id"].get<int>()));
+    ASSERT_EQ(State()["popups"], nlohmann::json::array({"Popup_NinjaTrash"}));
+    EXPECT_TRUE(game->CloseTopPopup());
+    EXPECT_TRUE(State()["popups"].empty());
+    EXPECT_FALSE(UIManager::instance()->IsActivePopup());
 }
 
 TEST_F(ConsoleHudTest, DebugKeysNeedADevelopmentRun) {
