@@ -36,6 +36,7 @@ GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme
     gameOptions.assetDir = options.assetDir;
     gameOptions.dataDir = options.dataDir;
     gameOptions.device = MakeSystemDevice(options.language);
+    gameOptions.dev = options.dev;
     m_game = std::make_unique<Game>(std::move(gameOptions));
     if (!m_game->started()) {
         m_error = m_game->startError();
