@@ -4,12 +4,14 @@
 
 #include "game/core/enums.h"
 #include "game/screens/popup_parameters.h"
+#include "platform/engine/sequence.h"
 #include "platform/engine/singleton.h"
 
 namespace kunai {
 
 class AI;
 class Button;
+class Item_Skill;
 class Popup;
 
 // The HUD controller: the popup table, the wired HUD buttons, the hire gauge and the battlefield's
@@ -40,8 +42,25 @@ class UIManager : public ManagerSingleton<UIManager> {
     void OffUnitMergeAlert() {}
     void NewNinja() {}
 
+    // The hire gauge. A full gauge hires.
+    void CreateNormalNinja();
+    void SetHireNinjaImage();
+    // `available` true: the field is full.
+    void SetHireNinjaAvailable(bool available);
+    void SetNinjaAddMax();
+    float HireSlierValue() const { return m_hireSlierValue; }
+
+    // The three skill buttons: unlock check at a stage start, and the stop of a stage move.
+    void SetSkill();
+    void StopAllSkill();
+    const std::array<Item_Skill*, 3>& itemSkill() const { return m_itemSkill; }
+    // A skill unlocked for the first time is announced once the popups of the stage entry are gone.
+    bool isSkillNewPending() const { return m_skillNewSequence.IsRunning(); }
+
   private:
     void BindPopups();
+    void CreateSkillButtons();
+    Sequence AnnounceSkillNew();
     void WireButtons();
 
     std::array<Popup*, kUIPopupCount> m_uiPopup{};
@@ -50,6 +69,9 @@ class UIManager : public ManagerSingleton<UIManager> {
     Button* m_relicButton = nullptr;
     Button* m_hireLevelUpButton = nullptr;
     Button* m_ninjaMaxCountAddButton = nullptr;
+    float m_hireSlierValue = 0;
+    std::array<Item_Skill*, 3> m_itemSkill{};
+    SequenceHandle m_skillNewSequence;
 };
 
 }  // namespace kunai

@@ -10,6 +10,12 @@ class UITextManager : public ManagerSingleton<UITextManager> {
     // Counters the unit registry refreshes (filled in by the HUD texts).
     void SetNinjaCountText() {}
     void SetWaveEnemyCount(int, int) {}
+    void RefreshGold();
+    void RefreshDiamond();
+    // A flying icon arrived: the counters are redrawn from the wallet.
+    void AddGold(float addGold);
+    void AddDiamond(float addDia);
+    void SetHireInfoText();
 };
 
 }  // namespace kunai

@@ -6,6 +6,7 @@
 #include "game/core/data_manager.h"
 #include "game/save/save_text.h"
 #include "game/save/user_data_codec.h"
+#include "game/timers/time_manager.h"
 #include "platform/engine/log.h"
 #include "platform/store/preference_store.h"
 
@@ -514,11 +515,15 @@ void UserDataManager::SaveFreeBoxTime(bool setTimeManager) {
 void UserDataManager::SaveFreeAdsDiaCoolTime(bool setTimeManager) {
     SaveTime(kFreeAdsDiaCoolTime, m_freeShopDiaTime, DataManager::instance()->GenericData().AdsDiaCoolTime,
              setTimeManager);
+    if (setTimeManager)
+        TimeManager::instance()->SetFreeShopDiaTime();
 }
 
 void UserDataManager::SaveFreeAdsGoldCoolTime(bool setTimeManager) {
     SaveTime(kFreeAdsGoldCoolTime, m_freeShopGoldTime, DataManager::instance()->GenericData().AdsGoldCoolTime,
              setTimeManager);
+    if (setTimeManager)
+        TimeManager::instance()->SetFreeShopGoldTime();
 }
 
 }  // namespace kunai
