@@ -1,5 +1,6 @@
 #include "game/core/game_manager.h"
 #include "game/screens/popup_upgrade.h"
+#include "game/units/unit_manager.h"
 #include "screens/screens_fixture.h"
 
 namespace kunai {
@@ -144,6 +145,16 @@ TEST_F(UpgradeScreenTest, TheHireLevelPopupSellsTheNextLevelAndShowsNoButtonWith
     Tap("hireLevelUpButton");
     EXPECT_FALSE(Shown("Popup_HireLevelUpgrade/buy"));
     EXPECT_FALSE(Shown("Popup_HireLevelUpgrade/AdsBuy"));
+}
+
+TEST_F(UpgradeScreenTest, BuyingAttackMakesTheNinjasOnTheFieldHitHarder) {
+    Start();
+    user().AddGold(100);
+    NinjaObject& ninja = *UnitManager::instance()->CreateNinja(*data().GetNinjaData(1));
+    const float before = ninja.Damage();
+    Tap("enhanceButton");
+    Tap(ItemPath(UpgradeDef::NinjaAttackUp) + "/upgradeButton");
+    EXPECT_FLOAT_EQ(ninja.Damage(), before * 1.5f);
 }
 
 }  // namespace
