@@ -3,9 +3,9 @@
 #include "game/ads/analytics_client.h"
 #include "game/ads/mediated_ad_client.h"
 #include "game/save/user_data_manager.h"
+#include "game/stageplay/map_manager.h"
 #include "game/timers/reminder_delay.h"
 #include "game/timers/time_manager.h"
-#include "game/stageplay/map_manager.h"
 
 namespace kunai {
 
@@ -37,6 +37,8 @@ void GameManager::SetStageBg() {
 
 Sequence GameManager::LoadGame() {
     co_await WaitGame(1);
+    SetCurrentUpgradeData();
+    SetCurrentRelicData();
     m_playStage = UserDataManager::instance()->PlayStage();
     m_loadPhase = LoadPhase::Restored;
     co_await WaitGame(2);
