@@ -24,6 +24,8 @@ struct Options {
     LocalAdSettings ads;
     bool offline = false;
     bool reminders = false;
+    // Development run: the debug keys work.
+    bool dev = false;
 };
 
 struct ParseResult {

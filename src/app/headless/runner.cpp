@@ -32,6 +32,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     gameOptions.dataDir = options.dataDir;
     gameOptions.device = MakeSystemDevice(options.language, !options.offline);
     gameOptions.ads = options.ads;
+    gameOptions.dev = options.dev;
     Game game(std::move(gameOptions));
     if (!game.started()) {
         err << "kunai: " << game.startError() << std::endl;

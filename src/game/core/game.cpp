@@ -2,6 +2,7 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/loading_manager.h"
+#include "game/hud/hud_state.h"
 #include "platform/services/local_services.h"
 #include "platform/store/sqlite_preference_store.h"
 
@@ -21,6 +22,7 @@ Game::Game(GameOptions options) : m_dataDir(std::move(options.dataDir)) {
         worldOptions.store = std::move(opened.store);
     }
     m_world = std::make_unique<World>(std::move(worldOptions));
+    m_world->touchInput().debugKeys = options.dev;
     InstallLocalServices(m_world->scene(), {options.ads, m_dataDir});
     m_world->scene().Create("LoadingManager").AddComponent<LoadingManager>();
 }
@@ -46,7 +48,34 @@ GameSnapshot Game::Snapshot() const {
         snapshot.playStage = game->playStage();
         snapshot.loadPhase = game->loadPhase();
     }
+    ReadHudState(snapshot);
     return snapshot;
+}
+
+void Game::PointerDown(float x, float y) {
+    if (!m_world)
+        return;
+    m_world->hud().PointerDown({x, y});
+    m_world->touchInput().Down(0, {x, y});
+}
+
+void Game::PointerMove(float x, float y) {
+    if (!m_world)
+        return;
+    m_world->hud().PointerMove({x, y});
+    m_world->touchInput().Move(0, {x, y});
+}
+
+void Game::PointerUp(float x, float y) {
+    if (!m_world)
+        return;
+    m_world->hud().PointerUp({x, y});
+    m_world->touchInput().Up(0, {x, y});
+}
+
+void Game::KeyDown(char key) {
+    if (m_world)
+        m_world->touchInput().PressKey(key);
 }
 
 std::vector<std::string> Game::DataErrors() const {

@@ -2,6 +2,8 @@
 
 #include "game/ads/analytics_client.h"
 #include "game/ads/mediated_ad_client.h"
+#include "game/hud/ui_manager.h"
+#include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/stageplay/map_manager.h"
 #include "game/timers/reminder_delay.h"
@@ -40,10 +42,28 @@ Sequence GameManager::LoadGame() {
     SetCurrentUpgradeData();
     SetCurrentRelicData();
     m_playStage = UserDataManager::instance()->PlayStage();
+    RefreshHud();
     m_loadPhase = LoadPhase::Restored;
     co_await WaitGame(2);
     MediatedAdClient::instance()->ShowBanner(false);
+    UIManager::instance()->SetBottomUI();
     m_loadPhase = LoadPhase::Running;
+}
+
+void GameManager::RefreshHud() {
+    UITextManager& texts = *UITextManager::instance();
+    UIManager& ui = *UIManager::instance();
+    texts.RefreshAll();
+    ui.SetHireNinjaImage();
+    texts.SetHireInfoText();
+    texts.SetNinjaCountText();
+    texts.SetStageText(m_playStage);
+    ui.SetStageNew();
+    ui.SetNinjaAddMax();
+    ui.SetAutoMergeBtn(true, false);
+    ui.SetStageLoading(false, 0.2f);
+    if (UserDataManager::instance()->Tutorial() <= TutorialType::CreateNinja)
+        ui.StartTuto();
 }
 
 void GameManager::SetLocalPush() {
