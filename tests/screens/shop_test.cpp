@@ -48,7 +48,8 @@ TEST_F(ShopTest, AVideoNotWatchedPaysNothingAndLeavesTheEntryFree) {
 TEST_F(ShopTest, EntriesNotForSaleAreLeftOutAndBothProductsArePaidForOneVideo) {
     Start();
     user().AdsTest = 1;
-    ShopInfo both{0, ShopType::Dia, "", {{ItemType::Diamond, 0}, {ItemType::Gold, 0}}, {"둘", "Both"}, {}, true};
+    ShopInfo both{0,  ShopType::Dia, "", {{ItemType::Diamond, 0}, {ItemType::Gold, 0}}, {"둘", "Both"},
+                  {}, true};
     ShopInfo hidden{1, ShopType::Gold, "", {{ItemType::Gold, 0}}, {"숨김", "Hidden"}, {}, false};
     ShopManager::instance()->SetShopProductInfos({both, hidden});
     ui().Shop_OnClick();

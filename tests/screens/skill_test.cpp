@@ -16,10 +16,10 @@ using testing_support::ScreensFixture;
 class SkillTest : public ScreensFixture {
   protected:
     Item_Skill& Skill(SkillType type) { return *ui().itemSkill()[static_cast<std::size_t>(type) - 1]; }
-    std::string Button(SkillType type) {
-        return "itemSkill/" + std::to_string(static_cast<int>(type) - 1);
+    std::string Button(SkillType type) { return "itemSkill/" + std::to_string(static_cast<int>(type) - 1); }
+    std::size_t MeteorsFalling() {
+        return Skill(SkillType::Meteor).tr_meteor().transform().children().size();
     }
-    std::size_t MeteorsFalling() { return Skill(SkillType::Meteor).tr_meteor().transform().children().size(); }
     bool MeteorEffectPlayed() {
         for (SceneObject* object : world->scene().LiveObjects())
             if (Effect* effect = object->GetComponent<Effect>();
@@ -90,7 +90,8 @@ TEST_F(SkillTest, RageRunsForTheUpgradesTruncatedValueCountingWholeSecondsUp) {
     EXPECT_EQ(TextAt(Button(SkillType::Rage) + "/statusUse/text_UseTime"), "00:12");
     RunFor(6.5f);
     // The gauge is relative to the buff's 10 s: 5 s left fill half of it.
-    EXPECT_NEAR(hud().Find<Image>(Button(SkillType::Rage) + "/statusUse/image_UseTime")->fillAmount(), 0.5f, 0.01f);
+    EXPECT_NEAR(hud().Find<Image>(Button(SkillType::Rage) + "/statusUse/image_UseTime")->fillAmount(), 0.5f,
+                0.01f);
     RunFor(4.8f);
     EXPECT_EQ(TextAt(Button(SkillType::Rage) + "/statusUse/text_UseTime"), "00:01") << "0.2 s left";
     RunFor(0.5f);

@@ -28,9 +28,9 @@ TEST_F(UpgradeScreenTest, ListsKindsInTableOrderLeavingOutSingleRowAndUpgradeZer
     std::vector<UpgradeDef> kinds;
     for (const auto& item : upgrades().itemList())
         kinds.push_back(item->itemType());
-    EXPECT_EQ(kinds, (std::vector<UpgradeDef>{UpgradeDef::NinjaAttackUp, UpgradeDef::NinjaPopulationMaxUpgrade,
-                                               UpgradeDef::AddBossTime, UpgradeDef::NinjaRageUpgrade,
-                                               UpgradeDef::NinjaSeedUpgrade}));
+    EXPECT_EQ(kinds, (std::vector<UpgradeDef>{UpgradeDef::NinjaAttackUp,
+                                              UpgradeDef::NinjaPopulationMaxUpgrade, UpgradeDef::AddBossTime,
+                                              UpgradeDef::NinjaRageUpgrade, UpgradeDef::NinjaSeedUpgrade}));
     // A second opening refreshes the same items.
     Tap("Popup_Upgrade/buttonClose");
     Tap("enhanceButton");
