@@ -4,41 +4,25 @@
 #include <sstream>
 #include <string>
 
-#include "app/headless/console.h"
+#include "app/console_fixture.h"
 #include "game/save/user_data_manager.h"
 #include "game/units/unit_manager.h"
 
 namespace kunai {
 namespace {
 
-// The progression screens on the shipped content, driven through console commands as a script would.
-class ConsoleScreensTest : public ::testing::Test {
+// The progression screens on the shipped content, in a development run (its keys fill the wallet and
+// the relic pieces).
+class ConsoleScreensTest : public testing_support::ConsoleFixture {
   protected:
     void SetUp() override {
-        GameOptions options;
-        options.assetDir = std::filesystem::path(KUNAI_SOURCE_DIR) / "assets";
-        options.dev = true;
-        game = std::make_unique<Game>(std::move(options));
-        console = std::make_unique<Console>(*game, out);
-        Run("wait 2");
-    }
-    void Run(const std::string& line) {
-        const Console::Result result = console->Execute(line);
-        ASSERT_EQ(result.status, Console::Status::Continue) << line << ": " << result.error;
-    }
-    nlohmann::json State() {
-        out.str("");
-        Run("state");
-        return nlohmann::json::parse(out.str());
+        dev = true;
+        ConsoleFixture::SetUp();
     }
     std::string Text(const std::string& path) {
         const nlohmann::json texts = State()["texts"];
         return texts.contains(path) ? texts[path].get<std::string>() : "";
     }
-
-    std::ostringstream out;
-    std::unique_ptr<Game> game;
-    std::unique_ptr<Console> console;
 };
 
 TEST_F(ConsoleScreensTest, WithEnoughGoldTheAttackUpgradeMakesTheFieldsNinjasHitHarder) {
