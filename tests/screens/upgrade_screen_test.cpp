@@ -1,6 +1,8 @@
 #include "game/core/game_manager.h"
+#include "game/screens/popup_hire_level_upgrade.h"
 #include "game/screens/popup_upgrade.h"
 #include "game/units/unit_manager.h"
+#include "platform/engine/animation_player.h"
 #include "screens/screens_fixture.h"
 
 namespace kunai {
@@ -10,6 +12,9 @@ using testing_support::ScreensFixture;
 
 class UpgradeScreenTest : public ScreensFixture {
   protected:
+    Popup_HireLevelUpgrade& hireLevel() {
+        return static_cast<Popup_HireLevelUpgrade&>(*ui().popup(UIPopup::HireLevelUp));
+    }
     Popup_Upgrade& upgrades() { return static_cast<Popup_Upgrade&>(*ui().popup(UIPopup::Enhance)); }
     // The list item of `kind`.
     std::string ItemPath(UpgradeDef kind) {
@@ -122,6 +127,21 @@ TEST_F(UpgradeScreenTest, ThePopulationUpgradeRaisesTheFieldCapFromEveryScreenTh
     EXPECT_FLOAT_EQ(user().CurrentGold(), 1000 - 50 - 50 - 80);
 }
 
+TEST_F(UpgradeScreenTest, APopulationLevelBoughtWithAFullHireGaugeHiresAtOnce) {
+    Start();
+    user().AddGold(100);
+    ui().Load([] {});                           // a loaded HUD fills its hire gauge by itself
+    data().GenericData().PlayUnitMaxCount = 0;  // the field is full: the gauge fills and waits
+    RunFor(30);
+    ASSERT_GE(ui().HireSlierValue(), 1);
+    ASSERT_EQ(UnitManager::instance()->CurrentAllyCount(), 0);
+    Tap("ninjaMaxCountAddButton");
+    Tap("Popup_NinjaMaxCountAdd/upgradeButton");
+    EXPECT_EQ(UnitManager::instance()->CurrentAllyCount(), 1);
+    EXPECT_TRUE(PopupShown(UIPopup::NinjaMaxCountAdd)) << "refilled for the next level";
+    EXPECT_EQ(TextAt("Popup_NinjaMaxCountAdd/prevValue"), "14");
+}
+
 TEST_F(UpgradeScreenTest, PopulationScreensIgnoreAPurchaseTheBalanceDoesNotCover) {
     Start();
     Tap("ninjaMaxCountAddButton");
@@ -137,12 +157,19 @@ TEST_F(UpgradeScreenTest, TheHireLevelPopupSellsTheNextLevelAndShowsNoButtonWith
     EXPECT_EQ(TextAt("Popup_HireLevelUpgrade/text_Level"), "Lv.2");
     EXPECT_EQ(TextAt("Popup_HireLevelUpgrade/buy/text_Price"), "30");
     EXPECT_FALSE(Shown("Popup_HireLevelUpgrade/AdsBuy"));
+    const SceneObject* preview = hireLevel().preview();
+    ASSERT_NE(preview, nullptr) << "the level-2 ninja is shown";
+    EXPECT_EQ(preview->layer(), "UI");
+    const AnimationPlayer* player = preview->GetComponent<AnimationPlayer>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->currentClipName(), data().GetNinjaData(2)->AttackName);
     Tap("Popup_HireLevelUpgrade/buy");
     EXPECT_EQ(user().NinjaHireLevel(), 2);
     EXPECT_FLOAT_EQ(user().CurrentGold(), 70);
     EXPECT_FALSE(PopupShown(UIPopup::HireLevelUp));
 
     Tap("hireLevelUpButton");
+    EXPECT_EQ(hireLevel().preview(), nullptr);
     EXPECT_FALSE(Shown("Popup_HireLevelUpgrade/buy"));
     EXPECT_FALSE(Shown("Popup_HireLevelUpgrade/AdsBuy"));
 }

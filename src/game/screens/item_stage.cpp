@@ -17,8 +17,8 @@ namespace kunai {
 
 namespace {
 
-constexpr std::array<const char*, 3> m_rewardTypeSprite{"Image/UI/icon_diamond", "Image/UI/icon_gold",
-                                                        "Image/UI/icon_box"};
+constexpr std::array<const char*, 3> kRewardTypeIcons{"Image/UI/icon_diamond", "Image/UI/icon_gold",
+                                                      "Image/UI/icon_box"};
 constexpr std::array<const char*, 3> kRewardGroups{"rewardType_01", "rewardType_02", "rewardType_03"};
 
 }  // namespace
@@ -46,9 +46,9 @@ void Item_Stage::SetStage(int stage) {
     bossStageData = DataManager::instance()->GetBossStageData(stage);
     if (bossStageData && bossStageData->RewardType != static_cast<int>(RewardType::None)) {
         const int index = bossStageData->RewardType - 1;
-        if (index >= 0 && index < static_cast<int>(m_rewardTypeSprite.size()))
+        if (index >= 0 && index < static_cast<int>(kRewardTypeIcons.size()))
             Part<Image>(m_widget, "rewardTypeImage").sprite =
-                m_rewardTypeSprite[static_cast<std::size_t>(index)];
+                kRewardTypeIcons[static_cast<std::size_t>(index)];
         if (bossStageData->RewardType == static_cast<int>(RewardType::Box))
             count.SetActive(false);
         else

@@ -18,8 +18,8 @@ namespace kunai {
 
 namespace {
 
-constexpr std::array<const char*, 3> m_skillSprite{"Image/UI/skill_rage", "Image/UI/skill_acc",
-                                                   "Image/UI/skill_meteor"};
+constexpr std::array<const char*, 3> kSkillIcons{"Image/UI/skill_rage", "Image/UI/skill_acc",
+                                                 "Image/UI/skill_meteor"};
 
 }  // namespace
 
@@ -47,8 +47,8 @@ void Popup_SkillNew::Open() {
         if (const auto desc = LanguageText(LanguageId::SkillNew))
             WriteText(panel(), "text_Desc", *desc);
     }
-    if (level >= 1 && level <= static_cast<int>(m_skillSprite.size()))
-        Part<Image>(panel(), "image_SkillIcon").sprite = m_skillSprite[static_cast<std::size_t>(level - 1)];
+    if (level >= 1 && level <= static_cast<int>(kSkillIcons.size()))
+        Part<Image>(panel(), "image_SkillIcon").sprite = kSkillIcons[static_cast<std::size_t>(level - 1)];
 }
 
 void Popup_SkillNew::Reward_OnClick() {
