@@ -40,6 +40,11 @@ std::string StateJson(const GameSnapshot& snapshot) {
     for (const GameSnapshot::Ninja& ninja : snapshot.ninjas)
         ninjas.push_back({{"id", ninja.id}, {"lv", ninja.level}});
     state["ninjas"] = ninjas;
+    state["freeBoxRemainTime"] = snapshot.freeBoxRemainTime;
+    state["freeShopDiaRemainTime"] = snapshot.freeShopDiaRemainTime;
+    state["freeShopGoldRemainTime"] = snapshot.freeShopGoldRemainTime;
+    state["autoMergeRemainTime"] = snapshot.autoMergeRemainTime;
+    state["isAutoMerge"] = snapshot.isAutoMerge;
     return state.dump();
 }
 

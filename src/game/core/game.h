@@ -43,6 +43,12 @@ struct GameSnapshot {
     };
     // The ninjas on the field in registry order.
     std::vector<Ninja> ninjas;
+    // The wall-clock cool-downs, in whole seconds (0: available), and the automatic merge.
+    int freeBoxRemainTime = 0;
+    int freeShopDiaRemainTime = 0;
+    int freeShopGoldRemainTime = 0;
+    int autoMergeRemainTime = 0;
+    bool isAutoMerge = false;
 };
 
 // The small surface every front end drives: build the game, tick it, read its state, quit. The

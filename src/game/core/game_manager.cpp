@@ -42,6 +42,8 @@ Sequence GameManager::LoadGame() {
     SetCurrentUpgradeData();
     SetCurrentRelicData();
     m_playStage = UserDataManager::instance()->PlayStage();
+    TimeManager::instance()->SetTime();
+    TimeManager::instance()->CoolTimeSanta();
     RefreshHud();
     m_loadPhase = LoadPhase::Restored;
     co_await WaitGame(2);
@@ -61,6 +63,7 @@ void GameManager::RefreshHud() {
     ui.SetStageNew();
     ui.SetNinjaAddMax();
     ui.SetAutoMergeBtn(true, false);
+    texts.SetAutoMergeTime();
     ui.SetStageLoading(false, 0.2f);
     if (UserDataManager::instance()->Tutorial() <= TutorialType::CreateNinja)
         ui.StartTuto();

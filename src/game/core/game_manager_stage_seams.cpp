@@ -3,6 +3,7 @@
 #include "game/hud/input_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
+#include "game/units/effect_manager.h"
 #include "game/units/ninja_object.h"
 #include "game/units/unit_manager.h"
 
@@ -30,8 +31,10 @@ void GameManager::CreateNinja() {
 // level has no next row and is refused like a pair of different levels.
 bool GameManager::NinjaMerge(AI* selectedAI, AI* targetAI) {
     UnitManager& units = *UnitManager::instance();
-    if (!units.CanMerge(selectedAI, targetAI))
+    if (!units.CanMerge(selectedAI, targetAI)) {
+        units.AutoMergeClear();
         return false;
+    }
     auto* target = static_cast<NinjaObject*>(targetAI);
     static_cast<NinjaObject*>(selectedAI)->RemoveEffect(EffectType::Remove);
     target->RemoveEffect(EffectType::Remove);
@@ -41,11 +44,13 @@ bool GameManager::NinjaMerge(AI* selectedAI, AI* targetAI) {
     units.RemoveObject(selectedAI);
     target->Initialize(target->ID(), *DataManager::instance()->GetNinjaData(target->LV() + 1),
                        target->CurrentPosition(), 2, true);
+    EffectManager::instance()->CreateEffect(&target->sceneObject(), EffectType::PlayerMerge, true, 0);
     units.SaveLocalData();
     ui.SetHireNinjaAvailable(false);
     if (ui.HireSlierValue() >= 1)
         ui.CreateNormalNinja();
     InputManager::instance()->ResetSelectedAI();
+    units.AutoMergeClear();
     return true;
 }
 

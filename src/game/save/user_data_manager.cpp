@@ -510,6 +510,8 @@ void UserDataManager::SaveTime(const std::string& timeKey, WallTicks& field, flo
 void UserDataManager::SaveFreeBoxTime(bool setTimeManager) {
     SaveTime(kFreeBoxTime, m_freeBoxOpenTime, DataManager::instance()->GenericData().FreeBoxTime,
              setTimeManager);
+    if (setTimeManager)
+        TimeManager::instance()->SetFreeBoxTime();
 }
 
 void UserDataManager::SaveFreeAdsDiaCoolTime(bool setTimeManager) {

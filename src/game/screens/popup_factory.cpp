@@ -8,6 +8,7 @@
 #include "game/screens/popup_skill_new.h"
 #include "game/screens/popup_upgrade.h"
 #include "game/screens/popup_world.h"
+#include "game/timers/popup_auto_merge.h"
 #include "platform/engine/scene_object.h"
 
 namespace kunai {
@@ -28,6 +29,8 @@ Popup& AddPopupComponent(UIPopup id, SceneObject& object, Widget& panel) {
             return object.AddComponent<Popup_World>(panel);
         case UIPopup::Shop:
             return object.AddComponent<Popup_Shop>(panel);
+        case UIPopup::AutoMerge:
+            return object.AddComponent<Popup_AutoMerge>(panel);
         default:
             return object.AddComponent<PanelPopup>(panel, id);
     }
