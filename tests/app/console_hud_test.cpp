@@ -6,39 +6,12 @@
 
 #include "app/headless/console.h"
 #include "game/hud/ui_manager.h"
+#include "app/console_fixture.h"
 
 namespace kunai {
 namespace {
 
-// A game on the shipped content driven through console commands, as a script would.
-class ConsoleHudTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        console.reset();
-        game.reset();
-        GameOptions options;
-        options.assetDir = std::filesystem::path(KUNAI_SOURCE_DIR) / "assets";
-        options.dev = dev;
-        game = std::make_unique<Game>(std::move(options));
-        console = std::make_unique<Console>(*game, out);
-        // The game load lifts the loading cover after about two seconds.
-        Run("wait 2");
-    }
-    void Run(const std::string& line) {
-        const Console::Result result = console->Execute(line);
-        ASSERT_EQ(result.status, Console::Status::Continue) << line << ": " << result.error;
-    }
-    nlohmann::json State() {
-        out.str("");
-        Run("state");
-        return nlohmann::json::parse(out.str());
-    }
-
-    bool dev = false;
-    std::ostringstream out;
-    std::unique_ptr<Game> game;
-    std::unique_ptr<Console> console;
-};
+class ConsoleHudTest : public testing_support::ConsoleFixture {};
 
 TEST_F(ConsoleHudTest, SevenTapsOnTheHireButtonHireOneNinja) {
     // Empty the gauge with a first hire; from there six taps are not enough and the seventh hires.

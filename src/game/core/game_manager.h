@@ -40,6 +40,8 @@ class GameManager : public ManagerSingleton<GameManager> {
     void StartCreateEnemyWave();
     int WaveMax() const { return m_waveMax; }
     void SetWaveMax(int waveMax) { m_waveMax = waveMax; }
+    // Leaves the play stage for stage `moveStage`.
+    void StartStageMove(int moveStage);
 
     // Game-wide values of the owned upgrades and relics.
     void SetCurrentUpgradeData();

@@ -18,6 +18,7 @@ class Button;
 class Image;
 class Item_DropItem;
 class Item_HPGauge;
+class Item_Skill;
 class Popup;
 class UITextManager;
 class Widget;
@@ -105,10 +106,19 @@ class UIManager : public ManagerSingleton<UIManager> {
 
     UITextManager& uiTextManager() const;
 
+    // The three skill buttons: unlock check at a stage start, and the stop of a stage move.
+    void SetSkill();
+    void StopAllSkill();
+    const std::array<Item_Skill*, 3>& itemSkill() const { return m_itemSkill; }
+    // A skill unlocked for the first time is announced once the popups of the stage entry are gone.
+    bool isSkillNewPending() const { return m_skillNewSequence.IsRunning(); }
+
   private:
     void BindPopups();
     void BindWidgets();
     void WireButtons();
+    void CreateSkillButtons();
+    Sequence AnnounceSkillNew();
     void UpdateHireGauge(float deltaTime);
     void DrawHireGauge();
     bool FieldFull() const;
@@ -163,6 +173,8 @@ class UIManager : public ManagerSingleton<UIManager> {
     bool m_loaded = false;
     SequenceHandle m_stageLoadingSequence;
     SequenceHandle m_tutoSequence;
+    std::array<Item_Skill*, 3> m_itemSkill{};
+    SequenceHandle m_skillNewSequence;
 };
 
 }  // namespace kunai
