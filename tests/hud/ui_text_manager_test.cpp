@@ -31,6 +31,22 @@ TEST(ThousandsTextTest, GroupsAndRoundsHalfAwayFromZero) {
     }
 }
 
+TEST_F(UITextManagerTest, APaymentRedrawsItsCounterOnlyWhenAskedTo) {
+    StartHud();
+    UserDataManager& user = *UserDataManager::instance();
+    user.AddGold(5000 - user.CurrentGold());
+    user.AddDiamond(500 - user.CurrentDiamond());
+    texts().RefreshAll();
+    user.UseGold(1000, false);
+    user.UseDiamond(100, false);
+    EXPECT_EQ(TextOf("goldBaseText"), "5,000");
+    EXPECT_EQ(TextOf("diamondBaseText"), "500");
+    user.UseGold(1000, true);
+    user.UseDiamond(100, true);
+    EXPECT_EQ(TextOf("goldBaseText"), "3,000");
+    EXPECT_EQ(TextOf("diamondBaseText"), "300");
+}
+
 TEST_F(UITextManagerTest, CountersShowTheShortAndTheFullAmount) {
     StartHud();
     UserDataManager::instance()->AddGold(1234567.8f - UserDataManager::instance()->CurrentGold());

@@ -103,5 +103,22 @@ TEST_F(RelicScreenTest, TheNewMarkerShowsOnceAndARefreshKeepsTheSelection) {
     EXPECT_EQ(relics().selectIndex(), 1) << "reopening selects the first item";
 }
 
+TEST_F(RelicScreenTest, GoldThatPaysALevelUpRefreshesTheShownCollectionAndKeepsTheSelection) {
+    Start();
+    user().SaveRelicPiece(RelicDef::NearAttackUp, 2);
+    user().SaveRelicPiece(RelicDef::MeteorSkillAttackUp, 2);
+    Tap("relicButton");
+    Tap("Popup_Relic/tr_Have/1");
+    EXPECT_TRUE(Shown("Popup_Relic/upgradeDis")) << "no gold for the level-up";
+    user().AddGold(100);
+    EXPECT_TRUE(Shown("relicButton/relicUpgradeAlert"));
+    EXPECT_EQ(TextAt("Popup_Relic/text_Name"), "Meteor");
+    EXPECT_TRUE(relics().IsUpgrade());
+    Tap("Popup_Relic/upgrade");
+    RunFor(1.1f);
+    EXPECT_EQ(user().GetRelicInfo(RelicDef::MeteorSkillAttackUp)->level, 2);
+    EXPECT_FLOAT_EQ(user().CurrentGold(), 0);
+}
+
 }  // namespace
 }  // namespace kunai

@@ -71,11 +71,15 @@ TEST_F(UpgradeScreenTest, AFailedPaymentLeavesTheItemDisabledUntilTheNextRefresh
     const std::string item = ItemPath(UpgradeDef::NinjaAttackUp);
     Tap(item + "/upgradeButton");
     EXPECT_EQ(user().GetUpgradeItemLevel(UpgradeDef::NinjaAttackUp), 1);
-    user().AddGold(100);
     Tap(item + "/upgradeButton");
     EXPECT_EQ(user().GetUpgradeItemLevel(UpgradeDef::NinjaAttackUp), 1) << "disabled until refreshed";
     Tap("Popup_Upgrade/buttonClose");
     Tap("enhanceButton");
+    Tap(item + "/upgradeButton");
+    EXPECT_EQ(user().GetUpgradeItemLevel(UpgradeDef::NinjaAttackUp), 1) << "still too poor";
+    // Gold that makes an upgrade affordable refreshes the shown list, and the item with it.
+    user().AddGold(100);
+    EXPECT_TRUE(Shown("enhanceButton/upgradeAlert"));
     Tap(item + "/upgradeButton");
     EXPECT_EQ(user().GetUpgradeItemLevel(UpgradeDef::NinjaAttackUp), 2);
 }

@@ -15,6 +15,8 @@
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup.h"
 #include "game/screens/popup_factory.h"
+#include "game/screens/popup_relic.h"
+#include "game/screens/popup_upgrade.h"
 #include "game/units/ai.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/hud/hud.h"
@@ -460,11 +462,17 @@ void UIManager::SetBossAlert() {
 }
 
 void UIManager::SetRelicUpgradeAlert() {
-    m_relicUpgradeAlert->SetActive(Function::IsRelicUpgradePossible());
+    const bool possible = Function::IsRelicUpgradePossible();
+    m_relicUpgradeAlert->SetActive(possible);
+    if (auto* relic = ShownPopup<Popup_Relic>(UIPopup::Relic); possible && relic)
+        relic->SetItem();
 }
 
 void UIManager::SetUpgradeAlert() {
-    m_upgradeAlert->SetActive(Function::IsUpgradePossible());
+    const bool possible = Function::IsUpgradePossible();
+    m_upgradeAlert->SetActive(possible);
+    if (auto* upgrade = ShownPopup<Popup_Upgrade>(UIPopup::Enhance); possible && upgrade)
+        upgrade->RefreshItem();
 }
 
 void UIManager::StartTuto() {

@@ -44,6 +44,11 @@ class UIManager : public ManagerSingleton<UIManager> {
     const std::array<Popup*, kUIPopupCount>& uiPopup() const { return m_uiPopup; }
     Popup* popup(UIPopup id) const { return m_uiPopup[static_cast<std::size_t>(id)]; }
     bool IsShown(UIPopup id) const;
+    // The popup of `id` as its class while it is shown, else none.
+    template <class T>
+    T* ShownPopup(UIPopup id) const {
+        return IsShown(id) ? dynamic_cast<T*>(popup(id)) : nullptr;
+    }
 
     void Shop_OnClick() { SetPopup(UIPopup::Shop); }
     void World_OnClick() { SetPopup(UIPopup::World); }

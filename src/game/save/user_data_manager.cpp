@@ -4,6 +4,8 @@
 
 #include "game/core/csv/csv_cell.h"
 #include "game/core/data_manager.h"
+#include "game/hud/ui_manager.h"
+#include "game/hud/ui_text_manager.h"
 #include "game/save/save_text.h"
 #include "game/save/user_data_codec.h"
 #include "game/timers/time_manager.h"
@@ -241,7 +243,16 @@ void UserDataManager::OnDestroyed() {
 }
 
 void UserDataManager::Save() {
+    CheckUI();
     Store().SetString(kGameData, EncodeUserData(userData, key));
+}
+
+// The upgrade and relic marks follow the wallet. Before the HUD exists (the load) there is nothing to mark.
+void UserDataManager::CheckUI() {
+    if (!UIManager::IsInstance())
+        return;
+    UIManager::instance()->SetRelicUpgradeAlert();
+    UIManager::instance()->SetUpgradeAlert();
 }
 
 void UserDataManager::WriteKey(const std::string& textKey, std::string value) {
@@ -259,19 +270,23 @@ void UserDataManager::AddDiamond(float addDiamond) {
     Save();
 }
 
-bool UserDataManager::UseGold(float useGold, bool /*isRefreshText*/) {
+bool UserDataManager::UseGold(float useGold, bool isRefreshText) {
     if (userData.currentGold < useGold)
         return false;
     userData.currentGold -= useGold;
     Save();
+    if (isRefreshText && UITextManager::IsInstance())
+        UITextManager::instance()->RefreshGold();
     return true;
 }
 
-bool UserDataManager::UseDiamond(int useDiamond, bool /*isRefreshText*/) {
+bool UserDataManager::UseDiamond(int useDiamond, bool isRefreshText) {
     if (userData.currentDiamond < static_cast<float>(useDiamond))
         return false;
     userData.currentDiamond -= static_cast<float>(useDiamond);
     Save();
+    if (isRefreshText && UITextManager::IsInstance())
+        UITextManager::instance()->RefreshDiamond();
     return true;
 }
 
