@@ -37,6 +37,26 @@ TEST_F(ShopTest, AmountsFollowThePlayStageAndAPaidEntryCoolsWhileTheOtherStaysFr
     EXPECT_FLOAT_EQ(user().CurrentGold(), 140);
 }
 
+TEST_F(ShopTest, TheShownShopCountsDownEverySecondAndOffersAnEntryAgainWhenItsCoolDownEnds) {
+    Start();
+    user().AdsTest = 1;
+    ui().Shop_OnClick();
+    const std::string coolTime = std::string(kGold) + "/Buy/textCoolTime";
+    Tap(std::string(kGold) + "/Buy");
+    EXPECT_EQ(TextAt(coolTime), "05:00");
+    RunFor(2.05f);
+    EXPECT_EQ(TextAt(coolTime), "04:58");
+    // Back from 400 s in the background: the next step ends the cool-down on the open shop.
+    TimeManager& time = *TimeManager::instance();
+    time.OnApplicationPause(true);
+    world->device().ShiftClock(400);
+    time.OnApplicationPause(false);
+    RunFor(1.05f);
+    EXPECT_EQ(TextAt(coolTime), "Free");
+    Tap(std::string(kGold) + "/Buy");
+    EXPECT_FLOAT_EQ(user().CurrentGold(), 200);
+}
+
 TEST_F(ShopTest, AVideoNotWatchedPaysNothingAndLeavesTheEntryFree) {
     Start();
     ui().Shop_OnClick();

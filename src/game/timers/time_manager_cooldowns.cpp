@@ -3,6 +3,7 @@
 #include "game/hud/ui_manager.h"
 #include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
+#include "game/screens/popup_shop.h"
 #include "game/timers/time_manager.h"
 
 namespace kunai {
@@ -77,10 +78,14 @@ Sequence TimeManager::Countdown(CoolDown coolDown) {
 }
 
 void TimeManager::RefreshCoolDown(CoolDown coolDown) {
-    if (coolDown == CoolDown::FreeBox)
+    UIManager& ui = *UIManager::instance();
+    if (coolDown == CoolDown::FreeBox) {
         UITextManager::instance()->SetFreeBoxTimeText();
-    else
-        UIManager::instance()->SetShopAlert(true);
+        return;
+    }
+    if (auto* shop = ui.ShownPopup<Popup_Shop>(UIPopup::Shop))
+        shop->RefreshItemCoolTime();
+    ui.SetShopAlert(true);
 }
 
 Sequence TimeManager::OfflineRefresh() {
