@@ -137,6 +137,22 @@ TEST_F(InputManagerTest, TrashAnswers) {
     }
 }
 
+TEST_F(InputManagerTest, ADiscardCallsOffTheAutomaticPairEvenWhenTheDiscardedNinjaIsNotInIt) {
+    NinjaObject& first = Ninja(1, {-3, 0, 3});
+    NinjaObject& second = Ninja(1, {3, 0, 3});
+    NinjaObject& held = Ninja(2, {0, 0, -2});
+    units().AutoMerge_Check();
+    ASSERT_EQ(units().AutoNinjaList().size(), 2u);
+    ASSERT_EQ(first.CurrentState(), CharacterState::Merge);
+    DropOnTrash(held);
+    ASSERT_TRUE(input().trashPending());
+    input().TrashSelectAI(true);
+    EXPECT_TRUE(units().AutoNinjaList().empty());
+    EXPECT_EQ(first.CurrentState(), CharacterState::Idle);
+    EXPECT_EQ(second.CurrentState(), CharacterState::Idle);
+    EXPECT_EQ(units().CurrentAllyCount(), 2);
+}
+
 TEST_F(InputManagerTest, PressOnANinjaAndABoxOpensTheBoxAndLeavesTheNinjaIdle) {
     NinjaObject& ninja = Ninja(1, {0, 0, 0});
     CountingBox& box = Box({0, 0, 0});

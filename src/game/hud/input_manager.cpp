@@ -127,8 +127,7 @@ void InputManager::ResetSelectedAI() {
 void InputManager::TrashSelectAI(bool isTrash) {
     AI* held = m_selectedAI.Get();
     if (isTrash) {
-        if (held)
-            held->AutoMergeStop();
+        UnitManager::instance()->AutoMergeStop();
         UIManager::instance()->OffUnitMergeAlert();
         if (held) {
             UIManager::instance()->ReturnHPGauge(held->sceneObject().id());
