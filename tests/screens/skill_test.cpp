@@ -27,12 +27,14 @@ class SkillTest : public ScreensFixture {
                 return true;
         return false;
     }
-    // A meteor let go at `position` with a ground slab under the field.
-    SceneObject& DropMeteorAt(Vector3 position) {
-        SceneObject& ground = world->scene().Create("Ground");
-        ground.SetTag("Ground");
-        ground.transform().SetPosition({0, -5, 0});
-        ground.AddComponent<Collider>(ColliderShape::Box({100, 10, 100})).SetTrigger(true);
+    // A meteor let go at `position`, by default with a ground slab under the field.
+    SceneObject& DropMeteorAt(Vector3 position, bool withGround = true) {
+        if (withGround) {
+            SceneObject& ground = world->scene().Create("Ground");
+            ground.SetTag("Ground");
+            ground.transform().SetPosition({0, -5, 0});
+            ground.AddComponent<Collider>(ColliderShape::Box({100, 10, 100})).SetTrigger(true);
+        }
         SceneObject& meteor = world->scene().Create("Meteor");
         Collider& trigger = meteor.AddComponent<Collider>(ColliderShape::Sphere(0.6f));
         trigger.SetTrigger(true);
@@ -122,6 +124,20 @@ TEST_F(SkillTest, AMeteorFarFromEnemiesStillPlaysItsImpactAndIsRemoved) {
     const ObjectId id = DropMeteorAt({20, 6, 20}).id();
     RunFor(2);
     EXPECT_EQ(world->scene().Find(id), nullptr);
+    EXPECT_TRUE(MeteorEffectPlayed());
+}
+
+TEST_F(SkillTest, AMeteorLandsOnANinjaWithoutReachingTheGround) {
+    Start();
+    NinjaObject& ninja = *UnitManager::instance()->CreateNinja(*data().GetNinjaData(1));
+    ninja.SetPosition({0, 0, 0});
+    const ObjectId id = DropMeteorAt({0, 6, 0}, false).id();
+    int frames = 0;
+    while (world->scene().Find(id) && frames < 120) {
+        Tick();
+        ++frames;
+    }
+    EXPECT_LT(frames, 120) << "the meteor keeps falling through the ninja";
     EXPECT_TRUE(MeteorEffectPlayed());
 }
 

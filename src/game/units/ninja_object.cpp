@@ -17,6 +17,8 @@ void NinjaObject::Initialize(int id, const kunai::ObjectData& objectData, Vector
     if (!m_model) {
         EffectManager::instance()->CreateEffect(&sceneObject(), EffectType::PlayerCreate, true, 0);
         sceneObject().SetLayer("Player");
+        // Falling meteors land on whatever carries this tag, down ninjas included.
+        sceneObject().SetTag("Player");
     }
     if (!m_stunEffect)
         m_stunEffect = &World::current().scene().Create("StunEffect", &transform(), false);
