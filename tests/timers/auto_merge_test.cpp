@@ -51,6 +51,20 @@ TEST_F(AutoMergeTest, TheButtonKeepsItsLabelForTheFirstSecondThenCountsDownToThe
     EXPECT_FALSE(Shown("autoMergeTimeText"));
 }
 
+TEST_F(AutoMergeTest, DuringASpellTheHireGaugeHiresEveryThirdOfTenSecondsAndIgnoresTaps) {
+    StartAvailable();
+    ui().Load([] {});
+    time().AutoMergeStart();
+    for (int tap = 0; tap < 7; ++tap)
+        EXPECT_TRUE(hud().Press("hireButton"));
+    EXPECT_EQ(ui().HireSlierValue(), 0) << "taps do nothing";
+    RunFor(3.2);
+    EXPECT_EQ(units().CurrentAllyCount(), 0);
+    RunFor(0.2);
+    EXPECT_EQ(units().CurrentAllyCount(), 1);
+    EXPECT_LT(ui().HireSlierValue(), 0.1f);
+}
+
 TEST_F(AutoMergeTest, TheFirstEqualPairInRegistryOrderWalksTogetherAndTheThirdWaits) {
     StartAvailable();
     NinjaObject& n1 = Ninja(2, {-2, 0, 0});
