@@ -5,6 +5,9 @@
 
 namespace kunai {
 
+class AI;
+struct UpgradeData;
+
 // How far the game start has come.
 enum class LoadPhase { Loading, Initialised, Restored, Running };
 
@@ -24,6 +27,28 @@ class GameManager : public ManagerSingleton<GameManager> {
     int playStage() const { return m_playStage; }
     LoadPhase loadPhase() const { return m_loadPhase; }
 
+    // Stage play (filled in by the stage and wave flow).
+    void EnemyDie(AI* ai);
+    int EnemyDieCount() const { return m_enemyDieCount; }
+    bool NinjaMerge(AI* selectedAI, AI* targetAI);
+    int WaveMax() const { return m_waveMax; }
+    void SetWaveMax(int waveMax) { m_waveMax = waveMax; }
+
+    // Game-wide values of the owned upgrades and relics.
+    void SetCurrentUpgradeData();
+    void SetCurrentRelicData();
+    void SetAddBossRunTime(const UpgradeData& data);
+    void SetUnitMaxCount(const UpgradeData& data);
+    void SetBonusGold(const UpgradeData& data);
+    void SetBonusDiamond(const UpgradeData& data);
+    void SetRelicUpgradeData(RelicDef relicDef);
+    float AddBossRunTime() const { return m_addBossRunTime; }
+    int BonusGold() const { return m_bonusGold; }
+    int BonusDiamond() const { return m_bonusDiamond; }
+    int RelicAddGold() const { return m_relicAddGold; }
+    int RelicAddDiamondProb() const { return m_relicAddDiamondProb; }
+    float HireCostDec() const { return m_hireCostDec; }
+
   private:
     Sequence LoadGame();
     // Replaces the three reminders of the last start: noon 1, 3 and 7 days from now.
@@ -34,6 +59,14 @@ class GameManager : public ManagerSingleton<GameManager> {
     int m_playStage = 1;
     LoadPhase m_loadPhase = LoadPhase::Loading;
     SequenceHandle m_loadGameSequence;
+    int m_waveMax = 0;
+    int m_enemyDieCount = 0;
+    float m_addBossRunTime = 0;
+    int m_bonusGold = 0;
+    int m_bonusDiamond = 0;
+    int m_relicAddGold = 0;
+    int m_relicAddDiamondProb = 0;
+    float m_hireCostDec = 0;
 };
 
 }  // namespace kunai

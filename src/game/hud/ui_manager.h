@@ -1,10 +1,55 @@
 #pragma once
 
+#include <array>
+
+#include "game/core/enums.h"
+#include "game/screens/popup_parameters.h"
 #include "platform/engine/singleton.h"
 
 namespace kunai {
 
-// The HUD controller: popups, gauges and the hire button.
-class UIManager : public ManagerSingleton<UIManager> {};
+class AI;
+class Button;
+class Popup;
+
+// The HUD controller: the popup table, the wired HUD buttons, the hire gauge and the battlefield's
+// floating widgets.
+class UIManager : public ManagerSingleton<UIManager> {
+  public:
+    void Init() override;
+
+    // Shows the panel of `id` (its initialisation hook runs on the first showing) and fills it. A
+    // shown popup is refilled in place.
+    void SetPopup(UIPopup id, const PopupParameters& parameters = {});
+    void ClosePopup(UIPopup id);
+    // Whether any popup is shown; the battlefield ignores touches meanwhile.
+    bool IsActivePopup() const;
+    const std::array<Popup*, kUIPopupCount>& uiPopup() const { return m_uiPopup; }
+    Popup* popup(UIPopup id) const { return m_uiPopup[static_cast<std::size_t>(id)]; }
+
+    void Shop_OnClick() { SetPopup(UIPopup::Shop); }
+    void World_OnClick() { SetPopup(UIPopup::World); }
+    void FreeBox_OnClick() { SetPopup(UIPopup::FreeBox); }
+    void NewSKill() { SetPopup(UIPopup::SkillNew); }
+
+    // Unit gauges, damage numbers and notices.
+    void ShowHPGauge(AI*, float) {}
+    void ShowDamageText(AI*, bool, float) {}
+    void ReturnHPGauge(ObjectId) {}
+    void ShowMergeAlert(SceneObject&) {}
+    void OffUnitMergeAlert() {}
+    void NewNinja() {}
+
+  private:
+    void BindPopups();
+    void WireButtons();
+
+    std::array<Popup*, kUIPopupCount> m_uiPopup{};
+    Button* m_hireButton = nullptr;
+    Button* m_enhanceButton = nullptr;
+    Button* m_relicButton = nullptr;
+    Button* m_hireLevelUpButton = nullptr;
+    Button* m_ninjaMaxCountAddButton = nullptr;
+};
 
 }  // namespace kunai

@@ -10,7 +10,9 @@
 
 namespace kunai {
 
+class AI;
 class Effect;
+class Projectile;
 
 // Plays visual effects by kind and keeps the pools of effects and projectiles. Pools live under this
 // manager's object; an instance attached to a unit that is destroyed goes with the unit.
@@ -36,6 +38,11 @@ class EffectManager : public ManagerSingleton<EffectManager> {
     // caller to arm and show; none, with a logged error, for a kind without an entry.
     SceneObject* TakeProjectileObject(ProjectileType projectileType);
     void ReleaseProjectileObject(SceneObject& projectile, ProjectileType projectileType);
+
+    // Launches a projectile of the kind from `source` at `target`; nothing, with a logged error, for a
+    // kind without an entry.
+    void CreateProjectile(ProjectileType projectileType, AI* source, AI* target);
+    void ReleaseProjectile(Projectile* projectile);
 
     // The timer of an effect's play: after `seconds` of game time the effect returns to its pool. The
     // manager owns it, so it runs on while the effect's parent is hidden.
