@@ -122,6 +122,8 @@ TEST_F(UnitManagerTest, BossRunKnocksDownNinjasWithinOneHundredAndPaysNothing) {
     EnemyObject& boss = Enemy(2, true, {0, 0, 0});
     Enemy(1, false, {1, 0, 0});
     units().CreateEnemy(*data().GetEnemyData(1, false));  // never appeared
+    Enemy(1, false, {2, 0, 0}).TakeStun();                // down, not yet removed
+    ASSERT_EQ(units().CurrentEnemyCount(), 3);
     const Vector3 at = boss.CurrentPosition();
     NinjaObject& near = Still(at + Vector3{99.5f, 0, 0});
     NinjaObject& far = Still(at + Vector3{0, 0, 100.5f});
@@ -131,10 +133,11 @@ TEST_F(UnitManagerTest, BossRunKnocksDownNinjasWithinOneHundredAndPaysNothing) {
     EXPECT_EQ(far.HP(), 100);
     EXPECT_EQ(units().CurrentEnemyCount(), 0);
     EXPECT_EQ(boss.CurrentState(), CharacterState::BossRun);
+    EXPECT_EQ(GameManager::instance()->EnemyDieCount(), 1);
     Tick();
     EXPECT_EQ(units().Enemies().Count(), 0u);
-    EXPECT_EQ(GameManager::instance()->EnemyDieCount(), 0);
-    RunFor(2.05f);  // the stun time
+    EXPECT_EQ(GameManager::instance()->EnemyDieCount(), 1);  // the boss run itself pays nothing
+    RunFor(2.05f);                                           // the stun time
     EXPECT_EQ(near.HP(), 100);
     EXPECT_NE(near.CurrentState(), CharacterState::Die);
 }

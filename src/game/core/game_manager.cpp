@@ -37,6 +37,8 @@ void GameManager::SetStageBg() {
 
 Sequence GameManager::LoadGame() {
     co_await WaitGame(1);
+    SetCurrentUpgradeData();
+    SetCurrentRelicData();
     m_playStage = UserDataManager::instance()->PlayStage();
     m_loadPhase = LoadPhase::Restored;
     co_await WaitGame(2);

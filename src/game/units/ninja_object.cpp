@@ -14,8 +14,10 @@
 namespace kunai {
 void NinjaObject::Initialize(int id, const kunai::ObjectData& objectData, Vector3 pos, float dir,
                              bool merge) {
-    if (!m_model)
+    if (!m_model) {
         EffectManager::instance()->CreateEffect(&sceneObject(), EffectType::PlayerCreate, true, 0);
+        sceneObject().SetLayer("Player");
+    }
     if (!m_stunEffect)
         m_stunEffect = &World::current().scene().Create("StunEffect", &transform(), false);
     UnitObject::Initialize(id, objectData, pos, dir, merge);

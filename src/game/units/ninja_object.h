@@ -14,6 +14,7 @@ struct UpgradeData;
 // values.
 class NinjaObject : public UnitObject {
   public:
+    // `objectData` is a ninja row (NinjaData): its stun time is read when the ninja goes down.
     void Initialize(int id, const kunai::ObjectData& objectData, Vector3 pos, float dir,
                     bool isMerge) override;
     void SetStateMotion(CharacterState characterState) override;

@@ -224,8 +224,11 @@ void UnitManager::BossRun() {
     m_enemyUnitDictionary.ForEach([&](EnemyObject& enemy) {
         if (enemy.Boss())
             SetBossRunStun(enemy);
+        // An enemy already down was counted off when it died.
+        const bool counted = enemy.HP() > 0;
         enemy.SetState(CharacterState::BossRun);
-        --m_currentEnemyCount;
+        if (counted)
+            --m_currentEnemyCount;
     });
 }
 
