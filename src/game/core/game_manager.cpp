@@ -2,10 +2,12 @@
 
 #include "game/ads/analytics_client.h"
 #include "game/ads/mediated_ad_client.h"
+#include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
+#include "game/stageplay/box_manager.h"
+#include "game/stageplay/map_manager.h"
 #include "game/timers/reminder_delay.h"
 #include "game/timers/time_manager.h"
-#include "game/stageplay/map_manager.h"
 
 namespace kunai {
 

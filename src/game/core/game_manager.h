@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/enums.h"
+#include "game/core/tables/stage_data.h"
 #include "platform/engine/singleton.h"
 
 namespace kunai {
 
 class AI;
+class Item_DropBox;
 struct UpgradeData;
 
 // How far the game start has come.
@@ -27,12 +31,34 @@ class GameManager : public ManagerSingleton<GameManager> {
     int playStage() const { return m_playStage; }
     LoadPhase loadPhase() const { return m_loadPhase; }
 
-    // Stage play (filled in by the stage and wave flow).
+    // The stage and wave flow.
+    void StartStage(int stageNo, bool moveStage);
+    void StartCreateEnemyWave();
+    void StartStageMove(int moveStage);
+    // Pays the kill and moves the wave on; called once for every enemy killed.
     void EnemyDie(AI* ai);
+    // The return check of the stage entry chain: the offline popup, else the boss box, else the boss
+    // alert or the first wave.
+    void GetOfflineMoney();
+    // The stage entry chain after the offline offer: the boss box, else the boss alert or the waves.
+    void ContinueStageEntry();
     int EnemyDieCount() const { return m_enemyDieCount; }
-    bool NinjaMerge(AI* selectedAI, AI* targetAI);
+    int StageNo() const { return m_stageNo; }
+    int WaveNo() const { return m_waveNo; }
+    bool BossStage() const { return m_bossStage; }
     int WaveMax() const { return m_waveMax; }
     void SetWaveMax(int waveMax) { m_waveMax = waveMax; }
+    const StageData& CurrentStageData() const { return m_stageData; }
+    // Seconds left on the boss countdown while it runs.
+    std::optional<float> TimeLimitLeft() const { return m_timeLimitLeft; }
+
+    // The army.
+    void CreateNinja();
+    bool NinjaMerge(AI* selectedAI, AI* targetAI);
+    void NinjaTrash(AI* selectedAI);
+
+    // A tapped field box, once its opening animation has played.
+    void BoxOpen(Item_DropBox& box);
 
     // Game-wide values of the owned upgrades and relics.
     void SetCurrentUpgradeData();
@@ -51,6 +77,17 @@ class GameManager : public ManagerSingleton<GameManager> {
 
   private:
     Sequence LoadGame();
+    Sequence LoadLocalNinja();
+    void CreateEnemyWaveInfo();
+    Sequence CreateEnemyWave();
+    Sequence LoadEnemyWaveLevel();
+    Sequence TimeLimit(float time);
+    Sequence StageMove(int moveStage);
+    // The wave is over: the next wave, the boss box or the stage again.
+    void WaveCleared();
+    void PayKill(AI& ai);
+    // Rows of the stage being run.
+    int StageRowCount() const;
     // Replaces the three reminders of the last start: noon 1, 3 and 7 days from now.
     void SetLocalPush();
 
@@ -59,7 +96,16 @@ class GameManager : public ManagerSingleton<GameManager> {
     int m_playStage = 1;
     LoadPhase m_loadPhase = LoadPhase::Loading;
     SequenceHandle m_loadGameSequence;
+    int m_stageNo = 1;
+    int m_waveNo = 0;
+    bool m_bossStage = false;
+    StageData m_stageData;
     int m_waveMax = 0;
+    std::optional<float> m_timeLimitLeft;
+    SequenceHandle m_waveSequence;
+    SequenceHandle m_timeLimitSequence;
+    SequenceHandle m_stageMoveSequence;
+    SequenceHandle m_loadLocalNinjaSequence;
     int m_enemyDieCount = 0;
     float m_addBossRunTime = 0;
     int m_bonusGold = 0;

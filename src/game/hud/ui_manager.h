@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "game/core/enums.h"
 #include "game/screens/popup_parameters.h"
 #include "platform/engine/singleton.h"
+#include "platform/engine/vector3.h"
 
 namespace kunai {
 
@@ -39,12 +41,32 @@ class UIManager : public ManagerSingleton<UIManager> {
     void ShowMergeAlert(SceneObject&) {}
     void OffUnitMergeAlert() {}
     void NewNinja() {}
+    // One flying coin, diamond or relic icon toward its HUD counter (filled in by the HUD).
+    void DropItem(ItemType, Vector3, Vector3, float, int, bool) {}
+
+    // Stage entry: the loading cover closes over the field (true) or, after `waitTime`, plays out and
+    // hands over to the return check.
+    void SetStageLoading(bool active, float waitTime);
+    bool StageLoadingShown() const { return m_stageLoadingShown; }
+    // The boss alert once per run on the highest open stage, else the first wave at once.
+    void SetBossAlert();
+    // The wave panel: one marker per wave row, the last the boss marker.
+    void InitWaveInfo(int waveCount, bool allOff);
+    void SetWaveInfo(int waveNo, bool boss, WaveInfoType type);
+    const std::vector<WaveInfoType>& WaveInfo() const { return m_waveInfo; }
+    bool WaveInfoHidden() const { return m_waveInfoHidden; }
 
   private:
+    Sequence StageLoading(bool active, float waitTime);
+
     void BindPopups();
     void WireButtons();
 
     std::array<Popup*, kUIPopupCount> m_uiPopup{};
+    std::vector<WaveInfoType> m_waveInfo;
+    bool m_waveInfoHidden = false;
+    bool m_stageLoadingShown = true;
+    SequenceHandle m_stageLoadingSequence;
     Button* m_hireButton = nullptr;
     Button* m_enhanceButton = nullptr;
     Button* m_relicButton = nullptr;
