@@ -39,9 +39,17 @@ void GameManager::SetStageBg() {
 
 Sequence GameManager::LoadGame() {
     co_await WaitGame(1);
+    UserDataManager& user = *UserDataManager::instance();
+    // The boxes are back before the stage starts, and the stage starts before the ninjas return.
+    BoxManager::instance()->SetLastKey(user.GetDropBoxLastKey());
+    BoxManager::instance()->LoadDropBox();
     SetCurrentUpgradeData();
     SetCurrentRelicData();
-    m_playStage = UserDataManager::instance()->PlayStage();
+    m_playStage = user.PlayStage();
+    StartStage(m_playStage, false);
+    TimeManager::instance()->CheckOfflineGold();
+    UIManager::instance()->SetStageLoading(false, 0.2f);
+    m_loadLocalNinjaSequence = StartSequence(LoadLocalNinja());
     m_loadPhase = LoadPhase::Restored;
     co_await WaitGame(2);
     MediatedAdClient::instance()->ShowBanner(false);
