@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/headless/state_json.h"
+#include "game/stageplay/box_manager.h"
+#include "game/stageplay/item_drop_box.h"
 
 namespace kunai {
 namespace {
@@ -67,7 +69,30 @@ Console::Result Console::Execute(const std::string& line) {
         if (arguments != 0)
             return Error("state takes no arguments");
         PrintState();
+    } else if (command == "box") {
+        int key = 0;
+        if (arguments != 1 || !ParseNumber(words[1], key))
+            return Error("box needs a drop-box key");
+        Item_DropBox* box = BoxManager::IsInstance() ? BoxManager::instance()->FindBox(key) : nullptr;
+        if (!box)
+            return Error("no drop box with key " + words[1]);
+        box->Open();
+    } else if (command == "pause") {
+        double seconds = 0;
+        if (arguments != 1 || !ParseNumber(words[1], seconds) || seconds < 0)
+            return Error("pause needs a number of seconds");
+        m_game.SetPaused(true);
+        m_game.world().device().ShiftClock(seconds);
+        m_game.SetPaused(false);
+    } else if (command == "clock") {
+        double seconds = 0;
+        if (arguments != 1 || !ParseNumber(words[1], seconds))
+            return Error("clock needs a number of seconds");
+        m_game.world().device().ShiftClock(seconds);
     } else if (command == "quit") {
+        if (arguments != 0)
+            return Error("quit takes no arguments");
+        m_game.Quit();
         return {Status::Quit, {}};
     } else {
         return Error("unknown command: " + command);

@@ -36,6 +36,7 @@ std::string UsageText() {
   --ads watch|close|fail rewarded videos are watched to the reward (default), closed early, or fail
   --ad-fill R            chance (0 to 1) that an ad load finds a video (default 1)
   --offline              the device has no network: rewarded videos report -1
+  --clock-offset S       start with the wall clock moved forward by S seconds
   --reminders            print the pending reminders of the save folder, one per line, and exit
   --check-data           load and cross-check the game data tables, print a summary, exit 0 when clean
   --help                 show this text
@@ -101,6 +102,11 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             options.ads.fillRate = fill;
         } else if (name == "--offline") {
             options.offline = true;
+        } else if (name == "--clock-offset") {
+            double offset = 0;
+            if (!value(text) || !ParseNumber(text, offset))
+                return {std::nullopt, "--clock-offset needs a number of seconds"};
+            options.clockOffset = offset;
         } else if (name == "--reminders") {
             options.reminders = true;
         } else {

@@ -23,6 +23,7 @@ struct Options {
     std::filesystem::path assetDir;
     LocalAdSettings ads;
     bool offline = false;
+    double clockOffset = 0;  // seconds the wall clock starts moved by
     bool reminders = false;
 };
 

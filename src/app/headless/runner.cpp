@@ -31,6 +31,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     gameOptions.assetDir = options.assetDir;
     gameOptions.dataDir = options.dataDir;
     gameOptions.device = MakeSystemDevice(options.language, !options.offline);
+    gameOptions.device->ShiftClock(options.clockOffset);
     gameOptions.ads = options.ads;
     Game game(std::move(gameOptions));
     if (!game.started()) {

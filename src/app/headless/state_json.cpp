@@ -70,7 +70,8 @@ std::string StateJson(const GameSnapshot& snapshot) {
     state["bossBoxes"] = snapshot.bossBoxes;
     nlohmann::ordered_json relics = nlohmann::ordered_json::array();
     for (const RelicSnapshot& relic : snapshot.relics)
-        relics.push_back({{"type", RelicDefName(relic.type)}, {"level", relic.level}, {"piece", relic.piece}});
+        relics.push_back(
+            {{"type", RelicDefName(relic.type)}, {"level", relic.level}, {"piece", relic.piece}});
     state["relics"] = relics;
     state["upgrades"] = snapshot.upgrades;
     nlohmann::ordered_json popups = nlohmann::ordered_json::array();

@@ -59,7 +59,8 @@ void FillPlay(GameSnapshot& snapshot) {
     snapshot.hireLevel = user.NinjaHireLevel();
     units.Ninjas().ForEach([&](const NinjaObject& ninja) {
         const Vector3 p = ninja.CurrentPosition();
-        snapshot.ninjas.push_back({ninja.ID(), ninja.LV(), ninja.CurrentState(), ninja.HP(), ninja.MaxHP(), p.x, p.z});
+        snapshot.ninjas.push_back(
+            {ninja.ID(), ninja.LV(), ninja.CurrentState(), ninja.HP(), ninja.MaxHP(), p.x, p.z});
     });
     units.Enemies().ForEach([&](const EnemyObject& enemy) {
         snapshot.enemies.push_back(

@@ -1,0 +1,79 @@
+#include "stageplay/stage_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace kunai::testing_support {
+
+StageFixture::StageFixture() {
+    std::filesystem::copy(std::filesystem::path(KUNAI_SOURCE_DIR) / "assets", assets.path(),
+                          std::filesystem::copy_options::recursive);
+}
+
+StageFixture::~StageFixture() {
+    Quit();
+}
+
+void StageFixture::ReplaceRows(const std::string& table, const std::string& prefix,
+                               const std::vector<std::string>& rows) {
+    const std::filesystem::path file = assets.path() / "Table" / ("Table_" + table + ".csv");
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream kept;
+    std::string line;
+    for (bool header = true; std::getline(in, line); header = false)
+        if (header || line.rfind(prefix, 0) != 0)
+            kept << line << '\n';
+    for (const std::string& row : rows)
+        kept << row << '\n';
+    in.close();
+    std::ofstream(file, std::ios::binary) << kept.str();
+}
+
+void StageFixture::Start() {
+    Quit();
+    GameOptions options;
+    options.assetDir = assets.path();
+    options.dataDir = save.path();
+    options.ads = ads;
+    auto device = std::make_unique<ManualDevice>(m_clock);
+    m_device = device.get();
+    options.device = std::move(device);
+    game = std::make_unique<Game>(std::move(options));
+    ASSERT_TRUE(game->started()) << game->startError();
+    ASSERT_FALSE(game->DataBroken());
+    ASSERT_TRUE(TickUntil([&] { return game->Snapshot().loadPhase == LoadPhase::Running; }, 10));
+}
+
+void StageFixture::Quit() {
+    if (!game)
+        return;
+    m_clock = m_device->Now();
+    game->Quit();
+    game.reset();
+    m_device = nullptr;
+}
+
+void StageFixture::WipeSave() {
+    Quit();
+    std::filesystem::remove_all(save.path());
+    std::filesystem::create_directories(save.path());
+}
+
+void StageFixture::Tick(double seconds) {
+    for (long i = std::lround(seconds / kStep); i > 0; --i)
+        game->Tick(kStep);
+}
+
+bool StageFixture::KillOneOnField() {
+    AI* victim = nullptr;
+    units().Enemies().ForEach([&](EnemyObject& enemy) {
+        if (!victim && !enemy.Die())
+            victim = &enemy;
+    });
+    if (!victim)
+        return false;
+    victim->TakeDamage(nullptr, victim->HP());
+    return true;
+}
+
+}  // namespace kunai::testing_support
