@@ -30,6 +30,12 @@ void StageFixture::ReplaceRows(const std::string& table, const std::string& pref
 }
 
 void StageFixture::Start() {
+    Launch();
+    ASSERT_TRUE(game && !game->DataBroken());
+    ASSERT_TRUE(TickUntil([&] { return game->Snapshot().loadPhase == LoadPhase::Running; }, 10));
+}
+
+void StageFixture::Launch() {
     Quit();
     GameOptions options;
     options.assetDir = assets.path();
@@ -40,8 +46,6 @@ void StageFixture::Start() {
     options.device = std::move(device);
     game = std::make_unique<Game>(std::move(options));
     ASSERT_TRUE(game->started()) << game->startError();
-    ASSERT_FALSE(game->DataBroken());
-    ASSERT_TRUE(TickUntil([&] { return game->Snapshot().loadPhase == LoadPhase::Running; }, 10));
 }
 
 void StageFixture::Quit() {

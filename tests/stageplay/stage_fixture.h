@@ -34,6 +34,8 @@ class StageFixture : public ::testing::Test {
                      const std::vector<std::string>& rows);
     // Starts (or restarts) the game on the save folder and runs it until the load has finished.
     void Start();
+    // The same without running it: the test watches the load itself.
+    void Launch();
     void Quit();
     // Quits and forgets every saved progress: the next Start() is a first start.
     void WipeSave();
