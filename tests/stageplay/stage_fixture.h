@@ -37,6 +37,8 @@ class StageFixture : public ::testing::Test {
     // The same without running it: the test watches the load itself.
     void Launch();
     void Quit();
+    // Moves the wall clock while the game is closed: the next Start() comes back this much later.
+    void StayAway(double seconds) { m_clock += static_cast<WallTicks>(seconds * kTicksPerSecond); }
     // Quits and forgets every saved progress: the next Start() is a first start.
     void WipeSave();
     void Tick(double seconds);
