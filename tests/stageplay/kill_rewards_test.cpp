@@ -58,6 +58,7 @@ TEST_F(KillRewardsTest, DiamondChanceZeroNeverPaysAndHundredAlwaysPays) {
 
 TEST_F(KillRewardsTest, BoxesStopAtTheLimitTakeFreshKeysAndComeBackRenumbered) {
     ReplaceRows("Enemy", "1,0,", {Minion(10, 0, 100)});
+    ReplaceRows("Stage", "1,", TwoWaveStage(3, 20));
     Start();
     const int limit = DataManager::instance()->GenericData().BoxMaxCount;
     ASSERT_GE(limit, 4);

@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "game/core/tables/upgrade_data.h"
+#include "platform/engine/hud/hud.h"
+#include "platform/engine/hud/hud_animator.h"
 #include "stageplay/stage_fixture.h"
 
 namespace kunai::testing_support {
 namespace {
-
-constexpr const char* kZeros = "0,0,0,0,0,0,0,0,0";
-
-// Stage 1 as one wave of `minions` level-1 minions, `max` at a time, then the boss wave.
-std::vector<std::string> TwoWaveStage(int max, int minions) {
-    return {"1,1,Stage_1," + std::to_string(max) + ",1," + kZeros + "," + std::to_string(minions) + "," +
-                kZeros + ",0,2,1.5,0,0",
-            std::string("1,2,Stage_1,1,0,") + kZeros + ",0," + kZeros + ",1,3,1.5,2,190"};
-}
 
 class StageFlowTest : public StageFixture {
   protected:
@@ -21,6 +14,11 @@ class StageFlowTest : public StageFixture {
         int count = 0;
         units().Enemies().ForEach([&](EnemyObject& enemy) { count += enemy.Waiting() ? 0 : 1; });
         return count;
+    }
+    std::string MarkerClip(int index) {
+        Widget* marker = game->world().hud().Find("stage/waveInfo/" + std::to_string(index));
+        const HudClip* clip = marker ? marker->animator().clip() : nullptr;
+        return clip ? clip->name : "";
     }
     // Puts the next start on `play` at wave `wave`, with `open` the highest open stage.
     void SaveProgress(int open, int play, int wave) {
@@ -77,13 +75,11 @@ TEST_F(StageFlowTest, ARestartResumesTheRememberedWaveFromItsStart) {
         Tick(0.5);
         EXPECT_EQ(gm().StageNo(), 2);
         EXPECT_EQ(gm().WaveNo(), c.expected) << "saved " << c.saved;
-        const std::vector<WaveInfoType>& markers = UIManager::instance()->WaveInfo();
-        ASSERT_EQ(markers.size(), 4u);
         for (int wave = 1; wave <= 4; ++wave) {
-            const WaveInfoType want = wave < c.expected    ? WaveInfoType::completed
-                                      : wave == c.expected ? WaveInfoType::Play
-                                                           : WaveInfoType::None;
-            EXPECT_EQ(markers[wave - 1], want) << "saved " << c.saved << " wave " << wave;
+            const char* want = wave < c.expected    ? "Ani_Waveinfo_Minion_CheckedIdle_01"
+                               : wave == c.expected ? "Ani_Waveinfo_Minion_PlayingIdle_01"
+                                                    : "Ani_Waveinfo_Minion_UnckecedIdle_01";
+            EXPECT_EQ(MarkerClip(wave == 4 ? 9 : wave - 1), want) << "saved " << c.saved << " wave " << wave;
         }
     }
 }
@@ -137,12 +133,11 @@ TEST_F(StageFlowTest, TheBossCountdownAddsTheUpgradeAndTheBossFleesAtZero) {
         expected.push_back(static_cast<float>(s));
     EXPECT_EQ(shown, expected);
     EXPECT_NEAR(gm().GameTime() - lastShownAt, 1.0, 0.02);
-    bool fled = false;
-    units().Enemies().ForEach(
-        [&](EnemyObject& e) { fled |= e.Boss() && e.CurrentState() == CharacterState::BossRun; });
-    EXPECT_TRUE(fled);
+    // The boss has fled: off the field and off the count.
+    Tick(0.1);
+    EXPECT_EQ(units().Enemies().Count(), 0u);
     EXPECT_EQ(units().CurrentEnemyCount(), 0);
-    Tick(2.9);
+    Tick(2.8);
     EXPECT_EQ(gm().WaveNo(), 2);
     Tick(0.2);
     EXPECT_EQ(gm().WaveNo(), 1);

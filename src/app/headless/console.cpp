@@ -5,12 +5,17 @@
 #include <sstream>
 #include <vector>
 
+#include "app/headless/pointer_script.h"
 #include "app/headless/state_json.h"
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/item_drop_box.h"
+#include "platform/engine/hud/hud.h"
 
 namespace kunai {
 namespace {
+
+// A tap lands on the middle of a box, not on the ground under it.
+constexpr float kBoxTapHeight = 0.6f;
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream stream(line.substr(0, line.find('#')));
@@ -76,7 +81,14 @@ Console::Result Console::Execute(const std::string& line) {
         Item_DropBox* box = BoxManager::IsInstance() ? BoxManager::instance()->FindBox(key) : nullptr;
         if (!box)
             return Error("no drop box with key " + words[1]);
-        box->Open();
+        // A finger on the box, through the same input a player's tap takes.
+        const std::optional<Vector2> at =
+            m_game.world().hud().WorldToCanvas(box->transform().position(), kBoxTapHeight);
+        if (!at)
+            return Error("drop box " + words[1] + " is off the screen");
+        PointerScript pointer(m_game);
+        pointer.Press(at->x, at->y);
+        pointer.Release(at->x, at->y);
     } else if (command == "pause") {
         double seconds = 0;
         if (arguments != 1 || !ParseNumber(words[1], seconds) || seconds < 0)
@@ -89,6 +101,36 @@ Console::Result Console::Execute(const std::string& line) {
         if (arguments != 1 || !ParseNumber(words[1], seconds))
             return Error("clock needs a number of seconds");
         m_game.world().device().ShiftClock(seconds);
+    } else if (command == "tap") {
+        if (arguments != 1)
+            return Error("tap needs a widget name");
+        if (std::string problem = PointerScript(m_game).Tap(words[1]); !problem.empty())
+            return Error(problem);
+    } else if (command == "press" || command == "move" || command == "release") {
+        float x = 0, y = 0;
+        if (arguments != 2 || !ParseNumber(words[1], x) || !ParseNumber(words[2], y))
+            return Error(command + " needs canvas units X Y");
+        PointerScript pointer(m_game);
+        command == "press"  ? pointer.Press(x, y)
+        : command == "move" ? pointer.Move(x, y)
+                            : pointer.Release(x, y);
+    } else if (command == "merge") {
+        int selected = 0, target = 0;
+        if (arguments != 2 || !ParseNumber(words[1], selected) || !ParseNumber(words[2], target))
+            return Error("merge needs two ninja ids");
+        if (std::string problem = PointerScript(m_game).Merge(selected, target); !problem.empty())
+            return Error(problem);
+    } else if (command == "trash") {
+        int selected = 0;
+        if (arguments != 1 || !ParseNumber(words[1], selected))
+            return Error("trash needs a ninja id");
+        if (std::string problem = PointerScript(m_game).Trash(selected); !problem.empty())
+            return Error(problem);
+    } else if (command == "key") {
+        if (arguments != 1 || words[1].size() != 1)
+            return Error("key needs one character");
+        m_game.KeyDown(words[1][0]);
+        Frames(1);
     } else if (command == "quit") {
         if (arguments != 0)
             return Error("quit takes no arguments");

@@ -37,6 +37,7 @@ std::string UsageText() {
   --ad-fill R            chance (0 to 1) that an ad load finds a video (default 1)
   --offline              the device has no network: rewarded videos report -1
   --clock-offset S       start with the wall clock moved forward by S seconds
+  --dev                  development run: keys D, G and R add diamonds, gold and relic pieces
   --reminders            print the pending reminders of the save folder, one per line, and exit
   --check-data           load and cross-check the game data tables, print a summary, exit 0 when clean
   --help                 show this text
@@ -45,6 +46,12 @@ console commands (one per line; # starts a comment):
   wait S                 advance S game seconds at 1/60 s steps
   frames N               advance N frames of 1/60 s
   state                  print the game's state as one JSON line
+  tap NAME               press and release the HUD button with that widget path where a finger would
+  press X Y, move X Y, release X Y
+                         the pointer (one finger) at canvas units X Y, then one frame
+  merge A B              drag ninja A onto ninja B (ids as in "state")
+  trash A                drag ninja A onto the trash can
+  key C                  a key of the keyboard (the debug keys D, G, R need --dev)
   quit                   close the game as a player would and exit
 )";
 }
@@ -109,6 +116,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             options.clockOffset = offset;
         } else if (name == "--reminders") {
             options.reminders = true;
+        } else if (name == "--dev") {
+            options.dev = true;
         } else {
             return {std::nullopt, "unknown option: " + name};
         }

@@ -25,6 +25,8 @@ struct Options {
     bool offline = false;
     double clockOffset = 0;  // seconds the wall clock starts moved by
     bool reminders = false;
+    // Development run: the debug keys work.
+    bool dev = false;
 };
 
 struct ParseResult {

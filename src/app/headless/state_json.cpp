@@ -74,10 +74,13 @@ std::string StateJson(const GameSnapshot& snapshot) {
             {{"type", RelicDefName(relic.type)}, {"level", relic.level}, {"piece", relic.piece}});
     state["relics"] = relics;
     state["upgrades"] = snapshot.upgrades;
-    nlohmann::ordered_json popups = nlohmann::ordered_json::array();
-    for (const UIPopup popup : snapshot.popups)
-        popups.push_back(UIPopupName(popup));
-    state["popups"] = popups;
+    state["popups"] = snapshot.popups;
+    nlohmann::ordered_json texts = nlohmann::ordered_json::object();
+    for (const auto& [path, text] : snapshot.texts)
+        texts[path] = text;
+    state["texts"] = texts;
+    state["hireGauge"] = std::round(snapshot.hireGauge * 1000.0) / 1000.0;
+    state["unitMax"] = snapshot.unitMax;
     return state.dump();
 }
 

@@ -2,9 +2,8 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/loading_manager.h"
-#include "game/hud/ui_manager.h"
+#include "game/hud/hud_state.h"
 #include "game/save/user_data_manager.h"
-#include "game/screens/popup.h"
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/item_drop_box.h"
 #include "game/units/unit_manager.h"
@@ -27,6 +26,7 @@ Game::Game(GameOptions options) : m_dataDir(std::move(options.dataDir)) {
         worldOptions.store = std::move(opened.store);
     }
     m_world = std::make_unique<World>(std::move(worldOptions));
+    m_world->touchInput().debugKeys = options.dev;
     InstallLocalServices(m_world->scene(), {options.ads, m_dataDir});
     m_world->scene().Create("LoadingManager").AddComponent<LoadingManager>();
 }
@@ -77,10 +77,6 @@ void FillPlay(GameSnapshot& snapshot) {
         const auto type = static_cast<UpgradeDef>(kind);
         snapshot.upgrades[std::string(UpgradeDefName(type))] = user.GetUpgradeItemLevel(type);
     }
-    const UIManager& ui = *UIManager::instance();
-    for (int id = 0; id < kUIPopupCount; ++id)
-        if (const Popup* popup = ui.popup(static_cast<UIPopup>(id)); popup && popup->isShown())
-            snapshot.popups.push_back(static_cast<UIPopup>(id));
 }
 
 }  // namespace
@@ -98,7 +94,34 @@ GameSnapshot Game::Snapshot() const {
         if (game->loadPhase() != LoadPhase::Loading)
             FillPlay(snapshot);
     }
+    ReadHudState(snapshot);
     return snapshot;
+}
+
+void Game::PointerDown(float x, float y) {
+    if (!m_world)
+        return;
+    m_world->hud().PointerDown({x, y});
+    m_world->touchInput().Down(0, {x, y});
+}
+
+void Game::PointerMove(float x, float y) {
+    if (!m_world)
+        return;
+    m_world->hud().PointerMove({x, y});
+    m_world->touchInput().Move(0, {x, y});
+}
+
+void Game::PointerUp(float x, float y) {
+    if (!m_world)
+        return;
+    m_world->hud().PointerUp({x, y});
+    m_world->touchInput().Up(0, {x, y});
+}
+
+void Game::KeyDown(char key) {
+    if (m_world)
+        m_world->touchInput().PressKey(key);
 }
 
 std::vector<std::string> Game::DataErrors() const {

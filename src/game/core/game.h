@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/enums.h"
@@ -22,6 +23,8 @@ struct GameOptions {
     std::unique_ptr<Device> device;
     // How our local ad network's rewarded videos behave.
     LocalAdSettings ads;
+    // Development run: the debug keys work.
+    bool dev = false;
 };
 
 struct NinjaSnapshot {
@@ -77,7 +80,12 @@ struct GameSnapshot {
     std::vector<int> bossBoxes;
     std::vector<RelicSnapshot> relics;
     std::map<std::string, int> upgrades;
-    std::vector<UIPopup> popups;  // shown, in id order
+    // The names of the open popups, in id order.
+    std::vector<std::string> popups;
+    // Every named HUD text by its widget path.
+    std::vector<std::pair<std::string, std::string>> texts;
+    double hireGauge = 0;
+    int unitMax = 0;
 };
 
 // The small surface every front end drives: build the game, tick it, read its state, quit. The
@@ -94,6 +102,13 @@ class Game {
     void Tick(float scaledDelta, float realDelta);
     void Tick(float delta) { Tick(delta, delta); }
     GameSnapshot Snapshot() const;
+    // The pointer in canvas units: the HUD's buttons and the battlefield's one finger both follow it,
+    // so a press, drag and release of a mouse button is one touch.
+    void PointerDown(float x, float y);
+    void PointerMove(float x, float y);
+    void PointerUp(float x, float y);
+    // A key of the keyboard; only development runs act on the debug keys.
+    void KeyDown(char key);
     // The problems met loading the game data; the game cannot be played when there are any.
     std::vector<std::string> DataErrors() const;
     bool DataBroken() const;

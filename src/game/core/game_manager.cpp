@@ -3,6 +3,7 @@
 #include "game/ads/analytics_client.h"
 #include "game/ads/mediated_ad_client.h"
 #include "game/hud/ui_manager.h"
+#include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/map_manager.h"
@@ -48,12 +49,29 @@ Sequence GameManager::LoadGame() {
     m_playStage = user.PlayStage();
     StartStage(m_playStage, false);
     TimeManager::instance()->CheckOfflineGold();
-    UIManager::instance()->SetStageLoading(false, 0.2f);
+    RefreshHud();
     m_loadLocalNinjaSequence = StartSequence(LoadLocalNinja());
     m_loadPhase = LoadPhase::Restored;
     co_await WaitGame(2);
     MediatedAdClient::instance()->ShowBanner(false);
+    UIManager::instance()->SetBottomUI();
     m_loadPhase = LoadPhase::Running;
+}
+
+void GameManager::RefreshHud() {
+    UITextManager& texts = *UITextManager::instance();
+    UIManager& ui = *UIManager::instance();
+    texts.RefreshAll();
+    ui.SetHireNinjaImage();
+    texts.SetHireInfoText();
+    texts.SetNinjaCountText();
+    texts.SetStageText(m_playStage);
+    ui.SetStageNew();
+    ui.SetNinjaAddMax();
+    ui.SetAutoMergeBtn(true, false);
+    ui.SetStageLoading(false, 0.2f);
+    if (UserDataManager::instance()->Tutorial() <= TutorialType::CreateNinja)
+        ui.StartTuto();
 }
 
 void GameManager::SetLocalPush() {

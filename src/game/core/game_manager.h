@@ -52,9 +52,10 @@ class GameManager : public ManagerSingleton<GameManager> {
     // Seconds left on the boss countdown while it runs.
     std::optional<float> TimeLimitLeft() const { return m_timeLimitLeft; }
 
-    // The army.
+    // The army. Hiring takes no gold.
     void CreateNinja();
     bool NinjaMerge(AI* selectedAI, AI* targetAI);
+    // Asks the player to confirm the discard of the held ninja.
     void NinjaTrash(AI* selectedAI);
 
     // A tapped field box, once its opening animation has played.
@@ -88,6 +89,8 @@ class GameManager : public ManagerSingleton<GameManager> {
     void PayKill(AI& ai);
     // Rows of the stage being run.
     int StageRowCount() const;
+    // The HUD's part of the game load: texts, hire pictures, marks, the cover lifts, the tutorial.
+    void RefreshHud();
     // Replaces the three reminders of the last start: noon 1, 3 and 7 days from now.
     void SetLocalPush();
 

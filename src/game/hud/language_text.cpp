@@ -6,11 +6,11 @@
 namespace kunai {
 
 std::optional<std::string> LanguageText(int id) {
-    const LanguageInfo* info =
+    const LanguageInfo* word =
         DataManager::instance()->GetLanguageWord(id, GameManager::instance()->languageType());
-    if (!info)
+    if (!word)
         return std::nullopt;
-    return info->Text;
+    return word->Text;
 }
 
 }  // namespace kunai

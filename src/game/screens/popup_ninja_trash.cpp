@@ -4,8 +4,10 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/hud/input_manager.h"
+#include "game/hud/ui_manager.h"
 #include "game/screens/popup_wiring.h"
-#include "game/units/unit_manager.h"
+#include "game/units/ai.h"
 #include "platform/engine/hud/graphic_widgets.h"
 #include "platform/engine/hud/widget.h"
 
@@ -34,16 +36,19 @@ void Popup_NinjaTrash::OpenPopup(const PopupParameters& parameters) {
 }
 
 void Popup_NinjaTrash::Ok_OnClick() {
-    if (AI* ninja = trashNinja.Get()) {
+    if (AI* ninja = trashNinja.Get())
         ninja->AutoMergeStop();
-        UnitManager::instance()->RemoveObject(ninja);
-        UnitManager::instance()->SaveLocalData();
-    }
+    InputManager::instance()->TrashSelectAI(true);
+    UIManager& ui = *UIManager::instance();
+    ui.SetHireNinjaAvailable(false);
+    if (ui.HireSlierValue() >= 1)
+        ui.CreateNormalNinja();
     trashNinja = nullptr;
     Close();
 }
 
 void Popup_NinjaTrash::No_OnClick() {
+    InputManager::instance()->TrashSelectAI(false);
     trashNinja = nullptr;
     Close();
 }

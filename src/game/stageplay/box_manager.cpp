@@ -2,10 +2,16 @@
 
 #include "game/save/user_data_manager.h"
 #include "game/stageplay/item_drop_box.h"
+#include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 
 namespace kunai {
+namespace {
+
+constexpr Vector3 kBoxSize{1.2f, 1.2f, 1.2f};
+
+}  // namespace
 
 void BoxManager::Init() {
     ManagerSingleton::Init();
@@ -55,6 +61,9 @@ Item_DropBox* BoxManager::FindBox(int key) const {
 Item_DropBox& BoxManager::CreateBox(int key, int boxId, Vector3 position, bool effect) {
     SceneObject& object = World::current().scene().Create("DropBox", m_Tr);
     object.transform().SetPosition(position);
+    // Taps find the box by a ray cast against its layer.
+    object.SetLayer("Box");
+    object.AddComponent<Collider>(ColliderShape::Box(kBoxSize, {0, kBoxSize.y * 0.5f, 0}));
     Item_DropBox& box = object.AddComponent<Item_DropBox>();
     box.Initialize(key, boxId, effect);
     return box;

@@ -1,5 +1,6 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/hud/input_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/units/effect_manager.h"
@@ -24,6 +25,7 @@ void GameManager::CreateNinja() {
         return;
     units.CreateNinja(*row);
     units.SaveLocalData();
+    UIManager::instance()->SetHireNinjaAvailable(false);
 }
 
 // Two ninjas of the highest level have no next row: that pair is refused like a level mismatch.
@@ -42,6 +44,12 @@ bool GameManager::NinjaMerge(AI* selectedAI, AI* targetAI) {
     target->Initialize(target->ID(), *next, target->CurrentPosition(), kMergeFacing, true);
     EffectManager::instance()->CreateEffect(&target->sceneObject(), EffectType::PlayerMerge, false, 0);
     units.SaveLocalData();
+    UIManager& ui = *UIManager::instance();
+    ui.SetHireNinjaAvailable(false);
+    // The merge freed a place: a full gauge hires at once.
+    if (ui.HireSlierValue() >= 1)
+        ui.CreateNormalNinja();
+    InputManager::instance()->ResetSelectedAI();
     return true;
 }
 
@@ -51,6 +59,8 @@ void GameManager::NinjaTrash(AI* selectedAI) {
 
 Sequence GameManager::LoadLocalNinja() {
     const std::vector<int> levels = UserDataManager::instance()->GetNinja(0);
+    UIManager::instance()->SetHireNinjaAvailable(static_cast<int>(levels.size()) >=
+                                                 DataManager::instance()->GenericData().PlayUnitMaxCount);
     for (const int level : levels) {
         co_await WaitGame(kRestoreNinjaInterval);
         if (const NinjaData* row = DataManager::instance()->GetNinjaData(level))

@@ -2,6 +2,7 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/hud/input_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/stageplay/box_manager.h"
@@ -57,6 +58,9 @@ void GameManager::BoxOpen(Item_DropBox& box) {
     Log::Info("BoxOpen BoxId : " + std::to_string(box.boxId()));
     UserDataManager::instance()->RemoveDropBox(box.key());
     UIManager::instance()->SetPopup(UIPopup::OpenBox, {box.boxId(), 0, false});
+    InputManager& input = *InputManager::instance();
+    if (input.Box() == &box.sceneObject())
+        input.SetBox(nullptr);
     World::current().scene().Destroy(box.sceneObject());
 }
 

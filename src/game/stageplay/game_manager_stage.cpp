@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "game/ads/analytics_client.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/hud/language_text.h"
 #include "game/hud/ui_manager.h"
+#include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/map_manager.h"
@@ -15,6 +18,23 @@ namespace {
 
 constexpr int kLastStageNo = 30;
 constexpr double kBossRunRestartSeconds = 3;
+constexpr int kWaveStartTextId = 48;
+constexpr int kBossWaveStartTextId = 49;
+constexpr int kBossEscapedTextId = 50;
+constexpr float kRedFromSeconds = 5;
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kRed{1, 0, 0, 1};
+
+// The countdown shows the seconds in their plain float form ("40", "7.5").
+std::string SecondsText(float seconds) {
+    std::ostringstream text;
+    text << seconds;
+    return text.str();
+}
+
+void ClearTimeText() {
+    UITextManager::instance()->SetTimeText(false, "", kWhite, false);
+}
 
 }  // namespace
 
@@ -25,7 +45,13 @@ int GameManager::StageRowCount() const {
 
 void GameManager::StartStage(int stageNo, bool moveStage) {
     UserDataManager& user = *UserDataManager::instance();
+    UIManager& ui = *UIManager::instance();
     user.SetPlayStage(stageNo);
+    if (user.PlayStage() < DataManager::instance()->GenericData().AutoMergeStage ||
+        user.Tutorial() != TutorialType::NinjaMerge)
+        ui.SetAutoMergeBtn(false, false);
+    else
+        ui.SetAutoMergeBtn(true, ui.IsAutoMerge());
 
     if (const int fixed = MapManager::instance()->Stage(); fixed != 0)
         stageNo = fixed;
@@ -45,16 +71,18 @@ void GameManager::StartStage(int stageNo, bool moveStage) {
         user.LoadDropBox();
         BoxManager::instance()->SetLastKey(user.GetDropBoxLastKey());
         BoxManager::instance()->LoadDropBox();
+        ui.SetStageNew();
         user.LoadBossBox();
         SetStageBg();
-        UIManager::instance()->SetStageLoading(false, 1);
+        ui.SetStageLoading(false, 1);
         const std::vector<int>& alerts = user.BossAlerts();
         allOff = m_playStage == user.OpenStage() &&
                  std::find(alerts.begin(), alerts.end(), m_playStage) == alerts.end();
     }
     if (m_stageNo > kLastStageNo)
         m_stageNo = kLastStageNo;
-    UIManager::instance()->InitWaveInfo(StageRowCount(), allOff);
+    UITextManager::instance()->SetStageText(m_stageNo);
+    ui.InitWaveInfo(StageRowCount(), allOff);
     CreateEnemyWaveInfo();
 }
 
@@ -72,7 +100,13 @@ void GameManager::CreateEnemyWaveInfo() {
     for (int wave = 1; wave < m_waveNo; ++wave)
         ui.SetWaveInfo(wave, false, WaveInfoType::completed);
     ui.SetWaveInfo(m_waveNo, m_bossStage, WaveInfoType::Play);
+    UITextManager& texts = *UITextManager::instance();
+    if (m_bossStage)
+        texts.SetWaveText(0, true);
+    else
+        texts.SetWaveText(m_waveNo, false);
     UnitManager::instance()->SetCurrentEnemyLoadCount(0);
+    texts.SetWaveEnemyCount(0, 0);
 }
 
 void GameManager::StartCreateEnemyWave() {
@@ -82,6 +116,10 @@ void GameManager::StartCreateEnemyWave() {
 
 Sequence GameManager::CreateEnemyWave() {
     const StageData wave = m_stageData;
+    UITextManager& texts = *UITextManager::instance();
+    if (const std::optional<std::string> banner =
+            LanguageText(m_bossStage ? kBossWaveStartTextId : kWaveStartTextId))
+        m_bossStage ? texts.BossText(*banner) : texts.WaveText(*banner);
     co_await WaitGame(wave.WaveWaitTime);
     UnitManager& units = *UnitManager::instance();
     const DataManager& data = *DataManager::instance();
@@ -104,6 +142,8 @@ Sequence GameManager::CreateEnemyWave() {
                 units.SetCurrentWaveEnemyTotalCount(units.CurrentWaveEnemyTotalCount() + 1);
             }
         }
+        UITextManager::instance()->SetWaveEnemyCount(units.CurrentEnemyCount(),
+                                                     units.CurrentWaveEnemyTotalCount());
     }
     for (int i = 0; i < wave.Max; ++i) {
         UnitManager::instance()->LoadNextEnemy();
@@ -125,6 +165,7 @@ void GameManager::EnemyDie(AI* ai) {
         return;
     }
     WaveCleared();
+    UIManager::instance()->SetStageNew();
 }
 
 void GameManager::WaveCleared() {
@@ -140,6 +181,7 @@ void GameManager::WaveCleared() {
     }
     m_timeLimitSequence.Stop();
     m_timeLimitLeft.reset();
+    ClearTimeText();
     user.SaveStageInfo(m_stageNo, 0);
     if (m_stageNo == user.OpenStage()) {
         AnalyticsClient::instance()->LogEvent("ClearStage", std::nullopt,
@@ -158,10 +200,15 @@ void GameManager::WaveCleared() {
 Sequence GameManager::TimeLimit(float time) {
     while (time > 0) {
         m_timeLimitLeft = time;
+        const bool hurry = time <= kRedFromSeconds;
+        UITextManager::instance()->SetTimeText(true, SecondsText(time), hurry ? kRed : kWhite, hurry);
         time -= 1;
         co_await WaitGame(1);
     }
     m_timeLimitLeft.reset();
+    if (const std::optional<std::string> banner = LanguageText(kBossEscapedTextId))
+        UITextManager::instance()->BossRunText(*banner);
+    ClearTimeText();
     UnitManager::instance()->BossRun();
     m_waveSequence.Stop();
     co_await WaitGame(kBossRunRestartSeconds);
@@ -174,6 +221,7 @@ void GameManager::StartStageMove(int moveStage) {
     UIManager::instance()->SetStageLoading(true, 1);
     m_timeLimitSequence.Stop();
     m_timeLimitLeft.reset();
+    ClearTimeText();
     m_stageMoveSequence = StartSequence(StageMove(moveStage));
 }
 

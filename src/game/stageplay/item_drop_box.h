@@ -1,15 +1,16 @@
 #pragma once
 
+#include "game/hud/drop_box_target.h"
 #include "platform/engine/behaviour.h"
 
 namespace kunai {
 
 // A box lying on the field until tapped. Its look is the box row's `BoxType`; tapping plays the
 // opening for 0.7 s and then hands the box to GameManager::BoxOpen.
-class Item_DropBox : public Behaviour {
+class Item_DropBox : public Behaviour, public DropBoxTarget {
   public:
     void Initialize(int boxKey, int boxId, bool effect);
-    void Open();
+    void Open() override;
 
     int key() const { return m_key; }
     int boxId() const { return m_boxId; }

@@ -11,6 +11,8 @@ class TimeManager : public ManagerSingleton<TimeManager> {
   public:
     // Replaces reminder `id` with one that comes due `time` seconds from now.
     void ScheduleLocalPush(int id, int time);
+    // The bonus runner was tapped; its reward and schedule belong to the runner.
+    void CatchSanta() {}
 
     // The gold each open stage has earned since it was left (index = stage − 1), drawn anew, and its
     // sum for the HUD.

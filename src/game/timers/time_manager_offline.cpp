@@ -1,4 +1,5 @@
 #include "game/core/data_manager.h"
+#include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/timers/time_manager.h"
 #include "platform/engine/rounding.h"
@@ -29,6 +30,7 @@ void TimeManager::CheckOfflineGold() {
         }
         m_offlineGolds.push_back(gold);
     }
+    UITextManager::instance()->SetOfflineGoldText(static_cast<float>(m_offlineGoldSum));
 }
 
 void TimeManager::OnTimer() {
