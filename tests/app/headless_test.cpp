@@ -11,25 +11,13 @@
 
 #include "app/headless/console.h"
 #include "app/headless/options.h"
+#include "support/run_kunai.h"
 
 namespace kunai {
 namespace {
 
-struct CommandResult {
-    int exitCode;
-    std::string output;
-};
-
-CommandResult RunKunai(const std::string& arguments) {
-    const std::string command = std::string(KUNAI_BINARY) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 4096> buffer;
-    while (std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        output.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    return {WEXITSTATUS(status), output};
-}
+using testing_support::CommandResult;
+using testing_support::RunKunai;
 
 std::string TempDir(const std::string& name) {
     const auto dir =
