@@ -79,5 +79,24 @@ TEST(StagePlayScriptTest, AFreshGameReachesStageTwoAndARestartFindsItAsItWas) {
     EXPECT_EQ(restarted[0]["boxes"], arrived["boxes"]);
 }
 
+// The leave time is stamped at quit; a second run two hours later is offered the offline earnings.
+TEST(StagePlayScriptTest, AClockOffsetAcrossTwoRunsBringsTheOfflineOffer) {
+    TempDir save("offline-script");
+    const std::string quick = save / "quick.txt";
+    std::ofstream(quick) << "wait 5\nquit\n";
+    ASSERT_EQ(RunKunai("--headless --data-dir " + save.path().string() + " --script " + quick).exitCode, 0);
+
+    const std::string back = save / "back.txt";
+    std::ofstream(back) << "wait 2.5\nstate\ntap Popup_Offline/Get\nstate\n";
+    const CommandResult later =
+        RunKunai("--headless --clock-offset 7200 --data-dir " + save.path().string() + " --script " + back);
+    ASSERT_EQ(later.exitCode, 0) << later.output;
+    const std::vector<nlohmann::json> states = States(later.output);
+    ASSERT_EQ(states.size(), 2u) << later.output;
+    EXPECT_EQ(states[0]["popups"], nlohmann::json::array({"Popup_Offline"}));
+    EXPECT_GT(states[1]["gold"].get<double>(), states[0]["gold"].get<double>());
+    EXPECT_EQ(states[1]["popups"], nlohmann::json::array({"Popup_BossAlert"}));
+}
+
 }  // namespace
 }  // namespace kunai::testing_support

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/headless/console.h"
 #include "game/core/tables/upgrade_data.h"
 #include "game/stageplay/item_drop_box.h"
 #include "stageplay/stage_fixture.h"
@@ -103,6 +106,21 @@ TEST_F(KillRewardsTest, BoxesLeftOnAStageAreBackWhenThePlayerReturns) {
     Tick(1.1);
     EXPECT_EQ(gm().StageNo(), 1);
     EXPECT_EQ(BoxManager::instance()->Boxes().size(), 2u);
+}
+
+TEST_F(KillRewardsTest, TheBoxCommandTapsTheBoxThroughTheTouchInput) {
+    ReplaceRows("Enemy", "1,0,", {Minion(10, 0, 100)});
+    Start();
+    KillOne();
+    ASSERT_NE(BoxManager::instance()->FindBox(1), nullptr);
+    std::ostringstream out;
+    Console console(*game, out);
+    EXPECT_EQ(console.Execute("box 1").status, Console::Status::Continue);
+    EXPECT_EQ(console.Execute("box 7").status, Console::Status::Error);
+    Tick(0.8);
+    EXPECT_TRUE(Shown(UIPopup::OpenBox));
+    EXPECT_EQ(BoxManager::instance()->FindBox(1), nullptr);
+    EXPECT_TRUE(user().DropBoxs().empty());
 }
 
 TEST_F(KillRewardsTest, HiringTakesNoGoldAndStopsAtTheArmyLimit) {
