@@ -56,7 +56,7 @@ TEST(HeadlessTest, HelpListsTheOptions) {
     const CommandResult help = RunKunai("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--headless", "--seconds", "--script", "--seed", "--data-dir", "--lang",
-                               "--ads", "--ad-fill", "--offline", "--reminders"})
+                               "--ads", "--ad-fill", "--offline", "--reminders", "--clock-offset"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/wait.h>
+
 #include <array>
 #include <cstdio>
 #include <string>
@@ -11,7 +13,7 @@ struct CommandResult {
     std::string output;
 };
 
-// Runs the game binary with `arguments` and collects what it prints on both streams.
+// Runs the game binary with `arguments` and collects what it prints to either stream.
 inline CommandResult RunKunai(const std::string& arguments) {
     const std::string command = std::string(KUNAI_BINARY) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");

@@ -37,6 +37,8 @@ struct UnitTables {
     std::vector<std::string> upgradeRows;
     // Type,Level,Value
     std::vector<std::string> relicRows;
+    // StageNo,SantaBoxId,SantaTime,SantaCoolTime
+    std::vector<std::string> stageRewardRows;
 
     void WriteTo(const std::filesystem::path& dir) const {
         std::vector<std::string> genericRows;
@@ -86,7 +88,18 @@ struct UnitTables {
               "Name_KOR,Name_ENG,Type,Rarity,Level,Pricetype,Price,UpgradePiece,Value,Sprite,Unit,Desc_KOR,"
               "Desc_ENG",
               relics);
-        for (const char* name : {"Box", "RelicSlot", "Skill", "Stage", "Language", "StageReward"})
+        std::vector<std::string> rewards;
+        for (const std::string& row : stageRewardRows) {
+            const auto c = Split(row);
+            rewards.push_back(c[0] + ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0," + c[1] + "," + c[2] + "," + c[3]);
+        }
+        Write(
+            dir, "StageReward",
+            "StageNo,FreeBoxId,GoldMin,GoldMax,DiaProb,DiaMin,DiaMax,Rarity_1_Prob,Rarity_1_Min,Rarity_1_Max,"
+            "Rarity_2_Prob,Rarity_2_Min,Rarity_2_Max,Rarity_3_Prob,Rarity_3_Min,Rarity_3_Max,ShopAdsFreeDia,"
+            "ShopAdsFreeGold,SantaBoxId,SantaTime,SantaCoolTime",
+            rewards);
+        for (const char* name : {"Box", "RelicSlot", "Skill", "Stage", "Language"})
             Write(dir, name, "Id", {});
         for (const auto& [path, text] : Models()) {
             const std::filesystem::path file = dir / (path + ".json");

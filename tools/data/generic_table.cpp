@@ -13,7 +13,7 @@ void AddGenericTable(Content& content) {
         {"PlayerUnitMaxCount", 12},  // ninjas on the field before the population upgrade
         {"MergeRange", 1.5},         // how close a dropped ninja must land to its partner
         {"MeteorDamage", meteorDamage},
-        {"FreeBoxTime", 1800},  // the free box comes back every half hour
+        {"FreeBoxTime", 600},  // the free box comes back every ten minutes
         {"AdsDiaCoolTime", 1200},
         {"AdsGoldCoolTime", 600},
         {"AddBossAttackRangeNear", 0.8},  // bosses are big: reach them from a little farther

@@ -49,6 +49,15 @@ void Console::Frames(long count) {
         m_game.Tick(kStep);
 }
 
+// The app goes to the background, the wall clock moves on while no frame runs, and the app comes back.
+void Console::Pause(double seconds) {
+    if (!m_game.started())
+        return;
+    m_game.SetPaused(true);
+    m_game.world().device().ShiftClock(seconds);
+    m_game.SetPaused(false);
+}
+
 void Console::PrintState() {
     m_out << StateJson(m_game.Snapshot()) << std::endl;
 }
@@ -70,6 +79,11 @@ Console::Result Console::Execute(const std::string& line) {
         if (arguments != 1 || !ParseNumber(words[1], count) || count < 0)
             return Error("frames needs a number of frames");
         Frames(count);
+    } else if (command == "pause") {
+        double seconds = 0;
+        if (arguments != 1 || !ParseNumber(words[1], seconds) || seconds < 0)
+            return Error("pause needs a number of seconds");
+        Pause(seconds);
     } else if (command == "state") {
         if (arguments != 0)
             return Error("state takes no arguments");
@@ -89,13 +103,6 @@ Console::Result Console::Execute(const std::string& line) {
         PointerScript pointer(m_game);
         pointer.Press(at->x, at->y);
         pointer.Release(at->x, at->y);
-    } else if (command == "pause") {
-        double seconds = 0;
-        if (arguments != 1 || !ParseNumber(words[1], seconds) || seconds < 0)
-            return Error("pause needs a number of seconds");
-        m_game.SetPaused(true);
-        m_game.world().device().ShiftClock(seconds);
-        m_game.SetPaused(false);
     } else if (command == "clock") {
         double seconds = 0;
         if (arguments != 1 || !ParseNumber(words[1], seconds))

@@ -24,6 +24,8 @@ class Console {
     // Advances the game by whole 1/60 s steps until `seconds` of game time have passed.
     void Advance(double seconds);
     void Frames(long count);
+    // A stay of `seconds` of wall-clock time in the background.
+    void Pause(double seconds);
     void PrintState();
 
   private:

@@ -36,7 +36,7 @@ std::string UsageText() {
   --ads watch|close|fail rewarded videos are watched to the reward (default), closed early, or fail
   --ad-fill R            chance (0 to 1) that an ad load finds a video (default 1)
   --offline              the device has no network: rewarded videos report -1
-  --clock-offset S       start with the wall clock moved forward by S seconds
+  --clock-offset S       run the device's wall clock S seconds ahead of the machine's (negative: behind)
   --dev                  development run: keys D, G and R add diamonds, gold and relic pieces
   --reminders            print the pending reminders of the save folder, one per line, and exit
   --check-data           load and cross-check the game data tables, print a summary, exit 0 when clean
@@ -45,6 +45,7 @@ std::string UsageText() {
 console commands (one per line; # starts a comment):
   wait S                 advance S game seconds at 1/60 s steps
   frames N               advance N frames of 1/60 s
+  pause S                go to the background for S seconds of wall-clock time and come back
   state                  print the game's state as one JSON line
   tap NAME               press and release the HUD button with that widget path where a finger would
   press X Y, move X Y, release X Y
@@ -107,13 +108,12 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             if (!value(text) || !ParseNumber(text, fill) || fill < 0 || fill > 1)
                 return {std::nullopt, "--ad-fill needs a number from 0 to 1"};
             options.ads.fillRate = fill;
+        } else if (name == "--clock-offset") {
+            std::string text;
+            if (!value(text) || !ParseNumber(text, options.clockOffset))
+                return {std::nullopt, "--clock-offset needs a number of seconds"};
         } else if (name == "--offline") {
             options.offline = true;
-        } else if (name == "--clock-offset") {
-            double offset = 0;
-            if (!value(text) || !ParseNumber(text, offset))
-                return {std::nullopt, "--clock-offset needs a number of seconds"};
-            options.clockOffset = offset;
         } else if (name == "--reminders") {
             options.reminders = true;
         } else if (name == "--dev") {

@@ -23,7 +23,8 @@ struct Options {
     std::filesystem::path assetDir;
     LocalAdSettings ads;
     bool offline = false;
-    double clockOffset = 0;  // seconds the wall clock starts moved by
+    // Seconds the device's wall clock runs ahead of the machine's.
+    double clockOffset = 0;
     bool reminders = false;
     // Development run: the debug keys work.
     bool dev = false;

@@ -81,6 +81,11 @@ std::string StateJson(const GameSnapshot& snapshot) {
     state["texts"] = texts;
     state["hireGauge"] = std::round(snapshot.hireGauge * 1000.0) / 1000.0;
     state["unitMax"] = snapshot.unitMax;
+    state["freeBoxRemainTime"] = snapshot.freeBoxRemainTime;
+    state["freeShopDiaRemainTime"] = snapshot.freeShopDiaRemainTime;
+    state["freeShopGoldRemainTime"] = snapshot.freeShopGoldRemainTime;
+    state["autoMergeRemainTime"] = snapshot.autoMergeRemainTime;
+    state["isAutoMerge"] = snapshot.isAutoMerge;
     return state.dump();
 }
 

@@ -3,9 +3,11 @@
 #include "game/core/data_manager.h"
 #include "game/core/loading_manager.h"
 #include "game/hud/hud_state.h"
+#include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/item_drop_box.h"
+#include "game/timers/time_manager.h"
 #include "game/units/unit_manager.h"
 #include "platform/services/local_services.h"
 #include "platform/store/sqlite_preference_store.h"
@@ -95,6 +97,14 @@ GameSnapshot Game::Snapshot() const {
             FillPlay(snapshot);
     }
     ReadHudState(snapshot);
+    if (const TimeManager* time = TimeManager::IsInstance() ? TimeManager::instance() : nullptr) {
+        snapshot.freeBoxRemainTime = time->FreeBoxRemainTime();
+        snapshot.freeShopDiaRemainTime = time->FreeShopDiaRemainTime();
+        snapshot.freeShopGoldRemainTime = time->FreeShopGoldRemainTime();
+        snapshot.autoMergeRemainTime = time->AutoMergeRemainTime();
+    }
+    if (UIManager::IsInstance())
+        snapshot.isAutoMerge = UIManager::instance()->IsAutoMerge();
     return snapshot;
 }
 
@@ -142,8 +152,12 @@ void Game::Quit() {
 }
 
 void Game::SetPaused(bool paused) {
-    if (paused && m_world)
+    if (!m_world)
+        return;
+    if (paused)
         m_world->store().Flush();
+    if (TimeManager::IsInstance())
+        TimeManager::instance()->OnApplicationPause(paused);
 }
 
 }  // namespace kunai

@@ -86,6 +86,12 @@ struct GameSnapshot {
     std::vector<std::pair<std::string, std::string>> texts;
     double hireGauge = 0;
     int unitMax = 0;
+    // The wall-clock cool-downs, in whole seconds (0: available), and the automatic merge.
+    int freeBoxRemainTime = 0;
+    int freeShopDiaRemainTime = 0;
+    int freeShopGoldRemainTime = 0;
+    int autoMergeRemainTime = 0;
+    bool isAutoMerge = false;
 };
 
 // The small surface every front end drives: build the game, tick it, read its state, quit. The

@@ -48,8 +48,11 @@ Sequence GameManager::LoadGame() {
     SetCurrentRelicData();
     m_playStage = user.PlayStage();
     StartStage(m_playStage, false);
+    TimeManager::instance()->SetTime();
     TimeManager::instance()->CheckOfflineGold();
+    TimeManager::instance()->CoolTimeSanta();
     RefreshHud();
+    UITextManager::instance()->SetAutoMergeTime();
     m_loadLocalNinjaSequence = StartSequence(LoadLocalNinja());
     m_loadPhase = LoadPhase::Restored;
     co_await WaitGame(2);

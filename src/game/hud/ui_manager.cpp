@@ -470,11 +470,6 @@ void UIManager::SetUpgradeAlert() {
     m_upgradeAlert->SetActive(Function::IsUpgradePossible());
 }
 
-void UIManager::SetAutoMergeBtn(bool activeBtn, bool actieAlert) {
-    m_autoMergeBtn->SetActive(activeBtn);
-    m_autoMergeAlert->SetActive(actieAlert);
-}
-
 void UIManager::StartTuto() {
     m_tutoSequence.Stop();
     m_tutoSequence = StartSequence(SetTuto());

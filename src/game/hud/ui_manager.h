@@ -47,10 +47,20 @@ class UIManager : public ManagerSingleton<UIManager> {
     void Shop_OnClick() { SetPopup(UIPopup::Shop); }
     void World_OnClick() { SetPopup(UIPopup::World); }
     void FreeBox_OnClick() { SetPopup(UIPopup::FreeBox); }
-    void AutoMerge_OnClick() { SetPopup(UIPopup::AutoMerge); }
     void NewSKill() { SetPopup(UIPopup::SkillNew); }
     // A new best ninja level: a reward still waiting in the shown notice is paid first.
     void NewNinja();
+    // Opens the automatic-merge offer; does nothing while a spell runs.
+    void AutoMerge_OnClick();
+
+    // A spell of automatic merging runs; not saved.
+    bool IsAutoMerge() const { return m_isAutoMerge; }
+    void SetIsAutoMerge(bool isAutoMerge) { m_isAutoMerge = isAutoMerge; }
+    // Shows the automatic-merge button and its running mark; both stay hidden while the feature is not
+    // available.
+    void SetAutoMergeBtn(bool activeBtn, bool actieAlert);
+    // The shop's mark shows while either free shop entry is available; the argument is not used.
+    void SetShopAlert(bool active);
 
     // The hire gauge. A tap adds 0.15 and a full gauge hires; the gauge also fills by itself.
     void CreateNormalNinja();
@@ -62,8 +72,6 @@ class UIManager : public ManagerSingleton<UIManager> {
     void SetNextHireNinjaAvailable(bool available);
     void SetNinjaAddMax();
     float HireSlierValue() const { return m_hireSlierValue; }
-    bool IsAutoMerge() const { return m_isAutoMerge; }
-    void SetAutoMerge(bool running) { m_isAutoMerge = running; }
 
     // Flying icons, bars, damage numbers and merge markers. `isUI`: the starts are canvas points.
     void DropItem(ItemType itemType, Vector3 startPosition_01, Vector3 startPosition_02, float addGold,
@@ -92,8 +100,6 @@ class UIManager : public ManagerSingleton<UIManager> {
 
     void SetRelicUpgradeAlert();
     void SetUpgradeAlert();
-    void SetShopAlert(bool active);
-    void SetAutoMergeBtn(bool activeBtn, bool actieAlert);
     void StartTuto();
     void TutoNinjaMerge_OnClikc();
     void SetBottomUI();

@@ -37,6 +37,11 @@ class UITextManager : public ManagerSingleton<UITextManager> {
     void SetOfflineGoldText(float count);
     void SetWaveEnemyCount(int current, int max);
 
+    // The free-box button's remaining time, or "Free" once it is available.
+    void SetFreeBoxTimeText();
+    // The automatic-merge button's label, or its remaining time while a spell runs.
+    void SetAutoMergeTime();
+
     float prevGold = 0;
     float prevDiamond = 0;
 

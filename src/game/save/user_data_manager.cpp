@@ -6,6 +6,7 @@
 #include "game/core/data_manager.h"
 #include "game/save/save_text.h"
 #include "game/save/user_data_codec.h"
+#include "game/timers/time_manager.h"
 #include "platform/engine/log.h"
 #include "platform/store/preference_store.h"
 
@@ -509,16 +510,22 @@ void UserDataManager::SaveTime(const std::string& timeKey, WallTicks& field, flo
 void UserDataManager::SaveFreeBoxTime(bool setTimeManager) {
     SaveTime(kFreeBoxTime, m_freeBoxOpenTime, DataManager::instance()->GenericData().FreeBoxTime,
              setTimeManager);
+    if (setTimeManager)
+        TimeManager::instance()->SetFreeBoxTime();
 }
 
 void UserDataManager::SaveFreeAdsDiaCoolTime(bool setTimeManager) {
     SaveTime(kFreeAdsDiaCoolTime, m_freeShopDiaTime, DataManager::instance()->GenericData().AdsDiaCoolTime,
              setTimeManager);
+    if (setTimeManager)
+        TimeManager::instance()->SetFreeShopDiaTime();
 }
 
 void UserDataManager::SaveFreeAdsGoldCoolTime(bool setTimeManager) {
     SaveTime(kFreeAdsGoldCoolTime, m_freeShopGoldTime, DataManager::instance()->GenericData().AdsGoldCoolTime,
              setTimeManager);
+    if (setTimeManager)
+        TimeManager::instance()->SetFreeShopGoldTime();
 }
 
 }  // namespace kunai

@@ -8,6 +8,7 @@
 #include "game/screens/popup_ninja_trash.h"
 #include "game/screens/popup_offline.h"
 #include "game/screens/popup_open_box.h"
+#include "game/timers/popup_auto_merge.h"
 #include "platform/engine/scene_object.h"
 
 namespace kunai {
@@ -28,6 +29,8 @@ Popup& AddPopupComponent(UIPopup id, SceneObject& object, Widget& panel) {
             return object.AddComponent<Popup_BossAlert>(panel);
         case UIPopup::Offline:
             return object.AddComponent<Popup_Offline>(panel);
+        case UIPopup::AutoMerge:
+            return object.AddComponent<Popup_AutoMerge>(panel);
         default:
             return object.AddComponent<PanelPopup>(panel, id);
     }

@@ -6,6 +6,7 @@
 #include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup_wiring.h"
+#include "game/timers/time_manager.h"
 #include "platform/engine/hud/graphic_widgets.h"
 #include "platform/engine/hud/widget.h"
 
@@ -21,17 +22,16 @@ void Popup_FreeBox::OpenPopup(const PopupParameters&) {
     SetTime();
 }
 
-double Popup_FreeBox::RemainTime() {
-    const WallTicks due = UserDataManager::instance()->FreeBoxOpenTime();
-    return static_cast<double>(due - World::current().device().Now()) / kTicksPerSecond;
+int Popup_FreeBox::RemainTime() {
+    return TimeManager::instance()->FreeBoxRemainTime();
 }
 
 void Popup_FreeBox::SetTime() {
     Text* text = panel().Find<Text>("textTime");
     if (!text)
         return;
-    const double remain = RemainTime();
-    text->text = remain > 0 ? Function::RemainTimeString(static_cast<int>(remain)) : "00:00";
+    const int remain = RemainTime();
+    text->text = remain > 0 ? Function::RemainTimeString(remain) : "00:00";
 }
 
 void Popup_FreeBox::Open_OnClick() {

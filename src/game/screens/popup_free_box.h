@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "game/screens/popup.h"
 
 namespace kunai {
@@ -18,7 +16,7 @@ class Popup_FreeBox : public Popup {
 
   private:
     // Seconds until the next free box; 0 or less when it is due.
-    static double RemainTime();
+    static int RemainTime();
 };
 
 }  // namespace kunai

@@ -31,8 +31,10 @@ void GameManager::CreateNinja() {
 // Two ninjas of the highest level have no next row: that pair is refused like a level mismatch.
 bool GameManager::NinjaMerge(AI* selectedAI, AI* targetAI) {
     UnitManager& units = *UnitManager::instance();
-    if (!units.CanMerge(selectedAI, targetAI))
+    if (!units.CanMerge(selectedAI, targetAI)) {
+        units.AutoMergeClear();
         return false;
+    }
     auto* selected = static_cast<NinjaObject*>(selectedAI);
     auto* target = static_cast<NinjaObject*>(targetAI);
     selected->RemoveEffect(EffectType::Remove);
@@ -50,6 +52,8 @@ bool GameManager::NinjaMerge(AI* selectedAI, AI* targetAI) {
     if (ui.HireSlierValue() >= 1)
         ui.CreateNormalNinja();
     InputManager::instance()->ResetSelectedAI();
+    // Every merge frees the automatic merge to choose its next pair.
+    units.AutoMergeClear();
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "game/save/user_data_manager.h"
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/map_manager.h"
+#include "game/timers/time_manager.h"
 #include "game/units/unit_manager.h"
 
 namespace kunai {
@@ -74,6 +75,7 @@ void GameManager::StartStage(int stageNo, bool moveStage) {
         ui.SetStageNew();
         user.LoadBossBox();
         SetStageBg();
+        TimeManager::instance()->CoolTimeSanta();
         ui.SetStageLoading(false, 1);
         const std::vector<int>& alerts = user.BossAlerts();
         allOff = m_playStage == user.OpenStage() &&
@@ -221,6 +223,7 @@ void GameManager::StartStageMove(int moveStage) {
     UIManager::instance()->SetStageLoading(true, 1);
     m_timeLimitSequence.Stop();
     m_timeLimitLeft.reset();
+    TimeManager::instance()->RemoveSanta();
     ClearTimeText();
     m_stageMoveSequence = StartSequence(StageMove(moveStage));
 }

@@ -15,6 +15,7 @@ struct EnemyData;
 struct NinjaData;
 struct RelicData;
 struct UpgradeData;
+class SantaObject;
 
 // The registry and factory of the units on the field: two registries (ninjas, enemies), the counts the
 // wave flow and the HUD read, the distance queries targeting rests on, and the broadcasts of upgrades,
@@ -59,6 +60,18 @@ class UnitManager : public ManagerSingleton<UnitManager> {
     void BossRun();
     void SetBossRunStun(EnemyObject& boss);
 
+    // Automatic merging: chooses one pair of equal ninjas when none is under way, forgets the pair,
+    // or calls it off.
+    void AutoMerge_Check();
+    void AutoMergeClear() { autoNinjaList.clear(); }
+    void AutoMergeStop();
+    const std::vector<WeakRef<NinjaObject>>& AutoNinjaList() const { return autoNinjaList; }
+
+    // The bonus runner: created when none is on the field, destroyed when one is.
+    void CreateSanta();
+    void RemoveSanta();
+    kunai::SantaObject* SantaObject() const { return santaObject.Get(); }
+
     int CurrentAllyCount() const { return m_currentAllyCount; }
     int CurrentEnemyCount() const { return m_currentEnemyCount; }
     int CurrentEnemyLoadCount() const { return m_currentEnemyLoadCount; }
@@ -87,6 +100,8 @@ class UnitManager : public ManagerSingleton<UnitManager> {
     UnitRegistry<EnemyObject> m_enemyUnitDictionary;
     std::vector<int> _ninja;
     std::vector<int> keys;
+    std::vector<WeakRef<NinjaObject>> autoNinjaList;
+    WeakRef<kunai::SantaObject> santaObject;
 };
 
 }  // namespace kunai

@@ -1,0 +1,93 @@
+#include <algorithm>
+
+#include "game/hud/ui_manager.h"
+#include "game/hud/ui_text_manager.h"
+#include "game/save/user_data_manager.h"
+#include "game/timers/time_manager.h"
+
+namespace kunai {
+namespace {
+
+constexpr double kOfflineRefreshSeconds = 20;
+
+WallTicks Now() {
+    return World::current().device().Now();
+}
+
+}  // namespace
+
+void TimeManager::SetTime() {
+    SetFreeBoxTime();
+    SetFreeShopDiaTime();
+    SetFreeShopGoldTime();
+    m_offlineGolds.clear();
+    m_offlineSequence.Stop();
+    m_offlineSequence = StartSequence(OfflineRefresh());
+}
+
+void TimeManager::SetFreeBoxTime() {
+    SetCoolDown(CoolDown::FreeBox, UserDataManager::instance()->FreeBoxOpenTime());
+}
+
+void TimeManager::SetFreeShopDiaTime() {
+    SetCoolDown(CoolDown::ShopDia, UserDataManager::instance()->FreeShopDiaTime());
+}
+
+void TimeManager::SetFreeShopGoldTime() {
+    SetCoolDown(CoolDown::ShopGold, UserDataManager::instance()->FreeShopGoldTime());
+}
+
+void TimeManager::SetCoolDown(CoolDown coolDown, WallTicks endTime) {
+    const CoolDownSlot slot = Slot(coolDown);
+    slot.counter = 0;
+    const WallTicks now = Now();
+    if (endTime > now) {
+        slot.counter = static_cast<int>(static_cast<double>(endTime - now) / kTicksPerSecond);
+        // A restarted cool-down replaces its running countdown, so each has at most one.
+        slot.countdown.Stop();
+        slot.countdown = StartSequence(Countdown(coolDown));
+        return;
+    }
+    RefreshCoolDown(coolDown);
+}
+
+TimeManager::CoolDownSlot TimeManager::Slot(CoolDown coolDown) {
+    switch (coolDown) {
+        case CoolDown::FreeBox:
+            return {m_freeBoxRemainTime, m_freeBoxSequence};
+        case CoolDown::ShopDia:
+            return {m_freeShopDiaRemainTime, m_freeShopDiaSequence};
+        case CoolDown::ShopGold:
+            break;
+    }
+    return {m_freeShopGoldRemainTime, m_freeShopGoldSequence};
+}
+
+// Counts game seconds; a stay in the background is taken off by the pause handling, and a counter it
+// set to 0 ends here at the next step, which also refreshes the display.
+Sequence TimeManager::Countdown(CoolDown coolDown) {
+    for (;;) {
+        co_await WaitGame(1);
+        int& counter = Slot(coolDown).counter;
+        counter = std::max(counter - 1, 0);
+        RefreshCoolDown(coolDown);
+        if (counter <= 0)
+            co_return;
+    }
+}
+
+void TimeManager::RefreshCoolDown(CoolDown coolDown) {
+    if (coolDown == CoolDown::FreeBox)
+        UITextManager::instance()->SetFreeBoxTimeText();
+    else
+        UIManager::instance()->SetShopAlert(true);
+}
+
+Sequence TimeManager::OfflineRefresh() {
+    for (;;) {
+        co_await WaitGame(kOfflineRefreshSeconds);
+        OnTimer();
+    }
+}
+
+}  // namespace kunai
