@@ -6,6 +6,7 @@
 #include "app/headless/options.h"
 #include "app/headless/reminders.h"
 #include "app/headless/runner.h"
+#include "app/sdl/front_end.h"
 
 int main(int argc, char** argv) {
     using namespace kunai;
@@ -25,12 +26,9 @@ int main(int argc, char** argv) {
         options.assetDir = KUNAI_ASSET_DIR;
     if (options.checkData)
         return RunCheckData(options, std::cout, std::cerr);
-    if (!options.headless) {
-        std::cerr << "kunai: the window is not built yet; running the headless boot for 5 seconds"
-                  << std::endl;
-        options.headless = true;
-        if (!options.seconds && !options.scriptPath)
-            options.seconds = 5;
-    }
-    return RunHeadless(options, std::cout, std::cerr);
+    if (options.headless)
+        return RunHeadless(options, std::cout, std::cerr);
+    if (options.screenshotPath)
+        return RunScreenshot(options, std::cout, std::cerr);
+    return RunWindow(options, std::cerr);
 }

@@ -122,8 +122,9 @@ TEST_F(InputManagerTest, TrashAnswers) {
         // Frozen while the answer is pending: a press picks nothing up.
         Press(ScreenOf(partner));
         EXPECT_EQ(input().SelectedAI(), &held);
-        if (c.mergedMeanwhile)
+        if (c.mergedMeanwhile) {
             ASSERT_TRUE(GameManager::instance()->NinjaMerge(&held, &partner));
+        }
         input().TrashSelectAI(c.confirm);
         EXPECT_EQ(units().CurrentAllyCount(), c.ninjasLeft);
         EXPECT_FALSE(input().trashPending());

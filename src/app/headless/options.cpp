@@ -25,7 +25,7 @@ std::filesystem::path DefaultDataDir() {
 std::string UsageText() {
     return R"(usage: kunai [options]
 
-  (no option)            play (the window arrives later; for now the headless boot runs)
+  (no option)            play in a window
   --headless             run without a window
   --seconds N            headless: play N game seconds at 1/60 s steps, print the final state, exit
   --script FILE          headless: run console commands from FILE, or - for standard input
@@ -40,6 +40,11 @@ std::string UsageText() {
   --dev                  development run: keys D, G and R add diamonds, gold and relic pieces
   --reminders            print the pending reminders of the save folder, one per line, and exit
   --check-data           load and cross-check the game data tables, print a summary, exit 0 when clean
+  --screenshot FILE      write the frame after --after S game seconds (and --script) as a PNG
+  --after S              game seconds to run before the screenshot (default 0)
+  --size WxH             window or screenshot size in pixels (default 540x960)
+  --demo THEME           show a busy demo battle (forest|desert|snow|volcano|night|beach|castle)
+  --popup                with --demo, open a demo popup over the battle
   --help                 show this text
 
 console commands (one per line; # starts a comment):
@@ -118,6 +123,25 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             options.reminders = true;
         } else if (name == "--dev") {
             options.dev = true;
+        } else if (name == "--screenshot") {
+            if (!value(text) || text.empty())
+                return {std::nullopt, "--screenshot needs a file name"};
+            options.screenshotPath = text;
+        } else if (name == "--after") {
+            if (!value(text) || !ParseNumber(text, options.after) || options.after < 0)
+                return {std::nullopt, "--after needs a number of seconds"};
+        } else if (name == "--size") {
+            const std::size_t x = value(text) ? text.find('x') : std::string::npos;
+            if (x == std::string::npos || !ParseNumber(text.substr(0, x), options.width) ||
+                !ParseNumber(text.substr(x + 1), options.height) || options.width < 90 ||
+                options.height < 160 || options.width > 8192 || options.height > 8192)
+                return {std::nullopt, "--size needs WIDTHxHEIGHT, from 90x160 to 8192x8192"};
+        } else if (name == "--demo") {
+            if (!value(text) || text.empty())
+                return {std::nullopt, "--demo needs a stage theme"};
+            options.demoTheme = text;
+        } else if (name == "--popup") {
+            options.popup = true;
         } else {
             return {std::nullopt, "unknown option: " + name};
         }

@@ -28,6 +28,14 @@ struct Options {
     bool reminders = false;
     // Development run: the debug keys work.
     bool dev = false;
+    // Window front end: write one frame as a PNG after `after` game seconds instead of opening a window.
+    std::optional<std::string> screenshotPath;
+    double after = 0;
+    int width = 540;
+    int height = 960;
+    // A busy battle on this stage theme with a full HUD, to look at and to measure; `popup` adds a popup.
+    std::optional<std::string> demoTheme;
+    bool popup = false;
 };
 
 struct ParseResult {

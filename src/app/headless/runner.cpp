@@ -7,7 +7,6 @@
 #include "game/core/game.h"
 
 namespace kunai {
-namespace {
 
 int RunScript(Game& game, Console& console, std::istream& script, std::ostream& err) {
     std::string line;
@@ -23,7 +22,16 @@ int RunScript(Game& game, Console& console, std::istream& script, std::ostream& 
     return 0;
 }
 
-}  // namespace
+int RunScriptFile(Game& game, Console& console, const std::string& path, std::ostream& err) {
+    if (path == "-")
+        return RunScript(game, console, std::cin, err);
+    std::ifstream script(path);
+    if (!script) {
+        err << "cannot read script: " << path << std::endl;
+        return 2;
+    }
+    return RunScript(game, console, script, err);
+}
 
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     GameOptions gameOptions;
@@ -43,16 +51,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
 
     int code = 0;
     if (options.scriptPath) {
-        if (*options.scriptPath == "-") {
-            code = RunScript(game, console, std::cin, err);
-        } else {
-            std::ifstream script(*options.scriptPath);
-            if (!script) {
-                err << "cannot read script: " << *options.scriptPath << std::endl;
-                return 2;
-            }
-            code = RunScript(game, console, script, err);
-        }
+        code = RunScriptFile(game, console, *options.scriptPath, err);
     } else {
         console.Advance(options.seconds.value_or(0));
         if (!game.DataBroken())

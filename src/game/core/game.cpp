@@ -5,6 +5,7 @@
 #include "game/hud/hud_state.h"
 #include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
+#include "game/screens/popup.h"
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/item_drop_box.h"
 #include "game/timers/time_manager.h"
@@ -38,9 +39,32 @@ Game::~Game() {
 }
 
 void Game::Tick(float scaledDelta, float realDelta) {
+    if (m_world && !m_paused)
+        m_world->frame().Tick(scaledDelta, realDelta);
+}
+
+bool Game::CloseTopPopup() {
     if (!m_world)
-        return;
-    m_world->frame().Tick(scaledDelta, realDelta);
+        return false;
+    Canvas& canvas = m_world->hud().canvas();
+    for (std::size_t i = canvas.childCount(); i-- > 0;) {
+        Widget& popup = canvas.child(i);
+        if (!popup.activeSelf() || !popup.name().starts_with("Popup_"))
+            continue;
+        for (const char* close : {"buttonClose", "closeBtn"})
+            if (Button* button = popup.Find<Button>(close);
+                button && m_world->hud().Press(popup.name() + "/" + close))
+                return true;
+        // Without a close button the popup closes through the HUD controller, so that its own object
+        // goes with the panel and touches on the field come back.
+        if (UIManager::IsInstance())
+            for (Popup* entry : UIManager::instance()->uiPopup())
+                if (&entry->panel() == &popup)
+                    entry->SetShown(false);
+        popup.SetActive(false);
+        return true;
+    }
+    return false;
 }
 
 namespace {
@@ -152,6 +176,7 @@ void Game::Quit() {
 }
 
 void Game::SetPaused(bool paused) {
+    m_paused = paused;
     if (!m_world)
         return;
     if (paused)

@@ -120,8 +120,14 @@ class Game {
     bool DataBroken() const;
     // Closes the game as a player would: quit steps, then the scene is torn down and the save flushed.
     void Quit();
-    // The app goes to the background (true) or comes back; going away writes the save to disk.
+    // The app goes to the background (true) or comes back. Going away writes the save to disk; while
+    // paused, ticks do nothing, so neither game time nor real-time counters move.
     void SetPaused(bool paused);
+    bool isPaused() const { return m_paused; }
+
+    // The back key: closes the topmost open popup through its close button when it has one. Returns
+    // whether a popup was closed.
+    bool CloseTopPopup();
 
     bool started() const { return m_world != nullptr; }
     const std::string& startError() const { return m_startError; }
@@ -133,6 +139,7 @@ class Game {
     std::unique_ptr<World> m_world;
     std::filesystem::path m_dataDir;
     std::string m_startError;
+    bool m_paused = false;
 };
 
 }  // namespace kunai

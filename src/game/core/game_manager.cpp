@@ -52,7 +52,6 @@ Sequence GameManager::LoadGame() {
     TimeManager::instance()->CheckOfflineGold();
     TimeManager::instance()->CoolTimeSanta();
     RefreshHud();
-    UITextManager::instance()->SetAutoMergeTime();
     m_loadLocalNinjaSequence = StartSequence(LoadLocalNinja());
     m_loadPhase = LoadPhase::Restored;
     co_await WaitGame(2);
@@ -72,6 +71,7 @@ void GameManager::RefreshHud() {
     ui.SetStageNew();
     ui.SetNinjaAddMax();
     ui.SetAutoMergeBtn(true, false);
+    texts.SetAutoMergeTime();
     ui.SetStageLoading(false, 0.2f);
     if (UserDataManager::instance()->Tutorial() <= TutorialType::CreateNinja)
         ui.StartTuto();

@@ -6,11 +6,11 @@
 namespace kunai {
 
 std::optional<std::string> LanguageText(int id) {
-    const LanguageInfo* word =
+    const LanguageInfo* info =
         DataManager::instance()->GetLanguageWord(id, GameManager::instance()->languageType());
-    if (!word)
+    if (!info)
         return std::nullopt;
-    return word->Text;
+    return info->Text;
 }
 
 }  // namespace kunai

@@ -105,12 +105,9 @@ void UIManager::BindWidgets() {
     m_hireMaxAlertAni = hud.Find("hireButton/hireMaxAlertAni");
     m_relicUpgradeAlert = hud.Find("relicButton/relicUpgradeAlert");
     m_upgradeAlert = hud.Find("enhanceButton/upgradeAlert");
-    m_shopAlert = hud.Find("Shop/shopAlert");
     m_tutoCreateNinja = hud.Find("tutoCreateNinja");
     m_tutoNinjaMerge = hud.Find("tutoNinjaMerge");
     m_bottomUI = hud.Find("bottomUI");
-    m_autoMergeBtn = hud.Find("autoMergeBtn");
-    m_autoMergeAlert = hud.Find("autoMergeBtn/AutoMerge/autoMergeAlert");
     m_ninjaAddBtn = hud.Find("ninjaAddBtn");
 }
 

@@ -47,20 +47,11 @@ class UIManager : public ManagerSingleton<UIManager> {
     void Shop_OnClick() { SetPopup(UIPopup::Shop); }
     void World_OnClick() { SetPopup(UIPopup::World); }
     void FreeBox_OnClick() { SetPopup(UIPopup::FreeBox); }
+    // Opens the automatic-merge offer; does nothing while a spell runs.
+    void AutoMerge_OnClick();
     void NewSKill() { SetPopup(UIPopup::SkillNew); }
     // A new best ninja level: a reward still waiting in the shown notice is paid first.
     void NewNinja();
-    // Opens the automatic-merge offer; does nothing while a spell runs.
-    void AutoMerge_OnClick();
-
-    // A spell of automatic merging runs; not saved.
-    bool IsAutoMerge() const { return m_isAutoMerge; }
-    void SetIsAutoMerge(bool isAutoMerge) { m_isAutoMerge = isAutoMerge; }
-    // Shows the automatic-merge button and its running mark; both stay hidden while the feature is not
-    // available.
-    void SetAutoMergeBtn(bool activeBtn, bool actieAlert);
-    // The shop's mark shows while either free shop entry is available; the argument is not used.
-    void SetShopAlert(bool active);
 
     // The hire gauge. A tap adds 0.15 and a full gauge hires; the gauge also fills by itself.
     void CreateNormalNinja();
@@ -72,6 +63,9 @@ class UIManager : public ManagerSingleton<UIManager> {
     void SetNextHireNinjaAvailable(bool available);
     void SetNinjaAddMax();
     float HireSlierValue() const { return m_hireSlierValue; }
+    // A spell of automatic merging runs; not saved.
+    bool IsAutoMerge() const { return m_isAutoMerge; }
+    void SetIsAutoMerge(bool isAutoMerge) { m_isAutoMerge = isAutoMerge; }
 
     // Flying icons, bars, damage numbers and merge markers. `isUI`: the starts are canvas points.
     void DropItem(ItemType itemType, Vector3 startPosition_01, Vector3 startPosition_02, float addGold,
@@ -100,6 +94,11 @@ class UIManager : public ManagerSingleton<UIManager> {
 
     void SetRelicUpgradeAlert();
     void SetUpgradeAlert();
+    // The shop's mark shows while either free shop entry is available; the argument is not used.
+    void SetShopAlert(bool active);
+    // Shows the automatic-merge button and its running mark; both stay hidden while the feature is not
+    // available.
+    void SetAutoMergeBtn(bool activeBtn, bool actieAlert);
     void StartTuto();
     void TutoNinjaMerge_OnClikc();
     void SetBottomUI();
@@ -152,12 +151,9 @@ class UIManager : public ManagerSingleton<UIManager> {
     Widget* m_hireMaxAlertAni = nullptr;
     Widget* m_relicUpgradeAlert = nullptr;
     Widget* m_upgradeAlert = nullptr;
-    Widget* m_shopAlert = nullptr;
     Widget* m_tutoCreateNinja = nullptr;
     Widget* m_tutoNinjaMerge = nullptr;
     Widget* m_bottomUI = nullptr;
-    Widget* m_autoMergeBtn = nullptr;
-    Widget* m_autoMergeAlert = nullptr;
     Widget* m_ninjaAddBtn = nullptr;
     std::vector<Item_HPGauge*> m_hpGaugeList;
     std::vector<Item_DropItem*> m_dropItemList;

@@ -36,7 +36,6 @@ class UITextManager : public ManagerSingleton<UITextManager> {
     void SetNinjaCountText();
     void SetOfflineGoldText(float count);
     void SetWaveEnemyCount(int current, int max);
-
     // The free-box button's remaining time, or "Free" once it is available.
     void SetFreeBoxTimeText();
     // The automatic-merge button's label, or its remaining time while a spell runs.

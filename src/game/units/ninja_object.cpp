@@ -21,8 +21,6 @@ void NinjaObject::Initialize(int id, const kunai::ObjectData& objectData, Vector
     if (!m_stunEffect)
         m_stunEffect = &World::current().scene().Create("StunEffect", &transform(), false);
     UnitObject::Initialize(id, objectData, pos, dir, merge);
-    // A ninja model comes on the layer that a finger's press finds.
-    sceneObject().SetLayer("Player");
     m_ninja = true;
     isMerge = merge;
     UserDataManager& user = *UserDataManager::instance();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "app/sdl/stage_look.h"
+#include "platform/engine/model_definition.h"
+#include "platform/engine/vector3.h"
+
+namespace kunai {
+
+// One model on the field as the battlefield view draws it: units, the runner, drop boxes, meteors.
+struct FieldFigure {
+    Vector3 position;
+    ModelLook look;
+    std::string clip = "Idle";
+    float normalizedTime = 0;  // progress through the clip, 0..1
+    SDL_Color tint{255, 255, 255, 255};
+    float hpFraction = 1;
+    bool facingLeft = false;
+    bool held = false;  // being dragged by the player
+};
+
+struct FieldProjectile {
+    enum class Kind { Arrow, Shuriken, Magic };
+    Vector3 position;
+    Vector3 direction{0, 0, 1};
+    Kind kind = Kind::Shuriken;
+    SDL_Color colour{255, 255, 255, 255};
+};
+
+struct FieldEffect {
+    enum class Kind { Hit, Magic, Explosion, Merge, LevelUp };
+    Vector3 position;
+    Kind kind = Kind::Hit;
+    float normalizedTime = 0;
+    SDL_Color colour{255, 240, 180, 255};
+    float size = 1;
+};
+
+// Everything the battlefield view needs for one frame, gathered by the front end from the scene.
+struct FieldScene {
+    StageLook stage;
+    Vector3 fieldMin{-4, 0, -5};
+    Vector3 fieldMax{4, 0, 5};
+    std::vector<FieldFigure> figures;
+    std::vector<FieldProjectile> projectiles;
+    std::vector<FieldEffect> effects;
+};
+
+}  // namespace kunai

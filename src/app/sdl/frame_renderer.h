@@ -1,0 +1,48 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/sdl/battlefield_view.h"
+#include "app/sdl/field_scene.h"
+#include "app/sdl/hud_renderer.h"
+#include "app/sdl/painter.h"
+#include "app/sdl/sprite_library.h"
+#include "app/sdl/text_renderer.h"
+
+namespace kunai {
+
+// What one frame shows: the battlefield, the HUD over it, or an error screen instead of both.
+struct FrameContent {
+    const Camera* camera = nullptr;
+    const FieldScene* field = nullptr;
+    Hud* hud = nullptr;
+    std::string error;
+    float time = 0;
+};
+
+// Draws a whole frame into a renderer of `width` × `height` pixels: the canvas fitted and centred,
+// bars around it.
+class FrameRenderer {
+  public:
+    FrameRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetDir);
+
+    void Render(const FrameContent& content, int width, int height);
+    const CanvasFit& fit() const { return m_painter.fit(); }
+    // The surface a software renderer draws into, for the painter's direct fills.
+    void SetDirectTarget(SDL_Surface* surface) { m_painter.SetDirectTarget(surface); }
+    TextRenderer& text() { return m_text; }
+
+  private:
+    void DrawError(const std::string& message);
+
+    Painter m_painter;
+    TextRenderer m_text;
+    SpriteLibrary m_sprites;
+    BattlefieldView m_field;
+    HudRenderer m_hud;
+};
+
+}  // namespace kunai

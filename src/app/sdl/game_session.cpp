@@ -1,0 +1,102 @@
+#include "app/sdl/game_session.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/sdl/demo_scene.h"
+#include "app/sdl/scene_gather.h"
+#include "app/sdl/stage_look.h"
+#include "platform/engine/log.h"
+
+namespace kunai {
+
+std::string CheckSaveFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        return "The save folder " + folder.string() + " cannot be created: " + error.message();
+    const std::filesystem::path probe = folder / ".kunai_write_test";
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        if (!out || !(out << "ok") || !out.flush())
+            return "The save folder " + folder.string() + " cannot be written.";
+    }
+    std::filesystem::remove(probe, error);
+    return {};
+}
+
+GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme) {
+    m_error = CheckSaveFolder(options.dataDir);
+    if (!m_error.empty()) {
+        Log::Error(m_error);
+        return;
+    }
+    GameOptions gameOptions;
+    gameOptions.seed = options.seed;
+    gameOptions.assetDir = options.assetDir;
+    gameOptions.dataDir = options.dataDir;
+    gameOptions.device = MakeSystemDevice(options.language);
+    m_game = std::make_unique<Game>(std::move(gameOptions));
+    if (!m_game->started()) {
+        m_error = m_game->startError();
+        return;
+    }
+    if (m_demoTheme) {
+        m_demoHud = std::make_unique<Hud>();
+        BuildDemoHud(*m_demoHud, m_game->world().device().SystemLanguage() == "ko", options.popup);
+    }
+    m_assetDir = options.assetDir;
+}
+
+GameSession::~GameSession() {
+    if (m_game)
+        m_game->Quit();
+    m_game.reset();
+}
+
+float GameSession::GameSeconds() const {
+    return running() ? static_cast<float>(m_game->Snapshot().gameTime) : 0;
+}
+
+void GameSession::Tick(float scaledDelta, float realDelta) {
+    if (!running())
+        return;
+    m_game->Tick(scaledDelta, realDelta);
+    Refresh();
+}
+
+void GameSession::Refresh() {
+    if (!running())
+        return;
+    if (m_demoHud)
+        UpdateDemoHud(*m_demoHud, GameSeconds());
+    // Broken tables leave the game without its data: show why rather than an empty field.
+    if (m_game->DataBroken()) {
+        const std::vector<std::string> errors = m_game->DataErrors();
+        m_error = "The game data did not load. " + errors.front();
+        if (errors.size() > 1)
+            m_error += " (and " + std::to_string(errors.size() - 1) + " more)";
+    }
+}
+
+FrameContent GameSession::Content() {
+    FrameContent content;
+    content.error = m_error;
+    if (!running())
+        return content;
+    content.time = GameSeconds();
+    World& world = m_game->world();
+    if (m_demoTheme) {
+        m_field = DemoField(*m_demoTheme, content.time);
+    } else {
+        m_field.figures.clear();
+        GatherStage(m_field, m_assetDir, m_stagePath);
+        GatherFigures(world, m_field);
+    }
+    content.camera = &BattlefieldCamera(world);
+    content.field = &m_field;
+    content.hud = m_demoHud ? m_demoHud.get() : &world.hud();
+    return content;
+}
+
+}  // namespace kunai

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/headless/options.h"
+#include "app/sdl/field_scene.h"
+#include "app/sdl/frame_renderer.h"
+#include "game/core/game.h"
+#include "platform/engine/hud/hud.h"
+
+namespace kunai {
+
+// The game as the window front end runs it: built from the command line, or not at all when its save
+// folder is unusable; broken game data turns into the error screen's message. In demo mode the field shows
+// the demo battle and the HUD the demo layout.
+class GameSession {
+  public:
+    explicit GameSession(const Options& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    Game* game() { return m_game.get(); }
+    const std::string& error() const { return m_error; }
+
+    void Tick(float scaledDelta, float realDelta);
+    // Takes note of what the last steps changed: the demo HUD's motion, a failed start.
+    void Refresh();
+    bool running() const { return m_game && m_game->started() && m_error.empty(); }
+    // Gathers what the frame shows; valid until the next call.
+    FrameContent Content();
+
+  private:
+    float GameSeconds() const;
+
+    std::unique_ptr<Game> m_game;
+    std::string m_error;
+    std::optional<std::string> m_demoTheme;
+    // The demo's own HUD, kept apart from the game's so that the game's layout stays intact.
+    std::unique_ptr<Hud> m_demoHud;
+    FieldScene m_field;
+    std::filesystem::path m_assetDir;
+    std::string m_stagePath;
+};
+
+// Whether the save folder can be created and written; the reason when not.
+std::string CheckSaveFolder(const std::filesystem::path& folder);
+
+}  // namespace kunai

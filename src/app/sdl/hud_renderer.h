@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/sdl/painter.h"
+#include "app/sdl/sprite_library.h"
+#include "app/sdl/text_renderer.h"
+#include "platform/engine/hud/hud.h"
+
+namespace kunai {
+
+// Draws the HUD widget tree in the game's style: children above parents, later siblings above
+// earlier ones, only active widgets, lists clipped to their rectangle, alpha multiplied down the tree.
+class HudRenderer {
+  public:
+    HudRenderer(Painter& painter, TextRenderer& text, SpriteLibrary& sprites)
+        : m_painter(painter), m_text(text), m_sprites(sprites) {}
+
+    void Draw(Hud& hud);
+
+  private:
+    void DrawWidget(const Widget& widget, float alpha);
+    void DrawImage(const Image& image, const SDL_FRect& rect, float alpha);
+    void DrawButton(const Button& button, const SDL_FRect& rect, float alpha);
+    void DrawText(const Text& text, const SDL_FRect& rect, float alpha);
+    void DrawSpriteIcon(const std::string& sprite, const SDL_FRect& rect, SDL_Color tint);
+
+    Painter& m_painter;
+    TextRenderer& m_text;
+    SpriteLibrary& m_sprites;
+};
+
+}  // namespace kunai

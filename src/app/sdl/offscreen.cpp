@@ -1,0 +1,42 @@
+#include "app/sdl/offscreen.h"
+
+#include <SDL_image.h>
+
+namespace kunai {
+
+Offscreen::Offscreen(int width, int height) {
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (m_surface)
+        m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+}
+
+Offscreen::~Offscreen() {
+    if (m_renderer)
+        SDL_DestroyRenderer(m_renderer);
+    if (m_surface)
+        SDL_FreeSurface(m_surface);
+}
+
+Uint32 Offscreen::Pixel(int x, int y) const {
+    if (!m_surface || x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h)
+        return 0;
+    const auto* row = static_cast<const Uint8*>(m_surface->pixels) + y * m_surface->pitch;
+    const Uint32 argb = reinterpret_cast<const Uint32*>(row)[x];
+    return (argb << 8) | (argb >> 24);
+}
+
+std::string Offscreen::SavePng(const std::string& path) const {
+    if (!m_surface)
+        return "no surface";
+    // Blending leaves the alpha channel a shade below opaque in places; a screenshot is opaque.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(m_surface, SDL_PIXELFORMAT_RGB24, 0);
+    if (!opaque)
+        return SDL_GetError();
+    const int result = IMG_SavePNG(opaque, path.c_str());
+    SDL_FreeSurface(opaque);
+    if (result != 0)
+        return IMG_GetError();
+    return {};
+}
+
+}  // namespace kunai

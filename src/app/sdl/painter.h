@@ -1,0 +1,76 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <span>
+#include <vector>
+
+#include "app/sdl/canvas_fit.h"
+
+namespace kunai {
+
+// The drawing style of the game over SDL_Renderer: every shape is given in canvas units and drawn
+// as coloured triangles, so that panels, dots and icons stay smooth at any window size.
+class Painter {
+  public:
+    explicit Painter(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+    SDL_Renderer* renderer() const { return m_renderer; }
+    // When the renderer is a software one drawing into this ARGB8888 surface, filled rows are written
+    // straight into its pixels, which is several times faster than SDL's own blended fills.
+    void SetDirectTarget(SDL_Surface* surface);
+    const CanvasFit& fit() const { return m_fit; }
+    void SetFit(const CanvasFit& fit) { m_fit = fit; }
+
+    void FillRect(const SDL_FRect& rect, SDL_Color colour);
+    void FillGradient(const SDL_FRect& rect, SDL_Color top, SDL_Color bottom);
+    void FillRoundedRect(const SDL_FRect& rect, float radius, SDL_Color top, SDL_Color bottom);
+    void FillRoundedRect(const SDL_FRect& rect, float radius, SDL_Color colour) {
+        FillRoundedRect(rect, radius, colour, colour);
+    }
+    void RoundedOutline(const SDL_FRect& rect, float radius, float thickness, SDL_Color colour);
+    // A soft shadow: layers of growing, fading rounded rectangles below the shape.
+    void SoftShadow(const SDL_FRect& rect, float radius, float spread, float alpha = 0.35f);
+    void FillCircle(SDL_FPoint centre, float radius, SDL_Color colour) {
+        FillEllipse(centre, radius, radius, colour, colour);
+    }
+    // `inner` at the centre blending to `outer` at the rim (glows, shading).
+    void FillEllipse(SDL_FPoint centre, float rx, float ry, SDL_Color inner, SDL_Color outer);
+    void Ring(SDL_FPoint centre, float radius, float thickness, SDL_Color colour);
+    // A pie slice from `startTurn` over `turns` (0..1 of a full circle, clockwise from twelve o'clock).
+    void FillPie(SDL_FPoint centre, float radius, float startTurn, float turns, SDL_Color colour);
+    // A convex polygon.
+    void FillPolygon(std::span<const SDL_FPoint> points, SDL_Color colour);
+    void Line(SDL_FPoint a, SDL_FPoint b, float thickness, SDL_Color colour);
+    void Triangle(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color colour);
+
+    // Only what falls inside `rect` (canvas units) is drawn until the matching PopClip.
+    void PushClip(const SDL_FRect& rect);
+    void PopClip();
+
+  private:
+    int Segments(float radius) const;
+    void SetBlend(bool blend);
+    // Fills whole-pixel rectangles (window pixels) in one colour.
+    void FillPixelRects(std::span<const SDL_FRect> rects, SDL_Color colour);
+    // Fills a convex shape row by row as rectangles, shaded from `top` to `bottom`: the software
+    // renderer fills rectangles far faster than it blends or shades triangles.
+    // Rows inside `exclude` (canvas units) are left out where they cross it.
+    void FillRows(std::span<const SDL_FPoint> canvasPoints, SDL_Color top, SDL_Color bottom,
+                  const SDL_FRect* exclude = nullptr);
+    // The outline of a rounded rectangle into m_outline.
+    void RoundedOutlinePoints(const SDL_FRect& rect, float radius);
+    void AddVertex(SDL_FPoint canvas, SDL_Color colour);
+    void Flush();
+
+    SDL_Renderer* m_renderer;
+    SDL_Surface* m_direct = nullptr;
+    CanvasFit m_fit;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<SDL_Rect> m_clips;
+    std::vector<SDL_FPoint> m_pixels;
+    std::vector<SDL_FPoint> m_outline;
+    std::vector<SDL_FRect> m_rows;
+};
+
+}  // namespace kunai

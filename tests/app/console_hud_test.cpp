@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "app/headless/console.h"
+#include "game/hud/ui_manager.h"
+
+namespace kunai {
+namespace {
+
+// A game on the shipped content driven through console commands, as a script would.
+class ConsoleHudTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        console.reset();
+        game.reset();
+        GameOptions options;
+        options.assetDir = std::filesystem::path(KUNAI_SOURCE_DIR) / "assets";
+        options.dev = dev;
+        game = std::make_unique<Game>(std::move(options));
+        console = std::make_unique<Console>(*game, out);
+        // The game load lifts the loading cover after about two seconds; the first start's boss alert
+        // then closes by itself some two seconds later.
+        Run("wait 5");
+    }
+    void Run(const std::string& line) {
+        const Console::Result result = console->Execute(line);
+        ASSERT_EQ(result.status, Console::Status::Continue) << line << ": " << result.error;
+    }
+    nlohmann::json State() {
+        out.str("");
+        Run("state");
+        return nlohmann::json::parse(out.str());
+    }
+
+    bool dev = false;
+    std::ostringstream out;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<Console> console;
+};
+
+TEST_F(ConsoleHudTest, SevenTapsOnTheHireButtonHireOneNinja) {
+    // Empty the gauge with a first hire; from there six taps are not enough and the seventh hires.
+    while (State()["ninjas"].empty())
+        Run("tap hireButton");
+    const nlohmann::json before = State();
+    ASSERT_LT(before["hireGauge"].get<double>(), 0.01);
+    for (int tap = 0; tap < 6; ++tap)
+        Run("tap hireButton");
+    EXPECT_EQ(State()["ninjas"].size(), 1u);
+    Run("tap hireButton");
+    const nlohmann::json after = State();
+    ASSERT_EQ(after["ninjas"].size(), 2u);
+    EXPECT_EQ(after["ninjas"][1]["lv"], 1);
+    EXPECT_EQ(after["texts"]["ninjaCount/ninjaCountText"],
+              " 2/" + std::to_string(after["unitMax"].get<int>()));
+    EXPECT_EQ(after["texts"]["getGoldAni/goldBaseText"], before["texts"]["getGoldAni/goldBaseText"]);
+}
+
+TEST_F(ConsoleHudTest, MergeOfTwoEqualNinjasKeepsTheTargetsIdOneLevelUp) {
+    for (int tap = 0; tap < 14; ++tap)
+        Run("tap hireButton");
+    Run("wait 1");
+    const nlohmann::json hired = State()["ninjas"];
+    ASSERT_EQ(hired.size(), 2u);
+    const int a = hired[0]["id"], b = hired[1]["id"];
+    Run("merge " + std::to_string(a) + " " + std::to_string(b));
+    const nlohmann::json state = State();
+    ASSERT_EQ(state["ninjas"].size(), 1u);
+    EXPECT_EQ(state["ninjas"][0]["id"], b);
+    EXPECT_EQ(state["ninjas"][0]["lv"], 2);
+    EXPECT_EQ(state["popups"], nlohmann::json::array({"Popup_NinjaNew"}));
+}
+
+TEST_F(ConsoleHudTest, TrashOpensTheDiscardNoticeAndTapsNameTheirProblems) {
+    for (int tap = 0; tap < 7; ++tap)
+        Run("tap hireButton");
+    Run("wait 1");
+    const int id = State()["ninjas"][0]["id"];
+    Run("trash " + std::to_string(id));
+    EXPECT_EQ(State()["popups"], nlohmann::json::array({"Popup_NinjaTrash"}));
+    // The notice's dim covers the hire button now.
+    const Console::Result covered = console->Execute("tap hireButton");
+    EXPECT_EQ(covered.status, Console::Status::Error);
+    EXPECT_NE(covered.error.find("covered"), std::string::npos) << covered.error;
+    EXPECT_EQ(console->Execute("tap noSuchButton").status, Console::Status::Error);
+    EXPECT_EQ(console->Execute("merge 1").status, Console::Status::Error);
+}
+
+TEST_F(ConsoleHudTest, TheBackKeyClosesANoticeWithoutACloseButtonAndFreesTheField) {
+    for (int tap = 0; tap < 7; ++tap)
+        Run("tap hireButton");
+    Run("wait 1");
+    Run("trash " + std::to_string(State()["ninjas"][0]["id"].get<int>()));
+    ASSERT_EQ(State()["popups"], nlohmann::json::array({"Popup_NinjaTrash"}));
+    EXPECT_TRUE(game->CloseTopPopup());
+    EXPECT_TRUE(State()["popups"].empty());
+    EXPECT_FALSE(UIManager::instance()->IsActivePopup());
+}
+
+TEST_F(ConsoleHudTest, DebugKeysNeedADevelopmentRun) {
+    const std::string gold = State()["texts"]["getGoldAni/goldBaseText"];
+    Run("key G");
+    EXPECT_EQ(State()["texts"]["getGoldAni/goldBaseText"], gold);
+    dev = true;
+    SetUp();
+    Run("key G");
+    EXPECT_NE(State()["texts"]["getGoldAni/goldBaseText"], gold);
+}
+
+}  // namespace
+}  // namespace kunai
