@@ -51,6 +51,8 @@ console commands (one per line; # starts a comment):
   wait S                 advance S game seconds at 1/60 s steps
   frames N               advance N frames of 1/60 s
   pause S                go to the background for S seconds of wall-clock time and come back
+  clock S                move the device's wall clock forward by S seconds
+  box K                  tap the drop box with key K on the field
   state                  print the game's state as one JSON line
   tap NAME               press and release the HUD button with that widget path where a finger would
   press X Y, move X Y, release X Y
