@@ -8,6 +8,7 @@
 #include "game/hud/ui_manager.h"
 #include "game/screens/popup_wiring.h"
 #include "game/units/ai.h"
+#include "game/units/unit_manager.h"
 #include "platform/engine/hud/graphic_widgets.h"
 #include "platform/engine/hud/widget.h"
 
@@ -36,8 +37,8 @@ void Popup_NinjaTrash::OpenPopup(const PopupParameters& parameters) {
 }
 
 void Popup_NinjaTrash::Ok_OnClick() {
-    if (AI* ninja = trashNinja.Get())
-        ninja->AutoMergeStop();
+    // An automatic merge pair under way is called off before the ninja goes.
+    UnitManager::instance()->AutoMergeStop();
     InputManager::instance()->TrashSelectAI(true);
     UIManager& ui = *UIManager::instance();
     ui.SetHireNinjaAvailable(false);
