@@ -6,8 +6,6 @@
 #include "game/core/game.h"
 #include "game/hud/ui_manager.h"
 #include "game/screens/popup.h"
-#include "game/units/ninja_object.h"
-#include "game/units/unit_manager.h"
 #include "platform/engine/hud/hud.h"
 
 namespace kunai {
@@ -43,10 +41,6 @@ void ReadHudState(GameSnapshot& snapshot) {
     CollectTexts(World::current().hud().canvas(), "", snapshot.texts);
     snapshot.hireGauge = ui.HireSlierValue();
     snapshot.unitMax = DataManager::instance()->GenericData().PlayUnitMaxCount;
-    if (UnitManager::IsInstance())
-        UnitManager::instance()->Ninjas().ForEach([&](const NinjaObject& ninja) {
-            snapshot.ninjas.push_back({ninja.ID(), ninja.LV()});
-        });
 }
 
 }  // namespace kunai
