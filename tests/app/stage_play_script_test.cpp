@@ -54,7 +54,7 @@ TEST(StagePlayScriptTest, AFreshGameReachesStageTwoAndARestartFindsItAsItWas) {
     const nlohmann::json& cleared = states[0];
     EXPECT_EQ(cleared["openStage"], 2);
     EXPECT_EQ(cleared["bossBoxes"], nlohmann::json::array({201}));
-    EXPECT_EQ(cleared["popups"], nlohmann::json::array({"Popup_BossKill"}));
+    EXPECT_EQ(cleared["popups"], nlohmann::json::array({"BossKill"}));
     const std::vector<int> army = Levels(cleared);
     EXPECT_NE(std::find(army.begin(), army.end(), 2), army.end()) << "the merged ninja";
 
@@ -93,9 +93,9 @@ TEST(StagePlayScriptTest, AClockOffsetAcrossTwoRunsBringsTheOfflineOffer) {
     ASSERT_EQ(later.exitCode, 0) << later.output;
     const std::vector<nlohmann::json> states = States(later.output);
     ASSERT_EQ(states.size(), 2u) << later.output;
-    EXPECT_EQ(states[0]["popups"], nlohmann::json::array({"Popup_Offline"}));
+    EXPECT_EQ(states[0]["popups"], nlohmann::json::array({"Offline"}));
     EXPECT_GT(states[1]["gold"].get<double>(), states[0]["gold"].get<double>());
-    EXPECT_EQ(states[1]["popups"], nlohmann::json::array({"Popup_BossAlert"}));
+    EXPECT_EQ(states[1]["popups"], nlohmann::json::array({"BossAlert"}));
 }
 
 }  // namespace

@@ -35,9 +35,10 @@ void ReadHudState(GameSnapshot& snapshot) {
     if (!UIManager::IsInstance())
         return;
     const UIManager& ui = *UIManager::instance();
+    // Named by their popup id, as the enumeration spells it.
     for (const Popup* popup : ui.uiPopup())
         if (popup->isShown())
-            snapshot.popups.push_back(popup->panel().name());
+            snapshot.popups.emplace_back(UIPopupName(popup->PopupType()));
     CollectTexts(World::current().hud().canvas(), "", snapshot.texts);
     snapshot.hireGauge = ui.HireSlierValue();
     snapshot.unitMax = DataManager::instance()->GenericData().PlayUnitMaxCount;
