@@ -1,6 +1,7 @@
 #include "game/core/game_manager.h"
 #include "game/screens/item_skill.h"
 #include "game/screens/meteor.h"
+#include "game/stageplay/box_manager.h"
 #include "game/units/effect.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/collider.h"
@@ -127,18 +128,27 @@ TEST_F(SkillTest, AMeteorFarFromEnemiesStillPlaysItsImpactAndIsRemoved) {
     EXPECT_TRUE(MeteorEffectPlayed());
 }
 
-TEST_F(SkillTest, AMeteorLandsOnANinjaWithoutReachingTheGround) {
-    Start();
-    NinjaObject& ninja = *UnitManager::instance()->CreateNinja(*data().GetNinjaData(1));
-    ninja.SetPosition({0, 0, 0});
-    const ObjectId id = DropMeteorAt({0, 6, 0}, false).id();
-    int frames = 0;
-    while (world->scene().Find(id) && frames < 120) {
-        Tick();
-        ++frames;
+TEST_F(SkillTest, AMeteorLandsOnANinjaOrABoxWithoutReachingTheGround) {
+    for (const char* target : {"ninja", "box"}) {
+        SCOPED_TRACE(target);
+        Start();
+        if (std::string(target) == "ninja")
+            UnitManager::instance()->CreateNinja(*data().GetNinjaData(1))->SetPosition({0, 0, 0});
+        else {
+            user().AddDropBox(1, 101, {0, 0, 0});
+            BoxManager::instance()->SetLastKey(1);
+            BoxManager::instance()->LoadDropBox();
+            ASSERT_EQ(BoxManager::instance()->Boxes().size(), 1u);
+        }
+        const ObjectId id = DropMeteorAt({0, 6, 0}, false).id();
+        int frames = 0;
+        while (world->scene().Find(id) && frames < 120) {
+            Tick();
+            ++frames;
+        }
+        EXPECT_LT(frames, 120) << "the meteor keeps falling through it";
+        EXPECT_TRUE(MeteorEffectPlayed());
     }
-    EXPECT_LT(frames, 120) << "the meteor keeps falling through the ninja";
-    EXPECT_TRUE(MeteorEffectPlayed());
 }
 
 TEST_F(SkillTest, MeteorsFallDuringTheUseAndAStageMoveRemovesThemAndStartsTheCoolDown) {

@@ -1,5 +1,7 @@
+#include "game/core/function.h"
 #include "game/core/game_manager.h"
 #include "game/screens/popup_world.h"
+#include "game/timers/time_manager.h"
 #include "screens/screens_fixture.h"
 
 namespace kunai {
@@ -35,6 +37,21 @@ TEST_F(StageMapTest, ItemTypesFollowTheOpenAndPlayStages) {
     EXPECT_EQ(Types(), (std::vector<StageType>{StageType::Clear, StageType::Play, StageType::Lock}));
     EXPECT_TRUE(Shown(Item(1) + "/Stage/clear"));
     EXPECT_TRUE(Shown(Item(2) + "/Stage/battle"));
+}
+
+TEST_F(StageMapTest, TheOpenMapShowsTheOfflineGoldOfTheTwentySecondRefresh) {
+    Start();
+    TimeManager& time = *TimeManager::instance();
+    time.SetTime();
+    const WallTicks now = world->device().Now();
+    user().SaveOfflineTime(1, now - static_cast<WallTicks>(10 * 60 * kTicksPerSecond));
+    ui().World_OnClick();
+    EXPECT_FALSE(Shown(Item(1) + "/offlineGold")) << "nothing counted yet";
+    RunFor(20.1f);
+    ASSERT_FALSE(time.OfflineGolds().empty());
+    EXPECT_TRUE(Shown(Item(1) + "/offlineGold"));
+    EXPECT_EQ(TextAt(Item(1) + "/offlineGold/offlineGoldCount"),
+              Function::ConvertQuantity(time.OfflineGolds()[0]));
 }
 
 TEST_F(StageMapTest, TappingThePlayStageOrALockedOneDoesNothingAndAnyOtherMovesThere) {

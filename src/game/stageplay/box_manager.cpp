@@ -63,6 +63,8 @@ Item_DropBox& BoxManager::CreateBox(int key, int boxId, Vector3 position, bool e
     object.transform().SetPosition(position);
     // Taps find the box by a ray cast against its layer.
     object.SetLayer("Box");
+    // Falling meteors land on boxes as on the ground.
+    object.SetTag("Box");
     object.AddComponent<Collider>(ColliderShape::Box(kBoxSize, {0, kBoxSize.y * 0.5f, 0}));
     Item_DropBox& box = object.AddComponent<Item_DropBox>();
     box.Initialize(key, boxId, effect);

@@ -3,6 +3,7 @@
 #include "game/hud/ui_manager.h"
 #include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
+#include "game/screens/popup_free_box.h"
 #include "game/screens/popup_shop.h"
 #include "game/timers/time_manager.h"
 
@@ -81,6 +82,8 @@ void TimeManager::RefreshCoolDown(CoolDown coolDown) {
     UIManager& ui = *UIManager::instance();
     if (coolDown == CoolDown::FreeBox) {
         UITextManager::instance()->SetFreeBoxTimeText();
+        if (auto* freeBox = ui.ShownPopup<Popup_FreeBox>(UIPopup::FreeBox))
+            freeBox->SetTime();
         return;
     }
     if (auto* shop = ui.ShownPopup<Popup_Shop>(UIPopup::Shop))

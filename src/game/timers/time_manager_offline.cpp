@@ -1,6 +1,8 @@
 #include "game/core/data_manager.h"
+#include "game/hud/ui_manager.h"
 #include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
+#include "game/screens/popup_world.h"
 #include "game/timers/time_manager.h"
 #include "platform/engine/rounding.h"
 
@@ -35,6 +37,8 @@ void TimeManager::CheckOfflineGold() {
 
 void TimeManager::OnTimer() {
     CheckOfflineGold();
+    if (auto* map = UIManager::instance()->ShownPopup<Popup_World>(UIPopup::World))
+        map->SetOfflineGold();
 }
 
 }  // namespace kunai
