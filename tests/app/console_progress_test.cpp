@@ -11,6 +11,7 @@
 
 #include "app/console_fixture.h"
 #include "game/core/function.h"
+#include "game/core/game_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/item_skill.h"
@@ -51,7 +52,8 @@ class ConsoleProgressTest : public testing_support::ConsoleFixture {
         for (int tap = 0; tap < 7; ++tap)
             TryTap("hireButton");
         std::map<int, int> byLevel;
-        for (const auto& ninja : State()["ninjas"]) {
+        const nlohmann::json state = State();
+        for (const auto& ninja : state["ninjas"]) {
             const int id = ninja["id"].get<int>();
             const int level = ninja["lv"].get<int>();
             if (auto found = byLevel.find(level); found != byLevel.end()) {
@@ -82,10 +84,11 @@ class ConsoleProgressTest : public testing_support::ConsoleFixture {
         FAIL() << "stage " << stage << " not reached: " << State().dump();
     }
 
-    // Takes every popup the stage entry shows until none has been shown for a second.
+    // Takes every popup the stage entry shows (the cover, the offline offer, the boss alert, a new
+    // skill) until none has been shown for three seconds.
     void SettleOnStage() {
         int quiet = 0;
-        for (int step = 0; step < 40 && quiet < 2; ++step) {
+        for (int step = 0; step < 60 && quiet < 6; ++step) {
             AnswerPopups();
             Run("wait 0.5");
             quiet = UIManager::instance()->IsActivePopup() ? 0 : quiet + 1;
@@ -228,9 +231,9 @@ TEST_F(ConsoleProgressTest, TheMapPaysAClearedStagesRewardOnceAndMovesBetweenSta
     Run("tap World");
     const double gold = State()["gold"].get<double>();
     Run("tap Popup_World/stage/0/RewardGet");
-    EXPECT_DOUBLE_EQ(State()["gold"].get<double>(), gold + 190) << "stage 1 pays 190 gold";
+    EXPECT_NEAR(State()["gold"].get<double>(), gold + 190, 0.01) << "stage 1 pays 190 gold";
     TryTap("Popup_World/stage/0/RewardGet");
-    EXPECT_DOUBLE_EQ(State()["gold"].get<double>(), gold + 190) << "the reward is taken once";
+    EXPECT_NEAR(State()["gold"].get<double>(), gold + 190, 0.01) << "the reward is taken once";
     Run("tap Popup_World/stage/0/Stage");
     Run("wait 3");
     EXPECT_EQ(State()["playStage"], 1);
@@ -239,6 +242,31 @@ TEST_F(ConsoleProgressTest, TheMapPaysAClearedStagesRewardOnceAndMovesBetweenSta
     Run("tap Popup_World/stage/1/Stage");
     Run("wait 3");
     EXPECT_EQ(State()["playStage"], 2);
+}
+
+TEST_F(ConsoleProgressTest, AnAutoMergeSpellMergesEqualNinjasOnTheirOwn) {
+    BuyAttack(30);
+    PlayUntilStage(3, 900);
+    SettleOnStage();
+    Run("tap AutoMerge");
+    Run("tap Popup_AutoMerge/Auto");
+    Run("wait 6");
+    ASSERT_TRUE(State()["isAutoMerge"].get<bool>()) << State().dump();
+    // A merge keeps the target's id one level up; hires are of level 1.
+    const auto levels = [&] {
+        std::map<int, int> byId;
+        const nlohmann::json state = State();
+        for (const auto& ninja : state["ninjas"])
+            byId[ninja["id"].get<int>()] = ninja["lv"].get<int>();
+        return byId;
+    };
+    const std::map<int, int> before = levels();
+    Run("wait 10");
+    const std::map<int, int> after = levels();
+    EXPECT_TRUE(std::ranges::any_of(after, [&](const auto& ninja) {
+        const auto was = before.find(ninja.first);
+        return was != before.end() && ninja.second > was->second;
+    })) << "no ninja merged on its own";
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #include "game/timers/auto_merge_availability.h"
 
 #include "game/core/data_manager.h"
-#include "game/core/game_manager.h"
 #include "game/save/user_data_manager.h"
 
 namespace kunai {
 
+// The saved play stage: a stage start asks before the flow's own copy of it follows.
 bool IsAutoMergeAvailable() {
-    return GameManager::instance()->playStage() >= DataManager::instance()->GenericData().AutoMergeStage &&
-           UserDataManager::instance()->Tutorial() == TutorialType::NinjaMerge;
+    const UserDataManager& user = *UserDataManager::instance();
+    return user.PlayStage() >= DataManager::instance()->GenericData().AutoMergeStage &&
+           user.Tutorial() == TutorialType::NinjaMerge;
 }
 
 }  // namespace kunai
