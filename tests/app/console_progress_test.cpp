@@ -22,6 +22,7 @@
 #include "platform/engine/hud/hud.h"
 #include "platform/engine/world.h"
 #include "support/run_kunai.h"
+#include "support/script_states.h"
 #include "support/temp_dir.h"
 
 namespace kunai {
@@ -117,16 +118,6 @@ class ConsoleProgressTest : public testing_support::ConsoleFixture {
     }
 };
 
-// The `state` lines a script run printed, in order.
-std::vector<nlohmann::json> States(const std::string& output) {
-    std::vector<nlohmann::json> states;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line.front() == '{')
-            states.push_back(nlohmann::json::parse(line));
-    return states;
-}
-
 // The text of the state whose path ends with `/name`.
 std::string TextNamed(const nlohmann::json& state, const std::string& name) {
     for (const auto& [path, text] : state["texts"].items())
@@ -142,7 +133,7 @@ TEST(ConsoleRunsTest, AFreeBoxClaimedInOneRunIsFreeAgainInARunElevenMinutesLater
     const std::string run = "--headless --seed 3 --data-dir " + save.path().string();
     const testing_support::CommandResult first = testing_support::RunKunai(run + " --script " + claim);
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    const std::vector<nlohmann::json> claimed = States(first.output);
+    const std::vector<nlohmann::json> claimed = testing_support::States(first.output);
     ASSERT_EQ(claimed.size(), 1u) << first.output;
     EXPECT_EQ(claimed[0]["popups"], nlohmann::json::array({"OpenBox"}));
     EXPECT_GT(claimed[0]["freeBoxRemainTime"].get<int>(), 590);
@@ -154,7 +145,7 @@ TEST(ConsoleRunsTest, AFreeBoxClaimedInOneRunIsFreeAgainInARunElevenMinutesLater
     const testing_support::CommandResult second =
         testing_support::RunKunai(run + " --clock-offset 700 --script " + again);
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    const std::vector<nlohmann::json> later = States(second.output);
+    const std::vector<nlohmann::json> later = testing_support::States(second.output);
     ASSERT_EQ(later.size(), 2u) << second.output;
     EXPECT_EQ(later[0]["freeBoxRemainTime"], 0);
     EXPECT_EQ(TextNamed(later[0], "freeBoxTime"), "Free");

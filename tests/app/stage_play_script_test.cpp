@@ -7,20 +7,11 @@
 #include <vector>
 
 #include "support/run_kunai.h"
+#include "support/script_states.h"
 #include "support/temp_dir.h"
 
 namespace kunai::testing_support {
 namespace {
-
-// The `state` lines a run printed, in order.
-std::vector<nlohmann::json> States(const std::string& output) {
-    std::vector<nlohmann::json> states;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line.front() == '{')
-            states.push_back(nlohmann::json::parse(line));
-    return states;
-}
 
 std::vector<int> Levels(const nlohmann::json& state) {
     std::vector<int> levels;
