@@ -4,8 +4,11 @@
 #include <fstream>
 
 #include "app/sdl/demo_scene.h"
+#include "app/sdl/sample_hud.h"
 #include "app/sdl/scene_gather.h"
 #include "app/sdl/stage_look.h"
+#include "game/hud/layout/hud_layout.h"
+#include "game/hud/ui_manager.h"
 #include "platform/engine/log.h"
 
 namespace kunai {
@@ -41,10 +44,8 @@ GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme
         m_error = m_game->startError();
         return;
     }
-    if (m_demoTheme) {
-        m_demoHud = std::make_unique<Hud>();
-        BuildDemoHud(*m_demoHud, m_game->world().device().SystemLanguage() == "ko", options.popup);
-    }
+    m_korean = m_game->world().device().SystemLanguage() == "ko";
+    m_demoPopupPending = m_demoTheme && options.popup;
     m_assetDir = options.assetDir;
 }
 
@@ -52,6 +53,22 @@ GameSession::~GameSession() {
     if (m_game)
         m_game->Quit();
     m_game.reset();
+}
+
+void GameSession::ShowDemoHud() {
+    Hud& hud = m_game->world().hud();
+    // The stage flow under the demo may cover the field or reset texts: keep the samples up.
+    FillSampleHud(hud, m_korean);
+    AnimateSampleHud(hud, GameSeconds());
+    Widget* panel = hud.Find(PopupClassName(UIPopup::Enhance));
+    if (!m_demoPopupPending || !panel)
+        return;
+    m_demoPopupPending = false;
+    if (UIManager::IsInstance())
+        UIManager::instance()->SetPopup(UIPopup::Enhance);
+    else
+        panel->SetActive(true);
+    FillSampleUpgradeList(hud, m_korean);
 }
 
 float GameSession::GameSeconds() const {
@@ -68,8 +85,8 @@ void GameSession::Tick(float scaledDelta, float realDelta) {
 void GameSession::Refresh() {
     if (!running())
         return;
-    if (m_demoHud)
-        UpdateDemoHud(*m_demoHud, GameSeconds());
+    if (m_demoTheme)
+        ShowDemoHud();
     // Broken tables leave the game without its data: show why rather than an empty field.
     if (m_game->DataBroken()) {
         const std::vector<std::string> errors = m_game->DataErrors();
@@ -95,7 +112,7 @@ FrameContent GameSession::Content() {
     }
     content.camera = &BattlefieldCamera(world);
     content.field = &m_field;
-    content.hud = m_demoHud ? m_demoHud.get() : &world.hud();
+    content.hud = &world.hud();
     return content;
 }
 

@@ -13,7 +13,7 @@ namespace kunai {
 
 // The game as the window front end runs it: built from the command line, or not at all when its save
 // folder is unusable; broken game data turns into the error screen's message. In demo mode the field shows
-// the demo battle and the HUD the demo layout.
+// the demo battle under the game's HUD filled with sample values.
 class GameSession {
   public:
     explicit GameSession(const Options& options);
@@ -33,12 +33,14 @@ class GameSession {
 
   private:
     float GameSeconds() const;
+    // The game's HUD with sample values over the demo battle, and the upgrade list once asked for.
+    void ShowDemoHud();
 
     std::unique_ptr<Game> m_game;
     std::string m_error;
     std::optional<std::string> m_demoTheme;
-    // The demo's own HUD, kept apart from the game's so that the game's layout stays intact.
-    std::unique_ptr<Hud> m_demoHud;
+    bool m_korean = false;
+    bool m_demoPopupPending = false;
     FieldScene m_field;
     std::filesystem::path m_assetDir;
     std::string m_stagePath;

@@ -22,14 +22,18 @@ std::string TextOf(const nlohmann::json& look, const char* key) {
 std::string SpriteLibrary::ShapeFromName(std::string_view assetPath) {
     std::string name(assetPath.substr(assetPath.find_last_of('/') + 1));
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    // First match wins: backs and frames of gauges are plain surfaces, not the icon their name hints.
     static constexpr std::pair<std::string_view, std::string_view> kHints[] = {
-        {"gold", "coin"},   {"coin", "coin"},       {"dia", "gem"},          {"gem", "gem"},
-        {"box", "box"},     {"relic", "relic"},     {"sword", "sword"},      {"melee", "sword"},
-        {"bow", "bow"},     {"range", "bow"},       {"staff", "staff"},      {"magic", "staff"},
-        {"heart", "heart"}, {"hp", "heart"},        {"boot", "boot"},        {"speed", "boot"},
-        {"clock", "clock"}, {"time", "clock"},      {"star", "star"},        {"skull", "skull"},
-        {"boss", "skull"},  {"scroll", "scroll"},   {"upgrade", "arrow-up"}, {"arrow", "arrow-up"},
-        {"ninja", "ninja"}, {"character", "ninja"}, {"lock", "lock"},
+        {"_bg", ""},           {"close", "cross"},     {"ads", "video"},        {"trash", "bin"},
+        {"shop", "gem"},       {"world", "scroll"},    {"enhance", "arrow-up"}, {"automerge", "ninja"},
+        {"merge", "arrow-up"}, {"rage", "sword"},      {"skill_acc", "boot"},   {"meteor", "star"},
+        {"gold", "coin"},      {"coin", "coin"},       {"dia", "gem"},          {"gem", "gem"},
+        {"box", "box"},        {"relic", "relic"},     {"sword", "sword"},      {"melee", "sword"},
+        {"bow", "bow"},        {"range", "bow"},       {"staff", "staff"},      {"magic", "staff"},
+        {"heart", "heart"},    {"hp", "heart"},        {"boot", "boot"},        {"speed", "boot"},
+        {"clock", "clock"},    {"time", "clock"},      {"star", "star"},        {"skull", "skull"},
+        {"boss", "skull"},     {"scroll", "scroll"},   {"upgrade", "arrow-up"}, {"arrow", "arrow-up"},
+        {"ninja", "ninja"},    {"character", "ninja"}, {"lock", "lock"},
     };
     for (const auto& [hint, shape] : kHints)
         if (name.find(hint) != std::string::npos)

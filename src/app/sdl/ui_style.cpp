@@ -17,11 +17,12 @@ void Panel(Painter& p, const SDL_FRect& r, SDL_Color colour, float radius) {
                           WithAlpha({255, 255, 255, 255}, 0.25f));
 }
 
-void Button(Painter& p, const SDL_FRect& r, SDL_Color colour, bool pressed, bool enabled) {
+void Button(Painter& p, const SDL_FRect& r, SDL_Color colour, bool pressed, bool enabled, float radius) {
     if (!enabled)
         colour = Mix(colour, {150, 150, 150, colour.a}, 0.7f);
     const float depth = std::clamp(r.h * 0.08f, 3.0f, 8.0f);
-    const float radius = std::min(r.h * 0.3f, 24.0f);
+    if (radius <= 0)
+        radius = std::min(r.h * 0.3f, 24.0f);
     const float sink = pressed ? depth * 0.75f : 0;
     if (!pressed)
         p.SoftShadow(r, radius, 8, 0.3f);
