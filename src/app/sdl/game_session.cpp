@@ -7,9 +7,11 @@
 #include "app/sdl/sample_hud.h"
 #include "app/sdl/scene_gather.h"
 #include "app/sdl/stage_look.h"
+#include "app/sdl/video_screen.h"
 #include "game/hud/layout/hud_layout.h"
 #include "game/hud/ui_manager.h"
 #include "platform/engine/log.h"
+#include "platform/services/local_ad_network.h"
 
 namespace kunai {
 
@@ -38,6 +40,7 @@ GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme
     gameOptions.seed = options.seed;
     gameOptions.assetDir = options.assetDir;
     gameOptions.dataDir = options.dataDir;
+    gameOptions.ads = options.ads;
     gameOptions.device = MakeSystemDevice(options.language);
     m_game = std::make_unique<Game>(std::move(gameOptions));
     if (!m_game->started()) {
@@ -113,7 +116,23 @@ FrameContent GameSession::Content() {
     content.camera = &BattlefieldCamera(world);
     content.field = &m_field;
     content.hud = &world.hud();
+    content.korean = m_korean;
+    if (const LocalAdNetwork* ads = VideoNetwork(); ads && ads->IsVideoShowing())
+        content.videoSecondsLeft = ads->VideoSecondsLeft();
     return content;
+}
+
+LocalAdNetwork* GameSession::VideoNetwork() {
+    return running() ? m_game->world().scene().FindComponent<LocalAdNetwork>() : nullptr;
+}
+
+bool GameSession::VideoPointer(PointerEvent::Kind kind, SDL_FPoint canvas) {
+    LocalAdNetwork* ads = VideoNetwork();
+    if (!ads || !ads->IsVideoShowing())
+        return false;
+    if (kind == PointerEvent::Kind::Up && VideoScreen::HitsClose(canvas))
+        ads->CloseVideo();
+    return true;
 }
 
 }  // namespace kunai

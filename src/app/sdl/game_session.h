@@ -6,10 +6,13 @@
 #include "app/headless/options.h"
 #include "app/sdl/field_scene.h"
 #include "app/sdl/frame_renderer.h"
+#include "app/sdl/pointer_input.h"
 #include "game/core/game.h"
 #include "platform/engine/hud/hud.h"
 
 namespace kunai {
+
+class LocalAdNetwork;
 
 // The game as the window front end runs it: built from the command line, or not at all when its save
 // folder is unusable; broken game data turns into the error screen's message. In demo mode the field shows
@@ -30,9 +33,13 @@ class GameSession {
     bool running() const { return m_game && m_game->started() && m_error.empty(); }
     // Gathers what the frame shows; valid until the next call.
     FrameContent Content();
+    // While a rewarded video plays it takes every touch: a tap on its close button ends it. True when
+    // the video took the event.
+    bool VideoPointer(PointerEvent::Kind kind, SDL_FPoint canvas);
 
   private:
     float GameSeconds() const;
+    LocalAdNetwork* VideoNetwork();
     // The game's HUD with sample values over the demo battle, and the upgrade list once asked for.
     void ShowDemoHud();
 
