@@ -20,8 +20,14 @@ std::string_view SpriteOf(const Widget& widget) {
     return {};
 }
 
-bool InList(const Widget& widget) {
-    return widget.parent() && widget.parent()->clipsChildren();
+// A row of a popup's list (the skill list on the field is not one).
+bool InPopupList(const Widget& widget) {
+    if (!widget.parent() || !widget.parent()->clipsChildren())
+        return false;
+    for (const Widget* up = widget.parent(); up; up = up->parent())
+        if (up->name().starts_with("Popup_"))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -30,7 +36,7 @@ HudSurface SurfaceOf(const Widget& widget) {
     const std::string& name = widget.name();
     const std::string_view sprite = SpriteOf(widget);
     if (widget.kind() == WidgetKind::Panel)
-        return InList(widget) ? HudSurface::ListCard : HudSurface::Plain;
+        return InPopupList(widget) ? HudSurface::ListCard : HudSurface::Plain;
     const HudRect r = widget.canvasRect();
     const bool small = r.size.x <= 64 && r.size.y <= 64;
     if (small && (name.ends_with("Alert") || name.ends_with("alert") || name.ends_with("New") ||

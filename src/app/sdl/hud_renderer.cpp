@@ -151,6 +151,10 @@ void HudRenderer::DrawImage(const Image& image, const SDL_FRect& rect, float alp
     if (shown.w <= 0.5f || shown.h <= 0.5f)
         return;
     const bool filled = image.fillDirection != FillDirection::None;
+    // A skill's cooling and locked states sit on a dark disc, as its ready button does on its face.
+    if (icon && image.parent() && image.parent()->name().starts_with("status"))
+        m_painter.FillCircle(Centre(rect), std::min(rect.w, rect.h) * 0.5f,
+                             WithAlpha({50, 40, 70, 255}, alpha * 0.85f));
     if (filled)
         m_painter.PushClip(shown);
     if (icon)
