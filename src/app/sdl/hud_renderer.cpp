@@ -85,8 +85,13 @@ void HudRenderer::DrawWidget(const Widget& widget, float alpha) {
             break;
         }
         case WidgetKind::Panel:
-            if (SurfaceOf(widget) == HudSurface::ListCard)
-                ui_style::Panel(m_painter, rect, WithAlpha({255, 255, 255, 255}, alpha), 20);
+            if (SurfaceOf(widget) == HudSurface::ListCard) {
+                // Rows are many and scroll: a rim and a face, without the window's soft shadow.
+                m_painter.FillRoundedRect(rect, 20, WithAlpha({205, 190, 175, 255}, alpha));
+                m_painter.FillRoundedRect({rect.x + 3, rect.y + 3, rect.w - 6, rect.h - 7}, 17,
+                                          WithAlpha({255, 255, 255, 255}, alpha),
+                                          WithAlpha({246, 242, 236, 255}, alpha));
+            }
             break;
         case WidgetKind::Canvas:
         case WidgetKind::List:
