@@ -110,6 +110,8 @@ FrameContent GameSession::Content() {
         m_field = DemoField(*m_demoTheme, content.time);
     } else {
         m_field.figures.clear();
+        m_field.projectiles.clear();
+        m_field.effects.clear();
         GatherStage(m_field, m_assetDir, m_stagePath);
         GatherFigures(world, m_field);
     }
