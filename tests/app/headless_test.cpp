@@ -12,6 +12,7 @@
 #include "app/headless/console.h"
 #include "app/headless/options.h"
 #include "support/run_kunai.h"
+#include "support/temp_dir.h"
 
 namespace kunai {
 namespace {
@@ -19,17 +20,14 @@ namespace {
 using testing_support::CommandResult;
 using testing_support::RunKunai;
 
-std::string TempDir(const std::string& name) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("kunai-test-" + name + "-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
+using testing_support::TempDir;
 
 TEST(HeadlessTest, ATimedRunPrintsTheFinalStateAndTwoRunsOfOneSeedAgree) {
-    const std::string args = "--headless --seconds 4 --seed 9 --lang ko --data-dir " + TempDir("timed");
-    const CommandResult first = RunKunai(args);
-    const CommandResult second = RunKunai(args);
+    // Each run gets a fresh save folder, so neither starts from what the other saved.
+    const TempDir firstDir("timed"), secondDir("timed");
+    const std::string args = "--headless --seconds 4 --seed 9 --lang ko --data-dir ";
+    const CommandResult first = RunKunai(args + firstDir.path().string());
+    const CommandResult second = RunKunai(args + secondDir.path().string());
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const auto state = nlohmann::json::parse(first.output);
     // The game clock starts when the game manager loads, in the first frame.
@@ -45,7 +43,8 @@ TEST(HeadlessTest, BadOptionsAndCommandsNameTheCulpritAndExitWithTwo) {
     EXPECT_EQ(option.exitCode, 2);
     EXPECT_NE(option.output.find("--bogus"), std::string::npos);
 
-    const std::string dir = TempDir("script");
+    const TempDir scriptDir("script");
+    const std::string dir = scriptDir.path().string();
     std::ofstream(dir + "/bad.txt") << "wait 1\njump 3\n";
     const CommandResult command = RunKunai("--headless --data-dir " + dir + " --script " + dir + "/bad.txt");
     EXPECT_EQ(command.exitCode, 2);
@@ -78,7 +77,8 @@ TEST(ConsoleTest, ScriptCommandsAdvanceTheGameAndPrintState) {
 }
 
 TEST(HeadlessTest, RemindersListsThePendingRemindersOfTheSaveFolderAndTwoStartsLeaveThree) {
-    const std::string dir = TempDir("reminders");
+    const TempDir remindersDir("reminders");
+    const std::string dir = remindersDir.path().string();
     EXPECT_EQ(RunKunai("--reminders --data-dir " + dir).output, "");
     for (int start = 0; start < 2; ++start)
         ASSERT_EQ(RunKunai("--headless --seconds 0.1 --data-dir " + dir).exitCode, 0);

@@ -71,9 +71,15 @@ TEST_F(AutoMergeTest, TheFirstEqualPairInRegistryOrderWalksTogetherAndTheThirdWa
     units().AutoMerge_Check();
     EXPECT_TRUE(Paired(n1, n2));
 
-    // The pair meets and the merge frees the list for the next check.
+    // The pair meets and merges into one ninja of the next level, which frees the list for the next
+    // check; the third one is still waiting.
+    const int id1 = n1.ID(), id2 = n2.ID(), id3 = n3.ID();
     RunFor(3);
-    EXPECT_LE(Vector3::Distance(n1.CurrentPosition(), n2.CurrentPosition()), 0.2f);
+    const NinjaObject* left1 = units().Ninjas().Find(id1);
+    const NinjaObject* left2 = units().Ninjas().Find(id2);
+    ASSERT_NE(left1 == nullptr, left2 == nullptr);
+    EXPECT_EQ((left1 ? left1 : left2)->LV(), 3);
+    EXPECT_EQ(units().Ninjas().Find(id3)->LV(), 2);
     EXPECT_TRUE(units().AutoNinjaList().empty());
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/headless/pointer_script.h"
 #include "app/headless/state_json.h"
 
 namespace kunai {
@@ -81,6 +82,36 @@ Console::Result Console::Execute(const std::string& line) {
         if (arguments != 0)
             return Error("state takes no arguments");
         PrintState();
+    } else if (command == "tap") {
+        if (arguments != 1)
+            return Error("tap needs a widget name");
+        if (std::string problem = PointerScript(m_game).Tap(words[1]); !problem.empty())
+            return Error(problem);
+    } else if (command == "press" || command == "move" || command == "release") {
+        float x = 0, y = 0;
+        if (arguments != 2 || !ParseNumber(words[1], x) || !ParseNumber(words[2], y))
+            return Error(command + " needs canvas units X Y");
+        PointerScript pointer(m_game);
+        command == "press"  ? pointer.Press(x, y)
+        : command == "move" ? pointer.Move(x, y)
+                            : pointer.Release(x, y);
+    } else if (command == "merge") {
+        int selected = 0, target = 0;
+        if (arguments != 2 || !ParseNumber(words[1], selected) || !ParseNumber(words[2], target))
+            return Error("merge needs two ninja ids");
+        if (std::string problem = PointerScript(m_game).Merge(selected, target); !problem.empty())
+            return Error(problem);
+    } else if (command == "trash") {
+        int selected = 0;
+        if (arguments != 1 || !ParseNumber(words[1], selected))
+            return Error("trash needs a ninja id");
+        if (std::string problem = PointerScript(m_game).Trash(selected); !problem.empty())
+            return Error(problem);
+    } else if (command == "key") {
+        if (arguments != 1 || words[1].size() != 1)
+            return Error("key needs one character");
+        m_game.KeyDown(words[1][0]);
+        Frames(1);
     } else if (command == "quit") {
         return {Status::Quit, {}};
     } else {

@@ -36,6 +36,7 @@ std::string UsageText() {
   --ads watch|close|fail rewarded videos are watched to the reward (default), closed early, or fail
   --ad-fill R            chance (0 to 1) that an ad load finds a video (default 1)
   --offline              the device has no network: rewarded videos report -1
+  --dev                  development run: keys D, G and R add diamonds, gold and relic pieces
   --clock-offset S       run the device's wall clock S seconds ahead of the machine's (negative: behind)
   --reminders            print the pending reminders of the save folder, one per line, and exit
   --check-data           load and cross-check the game data tables, print a summary, exit 0 when clean
@@ -51,6 +52,12 @@ console commands (one per line; # starts a comment):
   frames N               advance N frames of 1/60 s
   pause S                go to the background for S seconds of wall-clock time and come back
   state                  print the game's state as one JSON line
+  tap NAME               press and release the HUD button with that widget path where a finger would
+  press X Y, move X Y, release X Y
+                         the pointer (one finger) at canvas units X Y, then one frame
+  merge A B              drag ninja A onto ninja B (ids as in "state")
+  trash A                drag ninja A onto the trash can
+  key C                  a key of the keyboard (the debug keys D, G, R need --dev)
   quit                   close the game as a player would and exit
 )";
 }
@@ -114,6 +121,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             options.offline = true;
         } else if (name == "--reminders") {
             options.reminders = true;
+        } else if (name == "--dev") {
+            options.dev = true;
         } else if (name == "--screenshot") {
             if (!value(text) || text.empty())
                 return {std::nullopt, "--screenshot needs a file name"};

@@ -26,6 +26,8 @@ struct Options {
     // Seconds the device's wall clock runs ahead of the machine's.
     double clockOffset = 0;
     bool reminders = false;
+    // Development run: the debug keys work.
+    bool dev = false;
     // Window front end: write one frame as a PNG after `after` game seconds instead of opening a window.
     std::optional<std::string> screenshotPath;
     double after = 0;

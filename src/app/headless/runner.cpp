@@ -41,6 +41,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     gameOptions.device = MakeSystemDevice(options.language, !options.offline);
     gameOptions.device->ShiftClock(options.clockOffset);
     gameOptions.ads = options.ads;
+    gameOptions.dev = options.dev;
     Game game(std::move(gameOptions));
     if (!game.started()) {
         err << "kunai: " << game.startError() << std::endl;

@@ -42,6 +42,7 @@ GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme
     gameOptions.dataDir = options.dataDir;
     gameOptions.ads = options.ads;
     gameOptions.device = MakeSystemDevice(options.language);
+    gameOptions.dev = options.dev;
     m_game = std::make_unique<Game>(std::move(gameOptions));
     if (!m_game->started()) {
         m_error = m_game->startError();

@@ -110,8 +110,12 @@ class Loop {
                 }
                 return;
             case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_ESCAPE && game && !event.key.repeat)
+                if (!game || event.key.repeat)
+                    return;
+                if (event.key.keysym.sym == SDLK_ESCAPE)
                     game->CloseTopPopup();
+                else if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)
+                    game->KeyDown(static_cast<char>(event.key.keysym.sym));
                 return;
             default:
                 break;

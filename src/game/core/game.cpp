@@ -2,7 +2,9 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/loading_manager.h"
+#include "game/hud/hud_state.h"
 #include "game/hud/ui_manager.h"
+#include "game/screens/popup.h"
 #include "game/timers/time_manager.h"
 #include "platform/services/local_services.h"
 #include "platform/store/sqlite_preference_store.h"
@@ -23,6 +25,7 @@ Game::Game(GameOptions options) : m_dataDir(std::move(options.dataDir)) {
         worldOptions.store = std::move(opened.store);
     }
     m_world = std::make_unique<World>(std::move(worldOptions));
+    m_world->touchInput().debugKeys = options.dev;
     InstallLocalServices(m_world->scene(), {options.ads, m_dataDir});
     m_world->scene().Create("LoadingManager").AddComponent<LoadingManager>();
 }
@@ -34,21 +37,6 @@ Game::~Game() {
 void Game::Tick(float scaledDelta, float realDelta) {
     if (m_world && !m_paused)
         m_world->frame().Tick(scaledDelta, realDelta);
-}
-
-void Game::PointerDown(float x, float y) {
-    if (m_world)
-        m_world->hud().PointerDown({x, y});
-}
-
-void Game::PointerMove(float x, float y) {
-    if (m_world)
-        m_world->hud().PointerMove({x, y});
-}
-
-void Game::PointerUp(float x, float y) {
-    if (m_world)
-        m_world->hud().PointerUp({x, y});
 }
 
 bool Game::CloseTopPopup() {
@@ -63,6 +51,12 @@ bool Game::CloseTopPopup() {
             if (Button* button = popup.Find<Button>(close);
                 button && m_world->hud().Press(popup.name() + "/" + close))
                 return true;
+        // Without a close button the popup closes through the HUD controller, so that its own object
+        // goes with the panel and touches on the field come back.
+        if (UIManager::IsInstance())
+            for (Popup* entry : UIManager::instance()->uiPopup())
+                if (&entry->panel() == &popup)
+                    entry->SetShown(false);
         popup.SetActive(false);
         return true;
     }
@@ -80,6 +74,7 @@ GameSnapshot Game::Snapshot() const {
         snapshot.playStage = game->playStage();
         snapshot.loadPhase = game->loadPhase();
     }
+    ReadHudState(snapshot);
     if (const TimeManager* time = TimeManager::IsInstance() ? TimeManager::instance() : nullptr) {
         snapshot.freeBoxRemainTime = time->FreeBoxRemainTime();
         snapshot.freeShopDiaRemainTime = time->FreeShopDiaRemainTime();
@@ -89,6 +84,32 @@ GameSnapshot Game::Snapshot() const {
     if (UIManager::IsInstance())
         snapshot.isAutoMerge = UIManager::instance()->IsAutoMerge();
     return snapshot;
+}
+
+void Game::PointerDown(float x, float y) {
+    if (!m_world)
+        return;
+    m_world->hud().PointerDown({x, y});
+    m_world->touchInput().Down(0, {x, y});
+}
+
+void Game::PointerMove(float x, float y) {
+    if (!m_world)
+        return;
+    m_world->hud().PointerMove({x, y});
+    m_world->touchInput().Move(0, {x, y});
+}
+
+void Game::PointerUp(float x, float y) {
+    if (!m_world)
+        return;
+    m_world->hud().PointerUp({x, y});
+    m_world->touchInput().Up(0, {x, y});
+}
+
+void Game::KeyDown(char key) {
+    if (m_world)
+        m_world->touchInput().PressKey(key);
 }
 
 std::vector<std::string> Game::DataErrors() const {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/enums.h"
@@ -20,6 +21,8 @@ struct GameOptions {
     std::unique_ptr<Device> device;
     // How our local ad network's rewarded videos behave.
     LocalAdSettings ads;
+    // Development run: the debug keys work.
+    bool dev = false;
 };
 
 // What a front end reads of the running game.
@@ -28,6 +31,18 @@ struct GameSnapshot {
     kunai::LanguageType languageType = LanguageType::En;
     int playStage = 1;
     LoadPhase loadPhase = LoadPhase::Loading;
+    // The names of the open popups, in id order.
+    std::vector<std::string> popups;
+    // Every named HUD text by its widget path.
+    std::vector<std::pair<std::string, std::string>> texts;
+    double hireGauge = 0;
+    int unitMax = 0;
+    struct Ninja {
+        int id = 0;
+        int level = 0;
+    };
+    // The ninjas on the field in registry order.
+    std::vector<Ninja> ninjas;
     // The wall-clock cool-downs, in whole seconds (0: available), and the automatic merge.
     int freeBoxRemainTime = 0;
     int freeShopDiaRemainTime = 0;
@@ -50,6 +65,13 @@ class Game {
     void Tick(float scaledDelta, float realDelta);
     void Tick(float delta) { Tick(delta, delta); }
     GameSnapshot Snapshot() const;
+    // The pointer in canvas units: the HUD's buttons and the battlefield's one finger both follow it,
+    // so a press, drag and release of a mouse button is one touch.
+    void PointerDown(float x, float y);
+    void PointerMove(float x, float y);
+    void PointerUp(float x, float y);
+    // A key of the keyboard; only development runs act on the debug keys.
+    void KeyDown(char key);
     // The problems met loading the game data; the game cannot be played when there are any.
     std::vector<std::string> DataErrors() const;
     bool DataBroken() const;
@@ -60,10 +82,6 @@ class Game {
     void SetPaused(bool paused);
     bool isPaused() const { return m_paused; }
 
-    // The player's finger on the screen, in canvas units.
-    void PointerDown(float x, float y);
-    void PointerMove(float x, float y);
-    void PointerUp(float x, float y);
     // The back key: closes the topmost open popup through its close button when it has one. Returns
     // whether a popup was closed.
     bool CloseTopPopup();

@@ -44,12 +44,29 @@ Sequence GameManager::LoadGame() {
     m_playStage = UserDataManager::instance()->PlayStage();
     TimeManager::instance()->SetTime();
     TimeManager::instance()->CoolTimeSanta();
-    UIManager::instance()->SetAutoMergeBtn(true, false);
-    UITextManager::instance()->SetAutoMergeTime();
+    RefreshHud();
     m_loadPhase = LoadPhase::Restored;
     co_await WaitGame(2);
     MediatedAdClient::instance()->ShowBanner(false);
+    UIManager::instance()->SetBottomUI();
     m_loadPhase = LoadPhase::Running;
+}
+
+void GameManager::RefreshHud() {
+    UITextManager& texts = *UITextManager::instance();
+    UIManager& ui = *UIManager::instance();
+    texts.RefreshAll();
+    ui.SetHireNinjaImage();
+    texts.SetHireInfoText();
+    texts.SetNinjaCountText();
+    texts.SetStageText(m_playStage);
+    ui.SetStageNew();
+    ui.SetNinjaAddMax();
+    ui.SetAutoMergeBtn(true, false);
+    texts.SetAutoMergeTime();
+    ui.SetStageLoading(false, 0.2f);
+    if (UserDataManager::instance()->Tutorial() <= TutorialType::CreateNinja)
+        ui.StartTuto();
 }
 
 void GameManager::SetLocalPush() {

@@ -31,8 +31,17 @@ class GameManager : public ManagerSingleton<GameManager> {
     void EnemyDie(AI* ai);
     int EnemyDieCount() const { return m_enemyDieCount; }
     bool NinjaMerge(AI* selectedAI, AI* targetAI);
+    // Hires one ninja of the hire level unless the field is full; hiring takes no gold.
+    void CreateNinja();
+    // Asks the player to confirm the discard of the held ninja.
+    void NinjaTrash(AI* selectedAI);
+    // The end of a stage's loading: the offline-earnings offer, else what follows it.
+    void GetOfflineMoney();
+    void StartCreateEnemyWave();
     int WaveMax() const { return m_waveMax; }
     void SetWaveMax(int waveMax) { m_waveMax = waveMax; }
+    // Leaves the play stage for stage `moveStage`.
+    void StartStageMove(int moveStage);
 
     // Game-wide values of the owned upgrades and relics.
     void SetCurrentUpgradeData();
@@ -51,6 +60,8 @@ class GameManager : public ManagerSingleton<GameManager> {
 
   private:
     Sequence LoadGame();
+    // The HUD's part of the game load: texts, hire pictures, marks, the cover lifts, the tutorial.
+    void RefreshHud();
     // Replaces the three reminders of the last start: noon 1, 3 and 7 days from now.
     void SetLocalPush();
 

@@ -2,11 +2,10 @@
 
 #include "game/hud/ui_manager.h"
 #include "platform/engine/hud/button.h"
-#include "platform/engine/scene_object.h"
 
 namespace kunai {
 
-Popup::Popup(Widget& panel) : buttonClose(panel.Find<Button>("buttonClose")), m_panel(panel) {}
+Popup::Popup(Widget& panel) : WidgetBehaviour(panel), buttonClose(panel.Find<Button>("buttonClose")) {}
 
 void Popup::OnCreate() {
     if (!buttonClose)
@@ -18,15 +17,6 @@ void Popup::OnCreate() {
 void Popup::Close() {
     SetShown(false);
     UIManager::instance()->ClosePopup(popupType);
-}
-
-bool Popup::isShown() const {
-    return sceneObject().activeSelf();
-}
-
-void Popup::SetShown(bool shown) {
-    m_panel.SetActive(shown);
-    sceneObject().SetActive(shown);
 }
 
 }  // namespace kunai

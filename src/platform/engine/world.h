@@ -13,6 +13,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scheduler.h"
+#include "platform/engine/touch_input.h"
 #include "platform/services/device.h"
 #include "platform/store/preference_store.h"
 
@@ -48,6 +49,7 @@ class World {
     Clock& clock() { return m_clock; }
     Random& random() { return m_random; }
     Hud& hud() { return m_hud; }
+    TouchInput& touchInput() { return m_touchInput; }
     Device& device() { return *m_device; }
     ModelLibrary& models() { return m_models; }
     Physics& physics() { return m_physics; }
@@ -74,6 +76,7 @@ class World {
     Clock m_clock;
     Frame m_frame{*this};
     Random m_random;
+    TouchInput m_touchInput;
     std::unique_ptr<Device> m_device;
     std::unique_ptr<PreferenceStore> m_store;
     std::filesystem::path m_assetDir;

@@ -13,4 +13,9 @@ void BuildHudLayout(Hud& hud) {
     BuildCovers(hud);
 }
 
+void EnsureHudLayout(Hud& hud) {
+    if (hud.canvas().childCount() == 0)
+        BuildHudLayout(hud);
+}
+
 }  // namespace kunai

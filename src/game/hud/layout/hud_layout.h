@@ -17,6 +17,9 @@ std::string_view PopupClassName(UIPopup id);
 // templates, and one hidden panel per popup id in id order. Also registers the named clips the HUD
 // plays. The names are the ones docs/hud.md lists; the game looks its widgets up by them.
 void BuildHudLayout(Hud& hud);
+// Builds the layout unless the canvas already holds it: the HUD's controllers each make sure of it,
+// whichever of them is created first.
+void EnsureHudLayout(Hud& hud);
 
 // The parts, built in drawing order.
 void BuildBattlefieldLayers(Hud& hud);

@@ -1,0 +1,52 @@
+#include "game/hud/hud_state.h"
+
+#include <string>
+
+#include "game/core/data_manager.h"
+#include "game/core/game.h"
+#include "game/hud/ui_manager.h"
+#include "game/screens/popup.h"
+#include "game/units/ninja_object.h"
+#include "game/units/unit_manager.h"
+#include "platform/engine/hud/hud.h"
+
+namespace kunai {
+
+namespace {
+
+// Every text with something in it, by its path from the canvas; the hidden templates are left out.
+void CollectTexts(const Widget& widget, const std::string& path,
+                  std::vector<std::pair<std::string, std::string>>& texts) {
+    for (std::size_t i = 0; i < widget.childCount(); ++i) {
+        const Widget& child = widget.child(i);
+        if (child.name() == "templates")
+            continue;
+        const std::string childPath = path.empty() ? child.name() : path + "/" + child.name();
+        if (child.kind() == WidgetKind::Text) {
+            const std::string& text = static_cast<const Text&>(child).text;
+            if (!text.empty())
+                texts.emplace_back(childPath, text);
+        }
+        CollectTexts(child, childPath, texts);
+    }
+}
+
+}  // namespace
+
+void ReadHudState(GameSnapshot& snapshot) {
+    if (!UIManager::IsInstance())
+        return;
+    const UIManager& ui = *UIManager::instance();
+    for (const Popup* popup : ui.uiPopup())
+        if (popup->isShown())
+            snapshot.popups.push_back(popup->panel().name());
+    CollectTexts(World::current().hud().canvas(), "", snapshot.texts);
+    snapshot.hireGauge = ui.HireSlierValue();
+    snapshot.unitMax = DataManager::instance()->GenericData().PlayUnitMaxCount;
+    if (UnitManager::IsInstance())
+        UnitManager::instance()->Ninjas().ForEach([&](const NinjaObject& ninja) {
+            snapshot.ninjas.push_back({ninja.ID(), ninja.LV()});
+        });
+}
+
+}  // namespace kunai

@@ -1,0 +1,203 @@
+#include "game/hud/input_manager.h"
+
+#include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
+#include "game/hud/drop_box_target.h"
+#include "game/hud/ui_manager.h"
+#include "game/hud/ui_text_manager.h"
+#include "game/save/user_data_manager.h"
+#include "game/stageplay/battlefield_camera.h"
+#include "game/timers/time_manager.h"
+#include "game/units/ai.h"
+#include "game/units/unit_manager.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/hud/hud.h"
+#include "platform/engine/log.h"
+
+namespace kunai {
+
+namespace {
+
+constexpr float kRayLength = 100;
+constexpr int kRelicKinds = 22;
+
+}  // namespace
+
+void InputManager::Load(std::function<void()> done) {
+    EnsureBattlefieldCamera();
+    done();
+}
+
+SceneObject* InputManager::Box() const {
+    return m_box ? World::current().scene().Find(m_box) : nullptr;
+}
+
+void InputManager::SetBox(SceneObject* box) {
+    m_box = box ? box->id() : 0;
+}
+
+void InputManager::Update() {
+    TouchInput& input = World::current().touchInput();
+    for (const char key : input.TakeKeys())
+        if (input.debugKeys)
+            DebugKey(key);
+    if (input.touches().size() == 1) {
+        const TouchInput::Touch touch = input.touches().front();
+        bool stop = false;
+        if (touch.phase == TouchPhase::Began)
+            stop = Press(touch.position);
+        else if (touch.phase == TouchPhase::Ended) {
+            Release(touch.position);
+            stop = m_Trash;
+        }
+        if (!stop)
+            Drag(touch.position);
+    }
+    input.EndFrame();
+}
+
+bool InputManager::Press(Vector2 pos) {
+    if (World::current().hud().HitTest(pos) || m_Trash || UIManager::instance()->IsActivePopup())
+        return true;
+    UIManager& ui = *UIManager::instance();
+    AI* selected = Raycast(pos);
+    m_selectedAI = selected;
+    if (selected) {
+        if (!selected->Die())
+            selected->SetState(CharacterState::Fly);
+        ui.SetTrash(true);
+    }
+    if (!Box()) {
+        if (SceneObject* box = RaycastBox(pos)) {
+            SetBox(box);
+            if (auto* target = box->GetComponent<DropBoxTarget>())
+                target->Open();
+            if (AI* held = m_selectedAI.Get())
+                held->SetState(CharacterState::Idle);
+            m_selectedAI = nullptr;
+        }
+    }
+    if (!Box() && !m_selectedAI.Get() && RaycastSanta(pos))
+        TimeManager::instance()->CatchSanta();
+    return false;
+}
+
+void InputManager::Drag(Vector2 pos) {
+    AI* held = m_selectedAI.Get();
+    if (!held || m_Trash)
+        return;
+    if (const std::optional<Vector3> ground = WorldHit(pos, "Stage", nullptr))
+        held->SetPosition({ground->x, 0, ground->z - 1});
+}
+
+void InputManager::Release(Vector2 pos) {
+    if (m_Trash)
+        return;
+    AI* held = m_selectedAI.Get();
+    if (!held) {
+        m_selectedAI = nullptr;
+        return;
+    }
+    UIManager::instance()->SetTrash(false);
+    m_Trash = RaycastTrash(pos);
+    if (m_Trash) {
+        Log::Info("Trash");
+        GameManager::instance()->NinjaTrash(held);
+        return;
+    }
+    const float range = DataManager::instance()->GenericData().MergeRange;
+    const std::vector<AI*> candidates =
+        UnitManager::instance()->GetNearAllyAIAll(held, held->CurrentPosition(), range, true);
+    for (AI* candidate : candidates)
+        if (GameManager::instance()->NinjaMerge(held, candidate))
+            return;
+    if (held->CurrentState() == CharacterState::Merge)
+        held->SetState(CharacterState::Merge);
+    else if (held->CurrentState() != CharacterState::Die)
+        held->SetState(CharacterState::Idle);
+    m_selectedAI = nullptr;
+}
+
+void InputManager::ResetSelectedAI() {
+    m_Trash = false;
+    m_selectedAI = nullptr;
+    UIManager::instance()->SetTrash(false);
+}
+
+void InputManager::TrashSelectAI(bool isTrash) {
+    AI* held = m_selectedAI.Get();
+    if (isTrash) {
+        if (held)
+            held->AutoMergeStop();
+        UIManager::instance()->OffUnitMergeAlert();
+        if (held) {
+            UIManager::instance()->ReturnHPGauge(held->sceneObject().id());
+            UnitManager::instance()->RemoveObject(held);
+            UITextManager::instance()->SetNinjaCountText();
+            UnitManager::instance()->SaveLocalData();
+        }
+    } else if (held) {
+        held->SetState(CharacterState::Idle);
+    }
+    m_Trash = false;
+    m_selectedAI = nullptr;
+}
+
+void InputManager::DebugKey(char key) {
+    UserDataManager& user = *UserDataManager::instance();
+    if (key == 'D' || key == 'd') {
+        user.AddDiamond(1'000'000'000.0f);
+        UITextManager::instance()->RefreshDiamond();
+    } else if (key == 'G' || key == 'g') {
+        user.AddGold(10'000'000'000.0f);
+        UITextManager::instance()->RefreshGold();
+    } else if (key == 'R' || key == 'r') {
+        for (int kind = 1; kind <= kRelicKinds; ++kind)
+            if (DataManager::instance()->RelicList().Contains(static_cast<RelicDef>(kind)))
+                user.SaveRelicPiece(static_cast<RelicDef>(kind), 200);
+    }
+}
+
+std::optional<Vector3> InputManager::WorldHit(Vector2 pos, const char* layer, SceneObject** object) const {
+    const Camera* camera = Camera::main();
+    if (!camera)
+        return std::nullopt;
+    // A ray through the point under the finger: the camera is a perspective one, so a ray parallel to
+    // its axis would miss what is drawn there.
+    const Vector2 viewport = World::current().hud().CanvasToViewport(pos);
+    const Ray ray = camera->ViewportPointToRay(viewport.x, viewport.y);
+    const std::optional<RaycastHit> hit =
+        World::current().physics().Raycast(ray.origin, ray.direction, kRayLength, layer);
+    if (!hit)
+        return std::nullopt;
+    if (object)
+        *object = hit->object;
+    return hit->point;
+}
+
+AI* InputManager::Raycast(Vector2 pos) const {
+    for (const char* layer : {"Player", "Die"}) {
+        SceneObject* object = nullptr;
+        if (WorldHit(pos, layer, &object))
+            return object->GetComponent<AI>();
+    }
+    return nullptr;
+}
+
+SceneObject* InputManager::RaycastBox(Vector2 pos) const {
+    SceneObject* object = nullptr;
+    return WorldHit(pos, "Box", &object) ? object : nullptr;
+}
+
+SceneObject* InputManager::RaycastSanta(Vector2 pos) const {
+    SceneObject* object = nullptr;
+    return WorldHit(pos, "Santa", &object) ? object : nullptr;
+}
+
+// The release point is where the pointer is: the HUD is hit-tested there.
+bool InputManager::RaycastTrash(Vector2 pos) const {
+    const std::vector<Widget*> under = World::current().hud().HitTestAll(pos);
+    return !under.empty() && under.front()->layer == "Trash";
+}
+
+}  // namespace kunai

@@ -1,0 +1,103 @@
+#include "game/screens/item_upgrade.h"
+
+#include "game/ads/ad_manager.h"
+#include "game/core/data_manager.h"
+#include "game/core/function.h"
+#include "game/screens/popup_upgrade.h"
+#include "game/screens/screen_rules.h"
+#include "game/screens/screen_widgets.h"
+#include "game/units/effect_manager.h"
+#include "platform/engine/hud/button.h"
+#include "platform/engine/hud/graphic_widgets.h"
+#include "platform/engine/scene_object.h"
+
+namespace kunai {
+
+Item_Upgrade::Item_Upgrade(Widget& widget)
+    : m_widget(widget), m_upgradeButton(Part<Button>(widget, "upgradeButton")) {
+    m_upgradeButton.AddListener([this] { OnUpgrade(); });
+}
+
+void Item_Upgrade::SetInfo(Popup_Upgrade* parent, UpgradeDef kind) {
+    m_parent = parent;
+    m_itemType = kind;
+}
+
+void Item_Upgrade::RefreshItem() {
+    m_upgrade = false;
+    const UpgradeLadder ladder = UpgradeLadder::Of(m_itemType);
+    UpgradeInfoCurrent = ladder.current;
+    UpgradeInfoNext = ladder.next;
+    if (!UpgradeInfoCurrent)
+        return;
+    WriteText(m_widget, "upgradeName", Localized(UpgradeInfoCurrent->Name));
+    WriteText(m_widget, "prevValue", ValueWithUnit(UpgradeInfoCurrent->Value, UpgradeInfoCurrent->Unit));
+    Part<Image>(m_widget, "icon").sprite = UpgradeInfoCurrent->Sprite;
+    for (const char* group : {"upgradeDia", "upgradeGold", "upgradeAds"})
+        ShowPart(m_upgradeButton, group, false);
+
+    Text& lv = Part<Text>(m_widget, "lv");
+    if (ladder.atMax()) {
+        m_enable = false;
+        lv.text = "Max";
+        lv.position = {(m_widget.size.x - lv.size.x) / 2, (m_widget.size.y - lv.size.y) / 2};
+        WriteText(m_upgradeButton, "cost_Dia", "");
+        WriteText(m_upgradeButton, "cost_Gold", "");
+        WriteText(m_widget, "nextValue", "");
+        m_upgradeButton.interactable = false;
+        return;
+    }
+    m_enable = true;
+    m_upgradeButton.interactable = true;
+    WriteText(m_widget, "nextValue", ValueWithUnit(UpgradeInfoNext->Value, UpgradeInfoNext->Unit));
+    lv.text = "Lv " + std::to_string(UpgradeInfoNext->Level);
+    const std::string price = Function::ConvertQuantity(UpgradeInfoNext->Price);
+    switch (UpgradeInfoNext->Pricetype) {
+        case kPriceVideo:
+            ShowPart(m_upgradeButton, "upgradeAds", true);
+            break;
+        case kPriceGold:
+            WriteText(m_upgradeButton, "cost_Gold", price);
+            ShowPart(m_upgradeButton, "upgradeGold", true);
+            break;
+        case kPriceDiamond:
+            WriteText(m_upgradeButton, "cost_Dia", price);
+            ShowPart(m_upgradeButton, "upgradeDia", true);
+            break;
+        default:
+            break;
+    }
+}
+
+void Item_Upgrade::OnUpgrade() {
+    if (m_upgrade)
+        return;
+    m_upgrade = true;
+    if (!m_enable)
+        return;
+    m_enable = false;
+    const int priceType = UpgradeInfoNext->Pricetype;
+    if (priceType == kPriceGold || priceType == kPriceDiamond) {
+        const bool paid = PayPrice(priceType, static_cast<float>(UpgradeInfoNext->Price));
+        m_upgrade = false;
+        if (paid)
+            Apply();
+        return;
+    }
+    m_upgrade = false;
+    if (priceType != kPriceVideo)
+        return;
+    // The popup outlives its items; the video may answer after the popup has gone.
+    AdManager::instance()->ShowRewardVideo(AdsType::UpgradeAds,
+                                           WhileAlive(m_parent->sceneObject(), [this](int result) {
+                                               if (result == kAdRewarded)
+                                                   Apply();
+                                           }));
+}
+
+void Item_Upgrade::Apply() {
+    EffectManager::instance()->CreateEffect(&m_parent->sceneObject(), EffectType::UpgradeItem, false, 0);
+    m_parent->OnUpgrade(*UpgradeInfoNext, [this] { RefreshItem(); });
+}
+
+}  // namespace kunai

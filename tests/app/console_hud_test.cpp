@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "app/headless/console.h"
+#include "game/hud/ui_manager.h"
+#include "app/console_fixture.h"
+
+namespace kunai {
+namespace {
+
+class ConsoleHudTest : public testing_support::ConsoleFixture {};
+
+TEST_F(ConsoleHudTest, SevenTapsOnTheHireButtonHireOneNinja) {
+    // Empty the gauge with a first hire; from there six taps are not enough and the seventh hires.
+    while (State()["ninjas"].empty())
+        Run("tap hireButton");
+    const nlohmann::json before = State();
+    ASSERT_LT(before["hireGauge"].get<double>(), 0.01);
+    for (int tap = 0; tap < 6; ++tap)
+        Run("tap hireButton");
+    EXPECT_EQ(State()["ninjas"].size(), 1u);
+    Run("tap hireButton");
+    const nlohmann::json after = State();
+    ASSERT_EQ(after["ninjas"].size(), 2u);
+    EXPECT_EQ(after["ninjas"][1]["lv"], 1);
+    EXPECT_EQ(after["texts"]["ninjaCount/ninjaCountText"],
+              " 2/" + std::to_string(after["unitMax"].get<int>()));
+    EXPECT_EQ(after["texts"]["getGoldAni/goldBaseText"], before["texts"]["getGoldAni/goldBaseText"]);
+}
+
+TEST_F(ConsoleHudTest, MergeOfTwoEqualNinjasKeepsTheTargetsIdOneLevelUp) {
+    for (int tap = 0; tap < 14; ++tap)
+        Run("tap hireButton");
+    Run("wait 1");
+    const nlohmann::json hired = State()["ninjas"];
+    ASSERT_EQ(hired.size(), 2u);
+    const int a = hired[0]["id"], b = hired[1]["id"];
+    Run("merge " + std::to_string(a) + " " + std::to_string(b));
+    const nlohmann::json state = State();
+    ASSERT_EQ(state["ninjas"].size(), 1u);
+    EXPECT_EQ(state["ninjas"][0]["id"], b);
+    EXPECT_EQ(state["ninjas"][0]["lv"], 2);
+    EXPECT_EQ(state["popups"], nlohmann::json::array({"Popup_NinjaNew"}));
+}
+
+TEST_F(ConsoleHudTest, TrashOpensTheDiscardNoticeAndTapsNameTheirProblems) {
+    for (int tap = 0; tap < 7; ++tap)
+        Run("tap hireButton");
+    Run("wait 1");
+    const int id = State()["ninjas"][0]["id"];
+    Run("trash " + std::to_string(id));
+    EXPECT_EQ(State()["popups"], nlohmann::json::array({"Popup_NinjaTrash"}));
+    // The notice's dim covers the hire button now.
+    const Console::Result covered = console->Execute("tap hireButton");
+    EXPECT_EQ(covered.status, Console::Status::Error);
+    EXPECT_NE(covered.error.find("covered"), std::string::npos) << covered.error;
+    EXPECT_EQ(console->Execute("tap noSuchButton").status, Console::Status::Error);
+    EXPECT_EQ(console->Execute("merge 1").status, Console::Status::Error);
+}
+
+TEST_F(ConsoleHudTest, TheBackKeyClosesANoticeWithoutACloseButtonAndFreesTheField) {
+    for (int tap = 0; tap < 7; ++tap)
+        Run("tap hireButton");
+    Run("wait 1");
+    Run("trash " + std::to_string(State()["ninjas"][0]["id"].get<int>()));
+    ASSERT_EQ(State()["popups"], nlohmann::json::array({"Popup_NinjaTrash"}));
+    EXPECT_TRUE(game->CloseTopPopup());
+    EXPECT_TRUE(State()["popups"].empty());
+    EXPECT_FALSE(UIManager::instance()->IsActivePopup());
+}
+
+TEST_F(ConsoleHudTest, DebugKeysNeedADevelopmentRun) {
+    const std::string gold = State()["texts"]["getGoldAni/goldBaseText"];
+    Run("key G");
+    EXPECT_EQ(State()["texts"]["getGoldAni/goldBaseText"], gold);
+    dev = true;
+    SetUp();
+    Run("key G");
+    EXPECT_NE(State()["texts"]["getGoldAni/goldBaseText"], gold);
+}
+
+}  // namespace
+}  // namespace kunai
