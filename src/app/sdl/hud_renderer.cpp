@@ -224,9 +224,10 @@ bool HudRenderer::DrawSurface(HudSurface surface, const SDL_FRect& rect, SDL_Col
                                       WithAlpha({40, 40, 50, 255}, a * 0.6f));
             return true;
         case HudSurface::Hint: {
-            const SDL_Color bubble = WithAlpha({255, 236, 140, 255}, a);
-            m_painter.SoftShadow(rect, 20, 6, 0.3f);
+            // See-through, so that the ninjas it points at show under it.
+            const SDL_Color bubble = WithAlpha({255, 236, 140, 255}, a * 0.72f);
             m_painter.FillRoundedRect(rect, 20, bubble);
+            m_painter.RoundedOutline(rect, 20, 3, WithAlpha({240, 150, 50, 255}, a));
             const SDL_FPoint tip{rect.x + rect.w * 0.5f, rect.y + rect.h + 22};
             m_painter.Triangle({tip.x - 22, rect.y + rect.h - 1}, {tip.x + 22, rect.y + rect.h - 1}, tip,
                                bubble);
@@ -258,6 +259,10 @@ bool HudRenderer::DrawSurface(HudSurface surface, const SDL_FRect& rect, SDL_Col
 }
 
 void HudRenderer::DrawButton(const Button& button, const SDL_FRect& rect, float alpha) {
+    // A tutorial hint that takes touches is still drawn as its bubble.
+    if (SurfaceOf(button) == HudSurface::Hint &&
+        DrawSurface(HudSurface::Hint, rect, ToSdl(button.tint, alpha)))
+        return;
     const SDL_Color tint = ButtonFace(button, ToSdl(button.tint, alpha));
     const bool round = IsRoundButton(button);
     ui_style::Button(m_painter, rect, tint, button.pressed(), button.interactable,
