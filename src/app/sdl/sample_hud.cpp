@@ -94,6 +94,9 @@ void FillSampleHud(Hud& hud, bool korean) {
             picture->sprite = "Image/UI/Character/Ninja_03";
     if (Image* next = hud.Find<Image>("hireLevelUpButton/nextHireNinjaImage"); next && next->sprite.empty())
         next->sprite = "Image/UI/Character/Ninja_04";
+    // The busy battle is past the tutorial.
+    Show(hud, "tutoCreateNinja", false);
+    Show(hud, "tutoNinjaMerge", false);
     Show(hud, "upgradeAlert", true);
     Show(hud, "shopAlert", true);
 }
