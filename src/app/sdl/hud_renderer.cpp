@@ -87,10 +87,10 @@ void HudRenderer::DrawWidget(const Widget& widget, float alpha) {
         case WidgetKind::Panel:
             if (SurfaceOf(widget) == HudSurface::ListCard) {
                 // Rows are many and scroll: a rim and a face, without the window's soft shadow.
-                m_painter.FillRoundedRect(rect, 20, WithAlpha({205, 190, 175, 255}, alpha));
-                m_painter.FillRoundedRect({rect.x + 3, rect.y + 3, rect.w - 6, rect.h - 7}, 17,
+                m_painter.FillRoundedRect({rect.x + 3, rect.y + 3, rect.w - 6, rect.h - 6}, 17,
                                           WithAlpha({255, 255, 255, 255}, alpha),
                                           WithAlpha({246, 242, 236, 255}, alpha));
+                m_painter.RoundedOutline(rect, 20, 3, WithAlpha({205, 190, 175, 255}, alpha));
             }
             break;
         case WidgetKind::Canvas:
