@@ -36,7 +36,8 @@ SDL_FPoint Centre(const SDL_FRect& r) {
 
 bool HasText(const Widget& widget) {
     for (std::size_t i = 0; i < widget.childCount(); ++i)
-        if (widget.child(i).kind() == WidgetKind::Text && widget.child(i).activeSelf())
+        if (const Widget& child = widget.child(i); child.kind() == WidgetKind::Text && child.activeSelf() &&
+                                                   !static_cast<const Text&>(child).text.empty())
             return true;
     return false;
 }
