@@ -23,8 +23,9 @@ class ConsoleFixture : public ::testing::Test {
         options.dev = dev;
         game = std::make_unique<Game>(std::move(options));
         console = std::make_unique<Console>(*game, out);
-        // The game load lifts the loading cover after about two seconds.
-        Run("wait 2");
+        // The game load lifts the loading cover after about two seconds; the first start's boss alert
+        // then closes by itself some two seconds later.
+        Run("wait 5");
     }
     void Run(const std::string& line) {
         const Console::Result result = console->Execute(line);

@@ -43,7 +43,7 @@ TEST_F(ConsoleHudTest, MergeOfTwoEqualNinjasKeepsTheTargetsIdOneLevelUp) {
     ASSERT_EQ(state["ninjas"].size(), 1u);
     EXPECT_EQ(state["ninjas"][0]["id"], b);
     EXPECT_EQ(state["ninjas"][0]["lv"], 2);
-    EXPECT_EQ(state["popups"], nlohmann::json::array({"Popup_NinjaNew"}));
+    EXPECT_EQ(state["popups"], nlohmann::json::array({"NinjaNew"}));
 }
 
 TEST_F(ConsoleHudTest, TrashOpensTheDiscardNoticeAndTapsNameTheirProblems) {
@@ -52,7 +52,7 @@ TEST_F(ConsoleHudTest, TrashOpensTheDiscardNoticeAndTapsNameTheirProblems) {
     Run("wait 1");
     const int id = State()["ninjas"][0]["id"];
     Run("trash " + std::to_string(id));
-    EXPECT_EQ(State()["popups"], nlohmann::json::array({"Popup_NinjaTrash"}));
+    EXPECT_EQ(State()["popups"], nlohmann::json::array({"NinjaTrash"}));
     // The notice's dim covers the hire button now.
     const Console::Result covered = console->Execute("tap hireButton");
     EXPECT_EQ(covered.status, Console::Status::Error);
@@ -66,7 +66,7 @@ TEST_F(ConsoleHudTest, TheBackKeyClosesANoticeWithoutACloseButtonAndFreesTheFiel
         Run("tap hireButton");
     Run("wait 1");
     Run("trash " + std::to_string(State()["ninjas"][0]["id"].get<int>()));
-    ASSERT_EQ(State()["popups"], nlohmann::json::array({"Popup_NinjaTrash"}));
+    ASSERT_EQ(State()["popups"], nlohmann::json::array({"NinjaTrash"}));
     EXPECT_TRUE(game->CloseTopPopup());
     EXPECT_TRUE(State()["popups"].empty());
     EXPECT_FALSE(UIManager::instance()->IsActivePopup());

@@ -35,7 +35,7 @@ TEST_F(ConsoleScreensTest, WithEnoughGoldTheAttackUpgradeMakesTheFieldsNinjasHit
 
     Run("key g");
     Run("tap enhanceButton");
-    EXPECT_EQ(State()["popups"], nlohmann::json::array({"Popup_Upgrade"}));
+    EXPECT_EQ(State()["popups"], nlohmann::json::array({"Enhance"}));
     Run("tap Popup_Upgrade/itemList/0/upgradeButton");
     EXPECT_EQ(UserDataManager::instance()->GetUpgradeItemLevel(UpgradeDef::NinjaAttackUp), 2);
     EXPECT_GT(ninja->Damage(), before);

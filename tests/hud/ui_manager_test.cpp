@@ -117,16 +117,14 @@ TEST_F(UIManagerTest, LimitButtonIsInertAtTheLastPopulationLevel) {
 
 TEST_F(UIManagerTest, NewNinjaPaysTheWaitingRewardBeforeRefilling) {
     StartHud();
-    std::vector<bool> rewardWhileShown;
-    Button& reward = ButtonAt("Popup_NinjaNew/Reward");
-    reward.AddListener([&] {
-        rewardWhileShown.push_back(ui().IsShown(UIPopup::NinjaNew));
-        ui().ClosePopup(UIPopup::NinjaNew);
-    });
+    UserDataManager& user = *UserDataManager::instance();
+    const float reward =
+        static_cast<float>(DataManager::instance()->GetNinjaData(user.NinjaNewLevel())->GetReward);
+    const float diamonds = user.CurrentDiamond();
     ui().NewNinja();
-    EXPECT_TRUE(rewardWhileShown.empty());
+    EXPECT_FLOAT_EQ(user.CurrentDiamond(), diamonds);
     ui().NewNinja();
-    EXPECT_EQ(rewardWhileShown, std::vector<bool>{true});
+    EXPECT_FLOAT_EQ(user.CurrentDiamond(), diamonds + reward);
     EXPECT_TRUE(ui().IsShown(UIPopup::NinjaNew));
 }
 

@@ -133,9 +133,12 @@ TEST_F(SkillTest, MeteorsFallDuringTheUseAndAStageMoveRemovesThemAndStartsTheCoo
     EXPECT_EQ(MeteorsFalling(), 1u);
     RunFor(0.35f);
     EXPECT_EQ(MeteorsFalling(), 2u) << "one every 0.3 s";
+    // The move leaves the stage once the loading cover has closed, a second later.
     GameManager::instance()->StartStageMove(2);
+    RunFor(1.05f);
     EXPECT_EQ(MeteorsFalling(), 0u);
     Tick(2);
+    // The shower ended during the move's second; the move must not cut the cool-down short.
     EXPECT_EQ(Skill(SkillType::Meteor).status(), SkillStatus::CoolTime);
     RunFor(1);
     EXPECT_EQ(MeteorsFalling(), 0u) << "the shower has ended";

@@ -48,11 +48,14 @@ TEST_F(StageMapTest, TappingThePlayStageOrALockedOneDoesNothingAndAnyOtherMovesT
 
     Tap(Item(2) + "/Stage");
     EXPECT_FALSE(PopupShown(UIPopup::World));
+    // The move leaves the stage once the loading cover has closed, a second later.
+    RunFor(1.05f);
     EXPECT_EQ(user().PlayStage(), 2);
     ui().World_OnClick();
     EXPECT_FALSE(Shown(Item(2) + "/Stage/newNotice")) << "entered once, no longer new";
 
     Tap(Item(1) + "/Stage");
+    RunFor(1.05f);
     EXPECT_EQ(user().PlayStage(), 1);
     ui().World_OnClick();
     EXPECT_FALSE(Shown(Item(2) + "/Stage/newNotice")) << "moving back does not make it new again";

@@ -7,9 +7,15 @@
 
 #include "app/headless/pointer_script.h"
 #include "app/headless/state_json.h"
+#include "game/stageplay/box_manager.h"
+#include "game/stageplay/item_drop_box.h"
+#include "platform/engine/hud/hud.h"
 
 namespace kunai {
 namespace {
+
+// A tap lands on the middle of a box, not on the ground under it.
+constexpr float kBoxTapHeight = 0.6f;
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream stream(line.substr(0, line.find('#')));
@@ -82,6 +88,26 @@ Console::Result Console::Execute(const std::string& line) {
         if (arguments != 0)
             return Error("state takes no arguments");
         PrintState();
+    } else if (command == "box") {
+        int key = 0;
+        if (arguments != 1 || !ParseNumber(words[1], key))
+            return Error("box needs a drop-box key");
+        Item_DropBox* box = BoxManager::IsInstance() ? BoxManager::instance()->FindBox(key) : nullptr;
+        if (!box)
+            return Error("no drop box with key " + words[1]);
+        // A finger on the box, through the same input a player's tap takes.
+        const std::optional<Vector2> at =
+            m_game.world().hud().WorldToCanvas(box->transform().position(), kBoxTapHeight);
+        if (!at)
+            return Error("drop box " + words[1] + " is off the screen");
+        PointerScript pointer(m_game);
+        pointer.Press(at->x, at->y);
+        pointer.Release(at->x, at->y);
+    } else if (command == "clock") {
+        double seconds = 0;
+        if (arguments != 1 || !ParseNumber(words[1], seconds))
+            return Error("clock needs a number of seconds");
+        m_game.world().device().ShiftClock(seconds);
     } else if (command == "tap") {
         if (arguments != 1)
             return Error("tap needs a widget name");
@@ -113,6 +139,9 @@ Console::Result Console::Execute(const std::string& line) {
         m_game.KeyDown(words[1][0]);
         Frames(1);
     } else if (command == "quit") {
+        if (arguments != 0)
+            return Error("quit takes no arguments");
+        m_game.Quit();
         return {Status::Quit, {}};
     } else {
         return Error("unknown command: " + command);

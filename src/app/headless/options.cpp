@@ -36,8 +36,8 @@ std::string UsageText() {
   --ads watch|close|fail rewarded videos are watched to the reward (default), closed early, or fail
   --ad-fill R            chance (0 to 1) that an ad load finds a video (default 1)
   --offline              the device has no network: rewarded videos report -1
-  --dev                  development run: keys D, G and R add diamonds, gold and relic pieces
   --clock-offset S       run the device's wall clock S seconds ahead of the machine's (negative: behind)
+  --dev                  development run: keys D, G and R add diamonds, gold and relic pieces
   --reminders            print the pending reminders of the save folder, one per line, and exit
   --check-data           load and cross-check the game data tables, print a summary, exit 0 when clean
   --screenshot FILE      write the frame after --after S game seconds (and --script) as a PNG
@@ -51,6 +51,8 @@ console commands (one per line; # starts a comment):
   wait S                 advance S game seconds at 1/60 s steps
   frames N               advance N frames of 1/60 s
   pause S                go to the background for S seconds of wall-clock time and come back
+  clock S                move the device's wall clock forward by S seconds
+  box K                  tap the drop box with key K on the field
   state                  print the game's state as one JSON line
   tap NAME               press and release the HUD button with that widget path where a finger would
   press X Y, move X Y, release X Y

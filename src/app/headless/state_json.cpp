@@ -20,6 +20,10 @@ const char* LoadPhaseName(LoadPhase phase) {
     return "";
 }
 
+double Rounded(float value) {
+    return std::round(static_cast<double>(value) * 1000.0) / 1000.0;
+}
+
 }  // namespace
 
 std::string StateJson(const GameSnapshot& snapshot) {
@@ -29,6 +33,47 @@ std::string StateJson(const GameSnapshot& snapshot) {
     state["languageType"] = snapshot.languageType == LanguageType::Ko ? "Ko" : "En";
     state["playStage"] = snapshot.playStage;
     state["loadPhase"] = LoadPhaseName(snapshot.loadPhase);
+    state["stage"] = snapshot.stage;
+    state["openStage"] = snapshot.openStage;
+    state["wave"] = snapshot.wave;
+    state["bossStage"] = snapshot.bossStage;
+    state["waveMax"] = snapshot.waveMax;
+    state["timeLimit"] = snapshot.timeLimit ? nlohmann::ordered_json(*snapshot.timeLimit) : nullptr;
+    state["gold"] = snapshot.gold;
+    state["diamond"] = snapshot.diamond;
+    state["hireLevel"] = snapshot.hireLevel;
+    nlohmann::ordered_json ninjas = nlohmann::ordered_json::array();
+    for (const NinjaSnapshot& ninja : snapshot.ninjas)
+        ninjas.push_back({{"id", ninja.id},
+                          {"lv", ninja.lv},
+                          {"state", CharacterStateName(ninja.state)},
+                          {"hp", ninja.hp},
+                          {"maxHp", ninja.maxHp},
+                          {"x", Rounded(ninja.x)},
+                          {"z", Rounded(ninja.z)}});
+    state["ninjas"] = ninjas;
+    nlohmann::ordered_json enemies = nlohmann::ordered_json::array();
+    for (const EnemySnapshot& enemy : snapshot.enemies)
+        enemies.push_back({{"id", enemy.id},
+                           {"lv", enemy.lv},
+                           {"boss", enemy.boss},
+                           {"state", CharacterStateName(enemy.state)},
+                           {"hp", enemy.hp},
+                           {"waiting", enemy.waiting}});
+    state["enemies"] = enemies;
+    state["enemyCount"] = snapshot.enemyCount;
+    state["enemyLoadCount"] = snapshot.enemyLoadCount;
+    nlohmann::ordered_json boxes = nlohmann::ordered_json::array();
+    for (const BoxSnapshot& box : snapshot.boxes)
+        boxes.push_back({{"key", box.key}, {"id", box.id}});
+    state["boxes"] = boxes;
+    state["bossBoxes"] = snapshot.bossBoxes;
+    nlohmann::ordered_json relics = nlohmann::ordered_json::array();
+    for (const RelicSnapshot& relic : snapshot.relics)
+        relics.push_back(
+            {{"type", RelicDefName(relic.type)}, {"level", relic.level}, {"piece", relic.piece}});
+    state["relics"] = relics;
+    state["upgrades"] = snapshot.upgrades;
     state["popups"] = snapshot.popups;
     nlohmann::ordered_json texts = nlohmann::ordered_json::object();
     for (const auto& [path, text] : snapshot.texts)
@@ -36,10 +81,6 @@ std::string StateJson(const GameSnapshot& snapshot) {
     state["texts"] = texts;
     state["hireGauge"] = std::round(snapshot.hireGauge * 1000.0) / 1000.0;
     state["unitMax"] = snapshot.unitMax;
-    nlohmann::ordered_json ninjas = nlohmann::ordered_json::array();
-    for (const GameSnapshot::Ninja& ninja : snapshot.ninjas)
-        ninjas.push_back({{"id", ninja.id}, {"lv", ninja.level}});
-    state["ninjas"] = ninjas;
     state["freeBoxRemainTime"] = snapshot.freeBoxRemainTime;
     state["freeShopDiaRemainTime"] = snapshot.freeShopDiaRemainTime;
     state["freeShopGoldRemainTime"] = snapshot.freeShopGoldRemainTime;

@@ -40,6 +40,45 @@ constexpr std::array<std::string_view, kEffectTypeCount> kEffectTypeNames{"Hit",
                                                                           "StunRangeDamage",
                                                                           "EnemyKillAttackUp",
                                                                           "Remove"};
+// Indexed by value; upgrade kinds start at 1.
+constexpr std::array<std::string_view, 14> kUpgradeDefNames{"",
+                                                            "NinjaSeedUpgrade",
+                                                            "NinjaSeedMaxUpgrade",
+                                                            "NinjaPopulationMaxUpgrade",
+                                                            "NinjaFocusUpgrade",
+                                                            "NinjaRageUpgrade",
+                                                            "NinjaAccUpgrade",
+                                                            "NinjaCriticalUpgrade",
+                                                            "NinjaAttackSpeedUpgrade",
+                                                            "GoldRewardUpgrade",
+                                                            "DiamondGetUpgrade",
+                                                            "SeedBoostUpgrade",
+                                                            "NinjaAttackUp",
+                                                            "AddBossTime"};
+constexpr std::array<std::string_view, 24> kRelicDefNames{"None",
+                                                          "NearAttackUp",
+                                                          "LongAttackUp",
+                                                          "MagicAttackUp",
+                                                          "NearAttackSpeedUp",
+                                                          "LongAttackSpeedUp",
+                                                          "MagicAttackSpeedUp",
+                                                          "NearHpUp",
+                                                          "LongHpUp",
+                                                          "MagicHpUp",
+                                                          "MoveSpeedUp",
+                                                          "MergeAttackUp",
+                                                          "MergeAttackSpeedUp",
+                                                          "StunTimeDec",
+                                                          "StunNearDamage",
+                                                          "KillRecoveryHp",
+                                                          "KillAttackUp",
+                                                          "AccSkillAttackSpeedUp",
+                                                          "RageSkillAttackUp",
+                                                          "HireCostDec",
+                                                          "DiamondGetUp",
+                                                          "GoldRewardUp",
+                                                          "MeteorSkillAttackUp",
+                                                          "Max"};
 constexpr std::array<std::string_view, 4> kProjectileTypeNames{"None", "Arrow_Blue", "Arrow_Green",
                                                                "Arrow_Red"};
 
@@ -54,6 +93,12 @@ std::optional<AnimatorEvent> ParseAnimatorEvent(std::string_view name) {
 
 std::string_view AdsTypeName(AdsType type) {
     return NameOf(type, kAdsTypeNames);
+}
+std::string_view UpgradeDefName(UpgradeDef type) {
+    return NameOf(type, kUpgradeDefNames);
+}
+std::string_view RelicDefName(RelicDef type) {
+    return NameOf(type, kRelicDefNames);
 }
 std::string_view CharacterStateName(CharacterState state) {
     return NameOf(state, kCharacterStateNames);

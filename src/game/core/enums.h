@@ -180,6 +180,8 @@ std::string_view AdsTypeName(AdsType type);
 // The enumeration names that texts and the state report show.
 std::string_view CharacterStateName(CharacterState state);
 std::string_view UIPopupName(UIPopup popup);
+std::string_view UpgradeDefName(UpgradeDef type);
+std::string_view RelicDefName(RelicDef type);
 std::string_view EffectTypeName(EffectType type);
 std::string_view ProjectileTypeName(ProjectileType type);
 

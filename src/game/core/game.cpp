@@ -4,8 +4,12 @@
 #include "game/core/loading_manager.h"
 #include "game/hud/hud_state.h"
 #include "game/hud/ui_manager.h"
+#include "game/save/user_data_manager.h"
 #include "game/screens/popup.h"
+#include "game/stageplay/box_manager.h"
+#include "game/stageplay/item_drop_box.h"
 #include "game/timers/time_manager.h"
+#include "game/units/unit_manager.h"
 #include "platform/services/local_services.h"
 #include "platform/store/sqlite_preference_store.h"
 
@@ -63,6 +67,46 @@ bool Game::CloseTopPopup() {
     return false;
 }
 
+namespace {
+
+// The stage, wallet, units and popups; only once every manager has loaded.
+void FillPlay(GameSnapshot& snapshot) {
+    const GameManager& game = *GameManager::instance();
+    const UserDataManager& user = *UserDataManager::instance();
+    const UnitManager& units = *UnitManager::instance();
+    snapshot.stage = game.StageNo();
+    snapshot.openStage = user.OpenStage();
+    snapshot.wave = game.WaveNo();
+    snapshot.bossStage = game.BossStage();
+    snapshot.waveMax = game.WaveMax();
+    snapshot.timeLimit = game.TimeLimitLeft();
+    snapshot.gold = user.CurrentGold();
+    snapshot.diamond = user.CurrentDiamond();
+    snapshot.hireLevel = user.NinjaHireLevel();
+    units.Ninjas().ForEach([&](const NinjaObject& ninja) {
+        const Vector3 p = ninja.CurrentPosition();
+        snapshot.ninjas.push_back(
+            {ninja.ID(), ninja.LV(), ninja.CurrentState(), ninja.HP(), ninja.MaxHP(), p.x, p.z});
+    });
+    units.Enemies().ForEach([&](const EnemyObject& enemy) {
+        snapshot.enemies.push_back(
+            {enemy.ID(), enemy.LV(), enemy.Boss(), enemy.CurrentState(), enemy.HP(), enemy.Waiting()});
+    });
+    snapshot.enemyCount = units.CurrentEnemyCount();
+    snapshot.enemyLoadCount = units.CurrentEnemyLoadCount();
+    for (const Item_DropBox* box : BoxManager::instance()->Boxes())
+        snapshot.boxes.push_back({box->key(), box->boxId()});
+    snapshot.bossBoxes = user.BossBoxIds();
+    for (const RelicInfo& relic : user.Relic())
+        snapshot.relics.push_back({relic.Type, relic.level, relic.piece});
+    for (int kind = 1; kind <= static_cast<int>(UpgradeDef::AddBossTime); ++kind) {
+        const auto type = static_cast<UpgradeDef>(kind);
+        snapshot.upgrades[std::string(UpgradeDefName(type))] = user.GetUpgradeItemLevel(type);
+    }
+}
+
+}  // namespace
+
 GameSnapshot Game::Snapshot() const {
     GameSnapshot snapshot;
     if (!m_world)
@@ -73,6 +117,8 @@ GameSnapshot Game::Snapshot() const {
         snapshot.languageType = game->languageType();
         snapshot.playStage = game->playStage();
         snapshot.loadPhase = game->loadPhase();
+        if (game->loadPhase() != LoadPhase::Loading)
+            FillPlay(snapshot);
     }
     ReadHudState(snapshot);
     if (const TimeManager* time = TimeManager::IsInstance() ? TimeManager::instance() : nullptr) {

@@ -5,6 +5,7 @@
 #include "game/hud/ui_manager.h"
 #include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
+#include "game/stageplay/box_manager.h"
 #include "game/stageplay/map_manager.h"
 #include "game/timers/reminder_delay.h"
 #include "game/timers/time_manager.h"
@@ -39,12 +40,19 @@ void GameManager::SetStageBg() {
 
 Sequence GameManager::LoadGame() {
     co_await WaitGame(1);
+    UserDataManager& user = *UserDataManager::instance();
+    // The boxes are back before the stage starts, and the stage starts before the ninjas return.
+    BoxManager::instance()->SetLastKey(user.GetDropBoxLastKey());
+    BoxManager::instance()->LoadDropBox();
     SetCurrentUpgradeData();
     SetCurrentRelicData();
-    m_playStage = UserDataManager::instance()->PlayStage();
+    m_playStage = user.PlayStage();
+    StartStage(m_playStage, false);
     TimeManager::instance()->SetTime();
+    TimeManager::instance()->CheckOfflineGold();
     TimeManager::instance()->CoolTimeSanta();
     RefreshHud();
+    m_loadLocalNinjaSequence = StartSequence(LoadLocalNinja());
     m_loadPhase = LoadPhase::Restored;
     co_await WaitGame(2);
     MediatedAdClient::instance()->ShowBanner(false);

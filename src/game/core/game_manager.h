@@ -1,11 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/enums.h"
+#include "game/core/tables/stage_data.h"
 #include "platform/engine/singleton.h"
 
 namespace kunai {
 
 class AI;
+class Item_DropBox;
 struct UpgradeData;
 
 // How far the game start has come.
@@ -27,21 +31,35 @@ class GameManager : public ManagerSingleton<GameManager> {
     int playStage() const { return m_playStage; }
     LoadPhase loadPhase() const { return m_loadPhase; }
 
-    // Stage play (filled in by the stage and wave flow).
-    void EnemyDie(AI* ai);
-    int EnemyDieCount() const { return m_enemyDieCount; }
-    bool NinjaMerge(AI* selectedAI, AI* targetAI);
-    // Hires one ninja of the hire level unless the field is full; hiring takes no gold.
-    void CreateNinja();
-    // Asks the player to confirm the discard of the held ninja.
-    void NinjaTrash(AI* selectedAI);
-    // The end of a stage's loading: the offline-earnings offer, else what follows it.
-    void GetOfflineMoney();
+    // The stage and wave flow.
+    void StartStage(int stageNo, bool moveStage);
     void StartCreateEnemyWave();
+    void StartStageMove(int moveStage);
+    // Pays the kill and moves the wave on; called once for every enemy killed.
+    void EnemyDie(AI* ai);
+    // The return check of the stage entry chain: the offline popup, else the boss box, else the boss
+    // alert or the first wave.
+    void GetOfflineMoney();
+    // The stage entry chain after the offline offer: the boss box, else the boss alert or the waves.
+    void ContinueStageEntry();
+    int EnemyDieCount() const { return m_enemyDieCount; }
+    int StageNo() const { return m_stageNo; }
+    int WaveNo() const { return m_waveNo; }
+    bool BossStage() const { return m_bossStage; }
     int WaveMax() const { return m_waveMax; }
     void SetWaveMax(int waveMax) { m_waveMax = waveMax; }
-    // Leaves the play stage for stage `moveStage`.
-    void StartStageMove(int moveStage);
+    const StageData& CurrentStageData() const { return m_stageData; }
+    // Seconds left on the boss countdown while it runs.
+    std::optional<float> TimeLimitLeft() const { return m_timeLimitLeft; }
+
+    // The army. Hiring takes no gold.
+    void CreateNinja();
+    bool NinjaMerge(AI* selectedAI, AI* targetAI);
+    // Asks the player to confirm the discard of the held ninja.
+    void NinjaTrash(AI* selectedAI);
+
+    // A tapped field box, once its opening animation has played.
+    void BoxOpen(Item_DropBox& box);
 
     // Game-wide values of the owned upgrades and relics.
     void SetCurrentUpgradeData();
@@ -60,6 +78,17 @@ class GameManager : public ManagerSingleton<GameManager> {
 
   private:
     Sequence LoadGame();
+    Sequence LoadLocalNinja();
+    void CreateEnemyWaveInfo();
+    Sequence CreateEnemyWave();
+    Sequence LoadEnemyWaveLevel();
+    Sequence TimeLimit(float time);
+    Sequence StageMove(int moveStage);
+    // The wave is over: the next wave, the boss box or the stage again.
+    void WaveCleared();
+    void PayKill(AI& ai);
+    // Rows of the stage being run.
+    int StageRowCount() const;
     // The HUD's part of the game load: texts, hire pictures, marks, the cover lifts, the tutorial.
     void RefreshHud();
     // Replaces the three reminders of the last start: noon 1, 3 and 7 days from now.
@@ -70,7 +99,16 @@ class GameManager : public ManagerSingleton<GameManager> {
     int m_playStage = 1;
     LoadPhase m_loadPhase = LoadPhase::Loading;
     SequenceHandle m_loadGameSequence;
+    int m_stageNo = 1;
+    int m_waveNo = 0;
+    bool m_bossStage = false;
+    StageData m_stageData;
     int m_waveMax = 0;
+    std::optional<float> m_timeLimitLeft;
+    SequenceHandle m_waveSequence;
+    SequenceHandle m_timeLimitSequence;
+    SequenceHandle m_stageMoveSequence;
+    SequenceHandle m_loadLocalNinjaSequence;
     int m_enemyDieCount = 0;
     float m_addBossRunTime = 0;
     int m_bonusGold = 0;

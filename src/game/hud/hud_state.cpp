@@ -6,8 +6,6 @@
 #include "game/core/game.h"
 #include "game/hud/ui_manager.h"
 #include "game/screens/popup.h"
-#include "game/units/ninja_object.h"
-#include "game/units/unit_manager.h"
 #include "platform/engine/hud/hud.h"
 
 namespace kunai {
@@ -37,16 +35,13 @@ void ReadHudState(GameSnapshot& snapshot) {
     if (!UIManager::IsInstance())
         return;
     const UIManager& ui = *UIManager::instance();
+    // Named by their popup id, as the enumeration spells it.
     for (const Popup* popup : ui.uiPopup())
         if (popup->isShown())
-            snapshot.popups.push_back(popup->panel().name());
+            snapshot.popups.emplace_back(UIPopupName(popup->PopupType()));
     CollectTexts(World::current().hud().canvas(), "", snapshot.texts);
     snapshot.hireGauge = ui.HireSlierValue();
     snapshot.unitMax = DataManager::instance()->GenericData().PlayUnitMaxCount;
-    if (UnitManager::IsInstance())
-        UnitManager::instance()->Ninjas().ForEach([&](const NinjaObject& ninja) {
-            snapshot.ninjas.push_back({ninja.ID(), ninja.LV()});
-        });
 }
 
 }  // namespace kunai

@@ -106,6 +106,10 @@ class UserDataManager : public ManagerSingleton<UserDataManager> {
     void SaveOpenRelicSlot(int slot);
     void SaveTutorial(TutorialType type);
 
+    // The leave time of a stage for the offline earnings: now when never written, 0 once claimed.
+    WallTicks GetOfflineTime(int stageNo) const;
+    void SaveOfflineTime(int stageNo, WallTicks ticks);
+
     void SaveFreeBoxTime(bool setTimeManager);
     void SaveFreeAdsDiaCoolTime(bool setTimeManager);
     void SaveFreeAdsGoldCoolTime(bool setTimeManager);

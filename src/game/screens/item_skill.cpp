@@ -146,7 +146,10 @@ void Item_Skill::Update() {
 void Item_Skill::StopAllSkill() {
     if (m_skillType != SkillType::Meteor)
         return;
-    m_remainTime = 0;
+    // Only a shower in progress ends; a cool-down already running keeps its time, or moving between
+    // stages would make the meteor free.
+    if (m_useSkill)
+        m_remainTime = 0;
     const std::vector<Transform*> falling = tr_meteor().transform().children();
     for (Transform* meteor : falling)
         World::current().scene().Destroy(meteor->sceneObject());

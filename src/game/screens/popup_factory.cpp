@@ -8,6 +8,13 @@
 #include "game/screens/popup_skill_new.h"
 #include "game/screens/popup_upgrade.h"
 #include "game/screens/popup_world.h"
+#include "game/screens/popup_boss_alert.h"
+#include "game/screens/popup_boss_kill.h"
+#include "game/screens/popup_free_box.h"
+#include "game/screens/popup_ninja_new.h"
+#include "game/screens/popup_ninja_trash.h"
+#include "game/screens/popup_offline.h"
+#include "game/screens/popup_open_box.h"
 #include "game/timers/popup_auto_merge.h"
 #include "platform/engine/scene_object.h"
 
@@ -29,6 +36,20 @@ Popup& AddPopupComponent(UIPopup id, SceneObject& object, Widget& panel) {
             return object.AddComponent<Popup_World>(panel);
         case UIPopup::Shop:
             return object.AddComponent<Popup_Shop>(panel);
+        case UIPopup::OpenBox:
+            return object.AddComponent<Popup_OpenBox>(panel);
+        case UIPopup::BossKill:
+            return object.AddComponent<Popup_BossKill>(panel);
+        case UIPopup::FreeBox:
+            return object.AddComponent<Popup_FreeBox>(panel);
+        case UIPopup::NinjaNew:
+            return object.AddComponent<Popup_NinjaNew>(panel);
+        case UIPopup::NinjaTrash:
+            return object.AddComponent<Popup_NinjaTrash>(panel);
+        case UIPopup::BossAlert:
+            return object.AddComponent<Popup_BossAlert>(panel);
+        case UIPopup::Offline:
+            return object.AddComponent<Popup_Offline>(panel);
         case UIPopup::AutoMerge:
             return object.AddComponent<Popup_AutoMerge>(panel);
         default:

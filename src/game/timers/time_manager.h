@@ -19,6 +19,9 @@ class TimeManager : public ManagerSingleton<TimeManager> {
     void SetFreeShopGoldTime();
     // The 20-second refresh of the per-stage offline gold.
     void OnTimer();
+    // The gold each open stage has earned since it was left (index = stage − 1), drawn anew, and its
+    // sum for the HUD.
+    void CheckOfflineGold();
     // The app goes to the background (true) or comes back; coming back lowers the six counters by the
     // whole seconds spent away.
     void OnApplicationPause(bool pause);
@@ -39,6 +42,7 @@ class TimeManager : public ManagerSingleton<TimeManager> {
     int FreeShopDiaRemainTime() const { return m_freeShopDiaRemainTime; }
     int FreeShopGoldRemainTime() const { return m_freeShopGoldRemainTime; }
     const std::vector<int>& OfflineGolds() const { return m_offlineGolds; }
+    int OfflineGoldSum() const { return m_offlineGoldSum; }
     int AutoMergeRemainTime() const { return m_autoMergeRemainTime; }
     WallTicks PauseTrueTime() const { return m_pauseTrueTime; }
     WallTicks PauseFalseTime() const { return m_pauseFalseTime; }
@@ -67,6 +71,7 @@ class TimeManager : public ManagerSingleton<TimeManager> {
     int m_freeShopDiaRemainTime = 0;
     int m_freeShopGoldRemainTime = 0;
     std::vector<int> m_offlineGolds;
+    int m_offlineGoldSum = 0;
     int m_autoMergeRemainTime = 0;
     WallTicks m_pauseTrueTime = 0;
     WallTicks m_pauseFalseTime = 0;

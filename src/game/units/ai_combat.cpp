@@ -74,7 +74,8 @@ void AI::Continue() {
 }
 
 void AI::AnimatorReceive(AnimatorEvent animatorEvent) {
-    if (Die())
+    // A fleeing enemy is on its way out: a late attack event must not send it back to idle.
+    if (Die() || m_currentState == CharacterState::BossRun)
         return;
     AI* target = m_currentAttackTarget.Get();
     switch (animatorEvent) {

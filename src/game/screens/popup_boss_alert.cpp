@@ -1,0 +1,57 @@
+#include "game/screens/popup_boss_alert.h"
+
+#include "game/core/data_manager.h"
+#include "game/core/function.h"
+#include "game/core/game_manager.h"
+#include "game/hud/ui_manager.h"
+#include "game/save/user_data_manager.h"
+#include "game/screens/popup_ninja_new.h"
+#include "platform/engine/hud/graphic_widgets.h"
+#include "platform/engine/hud/widget.h"
+
+namespace kunai {
+namespace {
+
+// Length of the popup's intro clip "UI_BossInfoPopup_Intro_01".
+constexpr double kIntroSeconds = 2.0;
+
+}  // namespace
+
+void Popup_BossAlert::OnCreate() {
+    popupType = UIPopup::BossAlert;
+    Popup::OnCreate();
+}
+
+void Popup_BossAlert::OpenPopup(const PopupParameters&) {
+    stageNo = UserDataManager::instance()->PlayStage();
+    UIManager& ui = *UIManager::instance();
+    if (auto* ninjaNew = dynamic_cast<Popup_NinjaNew*>(ui.popup(UIPopup::NinjaNew));
+        ninjaNew && ninjaNew->isShown())
+        ninjaNew->Reward_OnClick();
+    const DataManager& data = *DataManager::instance();
+    const StageData* boss = data.GetBossStageData(stageNo);
+    if (boss && boss->RewardType != static_cast<int>(RewardType::None)) {
+        if (Text* reward = panel().Find<Text>("text_Reward"))
+            reward->text = Function::ConvertQuantity(boss->RewardAmount);
+        const EnemyData* enemy = data.GetEnemyData(boss->EnemyBossLevel, true);
+        if (Text* name = panel().Find<Text>("text_BossName"); enemy && name)
+            name->text = enemy->Name[static_cast<std::size_t>(GameManager::instance()->languageType())];
+    }
+    m_closeSequence = StartSequence(CloseAfterIntro());
+}
+
+Sequence Popup_BossAlert::CloseAfterIntro() {
+    co_await WaitGame(kIntroSeconds);
+    GameManager& game = *GameManager::instance();
+    const std::vector<StageData>* rows = DataManager::instance()->GetStageDatas(stageNo);
+    UIManager::instance()->InitWaveInfo(rows ? static_cast<int>(rows->size()) : 0, false);
+    game.StartCreateEnemyWave();
+    co_await WaitGame(0.1);
+    for (int wave = 1; wave < game.WaveNo(); ++wave)
+        UIManager::instance()->SetWaveInfo(wave, false, WaveInfoType::completed);
+    UIManager::instance()->SetWaveInfo(game.WaveNo(), game.BossStage(), WaveInfoType::Play);
+    co_await WaitGame(0.2);
+    Close();
+}
+
+}  // namespace kunai

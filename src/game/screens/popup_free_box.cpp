@@ -1,0 +1,50 @@
+#include "game/screens/popup_free_box.h"
+
+#include "game/ads/ad_manager.h"
+#include "game/core/data_manager.h"
+#include "game/core/function.h"
+#include "game/hud/ui_manager.h"
+#include "game/save/user_data_manager.h"
+#include "game/screens/popup_wiring.h"
+#include "game/timers/time_manager.h"
+#include "platform/engine/hud/graphic_widgets.h"
+#include "platform/engine/hud/widget.h"
+
+namespace kunai {
+
+void Popup_FreeBox::OnCreate() {
+    popupType = UIPopup::FreeBox;
+    Popup::OnCreate();
+    BindButton(panel(), "Open", [this] { Open_OnClick(); });
+}
+
+void Popup_FreeBox::OpenPopup(const PopupParameters&) {
+    SetTime();
+}
+
+int Popup_FreeBox::RemainTime() {
+    return TimeManager::instance()->FreeBoxRemainTime();
+}
+
+void Popup_FreeBox::SetTime() {
+    Text* text = panel().Find<Text>("textTime");
+    if (!text)
+        return;
+    const int remain = RemainTime();
+    text->text = remain > 0 ? Function::RemainTimeString(remain) : "00:00";
+}
+
+void Popup_FreeBox::Open_OnClick() {
+    if (RemainTime() > 0)
+        return;
+    AdManager::instance()->ShowRewardVideo(AdsType::FreeBoxAds, [this](int result) {
+        if (result == kAdRewarded) {
+            const StageRewardData* row = DataManager::instance()->GetStageRewardData(0);
+            UIManager::instance()->SetPopup(UIPopup::OpenBox, {row ? row->FreeBoxId : 0, 1, false});
+        }
+        UserDataManager::instance()->SaveFreeBoxTime(true);
+        Close();
+    });
+}
+
+}  // namespace kunai

@@ -1,0 +1,48 @@
+#include "game/screens/popup_ninja_new.h"
+
+#include "game/core/data_manager.h"
+#include "game/core/function.h"
+#include "game/core/game_manager.h"
+#include "game/save/user_data_manager.h"
+#include "game/screens/popup_wiring.h"
+#include "platform/engine/hud/graphic_widgets.h"
+#include "platform/engine/hud/widget.h"
+
+namespace kunai {
+namespace {
+
+constexpr int kNewNinjaTextId = 53;
+
+void SetText(Widget& panel, std::string_view path, std::string value) {
+    if (Text* text = panel.Find<Text>(path))
+        text->text = std::move(value);
+}
+
+}  // namespace
+
+void Popup_NinjaNew::OnCreate() {
+    popupType = UIPopup::NinjaNew;
+    Popup::OnCreate();
+    BindButton(panel(), "Reward", [this] { Reward_OnClick(); });
+}
+
+void Popup_NinjaNew::OpenPopup(const PopupParameters&) {
+    const DataManager& data = *DataManager::instance();
+    const NinjaData* row = data.GetNinjaData(UserDataManager::instance()->NinjaNewLevel());
+    if (!row)
+        return;
+    const LanguageType language = GameManager::instance()->languageType();
+    if (const LanguageInfo* desc = data.GetLanguageWord(kNewNinjaTextId, language))
+        SetText(panel(), "text_Desc", desc->Text);
+    SetText(panel(), "text_Name", row->Name[static_cast<std::size_t>(language)]);
+    SetText(panel(), "Reward/text_Reward", Function::ConvertQuantity(row->GetReward));
+}
+
+void Popup_NinjaNew::Reward_OnClick() {
+    if (const NinjaData* row =
+            DataManager::instance()->GetNinjaData(UserDataManager::instance()->NinjaNewLevel()))
+        UserDataManager::instance()->AddDiamond(static_cast<float>(row->GetReward));
+    Close();
+}
+
+}  // namespace kunai

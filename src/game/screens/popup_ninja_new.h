@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/screens/popup.h"
+
+namespace kunai {
+
+// A merge reached a ninja level for the first time: shows that ninja and pays its diamonds.
+class Popup_NinjaNew : public Popup {
+  public:
+    using Popup::Popup;
+
+    void OnCreate() override;
+    void OpenPopup(const PopupParameters& parameters) override;
+    void Reward_OnClick();
+};
+
+}  // namespace kunai

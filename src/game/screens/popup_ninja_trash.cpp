@@ -1,0 +1,57 @@
+#include "game/screens/popup_ninja_trash.h"
+
+#include <string>
+
+#include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
+#include "game/hud/input_manager.h"
+#include "game/hud/ui_manager.h"
+#include "game/screens/popup_wiring.h"
+#include "game/units/ai.h"
+#include "game/units/unit_manager.h"
+#include "platform/engine/hud/graphic_widgets.h"
+#include "platform/engine/hud/widget.h"
+
+namespace kunai {
+namespace {
+
+constexpr int kTrashTextId = 55;
+
+}  // namespace
+
+void Popup_NinjaTrash::OnCreate() {
+    popupType = UIPopup::NinjaTrash;
+    Popup::OnCreate();
+    BindButton(panel(), "Ok", [this] { Ok_OnClick(); });
+    BindButton(panel(), "No", [this] { No_OnClick(); });
+}
+
+void Popup_NinjaTrash::OpenPopup(const PopupParameters& parameters) {
+    AI* const* ninja = parameters.empty() ? nullptr : std::get_if<AI*>(&parameters[0]);
+    trashNinja = ninja ? *ninja : nullptr;
+    const LanguageInfo* desc =
+        DataManager::instance()->GetLanguageWord(kTrashTextId, GameManager::instance()->languageType());
+    Text* text = panel().Find<Text>("text_Desc");
+    if (desc && text && trashNinja)
+        text->text = "Lv." + std::to_string(trashNinja->LV()) + " " + desc->Text;
+}
+
+void Popup_NinjaTrash::Ok_OnClick() {
+    // An automatic merge pair under way is called off before the ninja goes.
+    UnitManager::instance()->AutoMergeStop();
+    InputManager::instance()->TrashSelectAI(true);
+    UIManager& ui = *UIManager::instance();
+    ui.SetHireNinjaAvailable(false);
+    if (ui.HireSlierValue() >= 1)
+        ui.CreateNormalNinja();
+    trashNinja = nullptr;
+    Close();
+}
+
+void Popup_NinjaTrash::No_OnClick() {
+    InputManager::instance()->TrashSelectAI(false);
+    trashNinja = nullptr;
+    Close();
+}
+
+}  // namespace kunai

@@ -1,0 +1,91 @@
+#include "game/screens/popup_open_box.h"
+
+#include "game/ads/ad_manager.h"
+#include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
+#include "game/hud/ui_manager.h"
+#include "game/save/user_data_manager.h"
+#include "game/screens/popup_wiring.h"
+#include "platform/engine/log.h"
+
+namespace kunai {
+
+void Popup_OpenBox::OnCreate() {
+    popupType = UIPopup::OpenBox;
+    Popup::OnCreate();
+    for (const char* layout : {"type_01", "type_02"}) {
+        BindButton(panel(), std::string(layout) + "/Get", [this] { Get_OnClick(); });
+        BindButton(panel(), std::string(layout) + "/AdsGet", [this] { AdsGet_OnClick(); });
+    }
+}
+
+void Popup_OpenBox::OpenPopup(const PopupParameters& parameters) {
+    boxId = IntParameter(parameters, 0);
+    openType = IntParameter(parameters, 1);
+    stageClear = BoolParameter(parameters, 2);
+    isRelicGet = false;
+    Open();
+}
+
+void Popup_OpenBox::Open() {
+    // Boxes granted for a video offer no tripling.
+    for (const char* layout : {"type_01", "type_02"})
+        SetWidgetActive(panel(), std::string(layout) + "/AdsGet", openType != 1);
+    items.clear();
+    const BoxData* row = DataManager::instance()->GetBoxDatas(boxId);
+    if (!row) {
+        Log::Error("OpenBox: no box row " + std::to_string(boxId));
+        return;
+    }
+    Random& random = World::current().random();
+    items.push_back({ItemType::Gold, random.Range(row->GoldMin, row->GoldMax + 1), RelicDef::None});
+    if (random.Range(0, 100) < row->DiaProb)
+        items.push_back({ItemType::Diamond, random.Range(row->DiaMin, row->DiaMax + 1), RelicDef::None});
+    const int prob[] = {row->Rarity_1_Prob, row->Rarity_2_Prob, row->Rarity_3_Prob};
+    const int min[] = {row->Rarity_1_Min, row->Rarity_2_Min, row->Rarity_3_Min};
+    const int max[] = {row->Rarity_1_Max, row->Rarity_2_Max, row->Rarity_3_Max};
+    for (int k = 0; k < 3; ++k) {
+        if (random.Range(0, 100) >= prob[k])
+            continue;
+        isRelicGet = true;
+        const std::vector<const RelicData*> candidates = DataManager::instance()->GetRelicRarityDatas(k + 1);
+        if (candidates.empty()) {
+            Log::Error("OpenBox: no relic of rarity " + std::to_string(k + 1));
+            continue;
+        }
+        const RelicData& pick = *candidates[random.Range(0, static_cast<int>(candidates.size()))];
+        const int count = random.Range(min[k], max[k] + 1);
+        items.push_back(RelicReward(static_cast<RelicDef>(pick.Type), k + 1, count));
+    }
+    SetWidgetActive(panel(), "type_02", isRelicGet);
+    SetWidgetActive(panel(), "type_01", !isRelicGet);
+}
+
+void Popup_OpenBox::Get_OnClick() {
+    Take(1);
+}
+
+void Popup_OpenBox::AdsGet_OnClick() {
+    AdManager::instance()->ShowRewardVideo(AdsType::BoxOpenAds,
+                                           [this](int result) { Take(result == kAdRewarded ? 3 : 0); });
+}
+
+void Popup_OpenBox::Take(int multiplier) {
+    if (multiplier > 0)
+        GrantRewards(items, multiplier);
+    Close();
+    UserDataManager& user = *UserDataManager::instance();
+    if (!user.BossBoxIds().empty()) {
+        UIManager::instance()->SetPopup(UIPopup::BossKill);
+    } else if (stageClear) {
+        GameManager& game = *GameManager::instance();
+        if (user.PlayStage() == static_cast<int>(DataManager::instance()->StageList().size())) {
+            game.StartStage(user.PlayStage(), false);
+            game.StartCreateEnemyWave();
+        } else {
+            game.StartStageMove(user.OpenStage());
+        }
+    }
+}
+
+}  // namespace kunai

@@ -1,0 +1,76 @@
+#include "game/core/data_manager.h"
+#include "game/core/game_manager.h"
+#include "game/hud/input_manager.h"
+#include "game/hud/ui_manager.h"
+#include "game/save/user_data_manager.h"
+#include "game/units/effect_manager.h"
+#include "game/units/unit_manager.h"
+
+namespace kunai {
+namespace {
+
+constexpr double kRestoreNinjaInterval = 0.1;
+// The facing every merged ninja takes.
+constexpr float kMergeFacing = 2;
+
+}  // namespace
+
+void GameManager::CreateNinja() {
+    UnitManager& units = *UnitManager::instance();
+    if (units.CurrentAllyCount() >= DataManager::instance()->GenericData().PlayUnitMaxCount)
+        return;
+    const NinjaData* row =
+        DataManager::instance()->GetNinjaData(UserDataManager::instance()->NinjaHireLevel());
+    if (!row)
+        return;
+    units.CreateNinja(*row);
+    units.SaveLocalData();
+    UIManager::instance()->SetHireNinjaAvailable(false);
+}
+
+// Two ninjas of the highest level have no next row: that pair is refused like a level mismatch.
+bool GameManager::NinjaMerge(AI* selectedAI, AI* targetAI) {
+    UnitManager& units = *UnitManager::instance();
+    if (!units.CanMerge(selectedAI, targetAI)) {
+        units.AutoMergeClear();
+        return false;
+    }
+    auto* selected = static_cast<NinjaObject*>(selectedAI);
+    auto* target = static_cast<NinjaObject*>(targetAI);
+    selected->RemoveEffect(EffectType::Remove);
+    target->RemoveEffect(EffectType::Remove);
+    UIManager::instance()->ReturnHPGauge(selected->sceneObject().id());
+    UIManager::instance()->ReturnHPGauge(target->sceneObject().id());
+    units.RemoveObject(selected);
+    const NinjaData* next = DataManager::instance()->GetNinjaData(target->LV() + 1);
+    target->Initialize(target->ID(), *next, target->CurrentPosition(), kMergeFacing, true);
+    EffectManager::instance()->CreateEffect(&target->sceneObject(), EffectType::PlayerMerge, false, 0);
+    units.SaveLocalData();
+    UIManager& ui = *UIManager::instance();
+    ui.SetHireNinjaAvailable(false);
+    // The merge freed a place: a full gauge hires at once.
+    if (ui.HireSlierValue() >= 1)
+        ui.CreateNormalNinja();
+    InputManager::instance()->ResetSelectedAI();
+    // Every merge frees the automatic merge to choose its next pair.
+    units.AutoMergeClear();
+    return true;
+}
+
+void GameManager::NinjaTrash(AI* selectedAI) {
+    UIManager::instance()->SetPopup(UIPopup::NinjaTrash, {selectedAI});
+}
+
+Sequence GameManager::LoadLocalNinja() {
+    const std::vector<int> levels = UserDataManager::instance()->GetNinja(0);
+    UIManager::instance()->SetHireNinjaAvailable(static_cast<int>(levels.size()) >=
+                                                 DataManager::instance()->GenericData().PlayUnitMaxCount);
+    for (const int level : levels) {
+        co_await WaitGame(kRestoreNinjaInterval);
+        if (const NinjaData* row = DataManager::instance()->GetNinjaData(level))
+            UnitManager::instance()->CreateNinja(*row);
+    }
+    UnitManager::instance()->SaveLocalData();
+}
+
+}  // namespace kunai

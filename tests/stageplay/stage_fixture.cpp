@@ -1,0 +1,90 @@
+#include "stageplay/stage_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace kunai::testing_support {
+
+std::vector<std::string> TwoWaveStage(int max, int minions) {
+    const std::string zeros = "0,0,0,0,0,0,0,0,0";
+    return {"1,1,Stage_1," + std::to_string(max) + ",1," + zeros + "," + std::to_string(minions) + "," +
+                zeros + ",0,2,1.5,0,0",
+            "1,2,Stage_1,1,0," + zeros + ",0," + zeros + ",1,3,1.5,2,190"};
+}
+
+StageFixture::StageFixture() {
+    std::filesystem::copy(std::filesystem::path(KUNAI_SOURCE_DIR) / "assets", assets.path(),
+                          std::filesystem::copy_options::recursive);
+}
+
+StageFixture::~StageFixture() {
+    Quit();
+}
+
+void StageFixture::ReplaceRows(const std::string& table, const std::string& prefix,
+                               const std::vector<std::string>& rows) {
+    const std::filesystem::path file = assets.path() / "Table" / ("Table_" + table + ".csv");
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream kept;
+    std::string line;
+    for (bool header = true; std::getline(in, line); header = false)
+        if (header || line.rfind(prefix, 0) != 0)
+            kept << line << '\n';
+    for (const std::string& row : rows)
+        kept << row << '\n';
+    in.close();
+    std::ofstream(file, std::ios::binary) << kept.str();
+}
+
+void StageFixture::Start() {
+    Launch();
+    ASSERT_TRUE(game && !game->DataBroken());
+    ASSERT_TRUE(TickUntil([&] { return game->Snapshot().loadPhase == LoadPhase::Running; }, 10));
+}
+
+void StageFixture::Launch() {
+    Quit();
+    GameOptions options;
+    options.assetDir = assets.path();
+    options.dataDir = save.path();
+    options.ads = ads;
+    auto device = std::make_unique<ManualDevice>(m_clock);
+    m_device = device.get();
+    options.device = std::move(device);
+    game = std::make_unique<Game>(std::move(options));
+    ASSERT_TRUE(game->started()) << game->startError();
+}
+
+void StageFixture::Quit() {
+    if (!game)
+        return;
+    m_clock = m_device->Now();
+    game->Quit();
+    game.reset();
+    m_device = nullptr;
+}
+
+void StageFixture::WipeSave() {
+    Quit();
+    std::filesystem::remove_all(save.path());
+    std::filesystem::create_directories(save.path());
+}
+
+void StageFixture::Tick(double seconds) {
+    for (long i = std::lround(seconds / kStep); i > 0; --i)
+        game->Tick(kStep);
+}
+
+bool StageFixture::KillOneOnField() {
+    AI* victim = nullptr;
+    units().Enemies().ForEach([&](EnemyObject& enemy) {
+        if (!victim && !enemy.Die())
+            victim = &enemy;
+    });
+    if (!victim)
+        return false;
+    victim->TakeDamage(nullptr, victim->HP());
+    return true;
+}
+
+}  // namespace kunai::testing_support
