@@ -82,7 +82,8 @@ TEST_P(GameScreensTest, StartFightAndUpgradePopupAreRealPictures) {
     EXPECT_GT(Colours(start, 0, 760, 540, 960), 40u);    // hire, upgrade and relic buttons
     EXPECT_GT(Colours(start, 440, 200, 540, 480), 30u);  // side buttons
 
-    std::string hire = "wait 2\n";
+    // Past the stage's opening (the loading cover, then the boss alert), the hire button is free.
+    std::string hire = "wait 6\n";
     for (int i = 0; i < 40; ++i)
         hire += "tap hireButton\nwait 0.1\n";
     SDL_Surface* fight = Shoot("fight", hire, 2);
@@ -91,7 +92,7 @@ TEST_P(GameScreensTest, StartFightAndUpgradePopupAreRealPictures) {
     EXPECT_GT(Changed(start, fight, 60, 300, 440, 700), 4000);
     EXPECT_GT(Changed(start, fight, 0, 570, 140, 610), 50);
 
-    SDL_Surface* upgrade = Shoot("upgrade", "wait 2\ntap enhanceButton\n", 0.5f);
+    SDL_Surface* upgrade = Shoot("upgrade", "wait 6\ntap enhanceButton\n", 0.5f);
     ASSERT_NE(upgrade, nullptr);
     // The window's light cream at its left edge, rows with icons, names and prices.
     const Uint32 window = At(upgrade, 36, 500);
