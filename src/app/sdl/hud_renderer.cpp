@@ -121,6 +121,9 @@ void HudRenderer::DrawImage(const Image& image, const SDL_FRect& rect, float alp
     const HudSurface surface = SurfaceOf(image);
     if (DrawSurface(surface, rect, tint))
         return;
+    // A picture the game has not given yet (a price or reward type) stays empty, not a white tile.
+    if (image.sprite.empty() && tint.r == 255 && tint.g == 255 && tint.b == 255)
+        return;
     const float fill = image.fillAmount();
     const SpriteLook* look = image.sprite.empty() ? nullptr : &m_sprites.Find(image.sprite);
     const bool icon = look && !look->shape.empty();

@@ -31,9 +31,6 @@ constexpr SampleText kTexts[] = {
     {"hireButton/hireCostText", "12,500", "12,500"},
     {"hireLevelUpButton/nextHireLevelText", "Lv.4", "Lv.4"},
     {"hireLevelUpButton/nextHireCostText", "80", "80"},
-    {"itemSkill/0/statusUse/text_UseTime", "7s", "7초"},
-    {"itemSkill/1/statusCoolTime/text_CoolTime", "0:42", "0:42"},
-    {"itemSkill/2/statusLock/text_LockStage", "Stage 5", "스테이지 5"},
     {"Popup_Upgrade/title", "UPGRADE", "강화"},
 };
 
@@ -82,13 +79,6 @@ void FillSampleHud(Hud& hud, bool korean) {
     for (int i = 4; i < 9; ++i)
         if (Image* marker = hud.Find<Image>("stage/waveInfo/" + std::to_string(i)))
             marker->alpha = 0.5f;
-    // The three skills in three states: in use (its time running out), cooling down, locked.
-    Show(hud, "itemSkill/0/statusReady", false);
-    Show(hud, "itemSkill/0/statusUse", true);
-    Show(hud, "itemSkill/1/statusReady", false);
-    Show(hud, "itemSkill/1/statusCoolTime", true);
-    Show(hud, "itemSkill/2/statusReady", false);
-    Show(hud, "itemSkill/2/statusLock", true);
     for (const char* path : {"hireButton/hireNinjaImage", "hireButton/hireNinjaImageSlider"})
         if (Image* picture = hud.Find<Image>(path); picture && picture->sprite.empty())
             picture->sprite = "Image/UI/Character/Ninja_03";
@@ -129,8 +119,6 @@ void AnimateSampleHud(Hud& hud, float time) {
     const float cycle = std::fmod(time / 6, 1.0f);
     if (Image* fill = hud.Find<Image>("hireButton/hireNinjaImageSlider"))
         fill->SetFillAmount(0.3f + 0.7f * cycle);
-    if (Image* cool = hud.Find<Image>("itemSkill/0/statusUse/image_UseTime"))
-        cool->SetFillAmount(1 - cycle);
 }
 
 }  // namespace kunai

@@ -5,12 +5,12 @@
 namespace kunai {
 
 // Sample values for the game's own HUD layout, so that the demo battle shows every part of it
-// populated: counters, wave panel and markers, hire button and gauge, skills in each state, alert
-// dots. Only texts the game left empty are filled, and the loading cover is lifted.
+// populated: counters, wave panel and markers, hire button and gauge, alert dots. Only texts the
+// game left empty are filled, and the loading cover is lifted.
 void FillSampleHud(Hud& hud, bool korean);
 // Fills the upgrade popup's list with sample rows made from its item template.
 void FillSampleUpgradeList(Hud& hud, bool korean);
-// Moves the parts that change with time: the hire gauge and the cool-down fill.
+// Moves the part that changes with time: the hire gauge.
 void AnimateSampleHud(Hud& hud, float time);
 
 }  // namespace kunai
