@@ -33,7 +33,7 @@ struct FieldProjectile {
 };
 
 struct FieldEffect {
-    enum class Kind { Hit, Magic, Explosion, Merge, LevelUp };
+    enum class Kind { Hit, Magic, Explosion, Merge, LevelUp, Spawn };
     Vector3 position;
     Kind kind = Kind::Hit;
     float normalizedTime = 0;

@@ -75,13 +75,15 @@ EffectLook LookOfEffect(std::string_view look) {
     if (Has(look, "Heal"))
         return {FieldEffect::Kind::LevelUp, {120, 240, 130, 255}, 1};
     if (Has(look, "GetGold"))
-        return {FieldEffect::Kind::LevelUp, {255, 210, 70, 255}, 0.8f};
+        return {FieldEffect::Kind::Magic, {255, 210, 70, 255}, 0.8f};
     if (Has(look, "GetDia"))
-        return {FieldEffect::Kind::LevelUp, {110, 220, 255, 255}, 0.8f};
+        return {FieldEffect::Kind::Magic, {110, 220, 255, 255}, 0.8f};
     if (Has(look, "Meteor") || Has(look, "Stun"))
         return {FieldEffect::Kind::Explosion, {255, 170, 60, 255}, 1.5f};
-    if (Has(look, "Create") || Has(look, "Up") || Has(look, "Upgrade"))
-        return {FieldEffect::Kind::LevelUp, {255, 240, 180, 255}, 1};
+    if (Has(look, "Create"))
+        return {FieldEffect::Kind::Spawn, {255, 240, 200, 255}, 1};
+    if (Has(look, "Up") || Has(look, "Upgrade"))
+        return {FieldEffect::Kind::LevelUp, {110, 230, 90, 255}, 1};
     if (Has(look, "Die"))
         return {FieldEffect::Kind::Hit, {230, 230, 240, 255}, 1.3f};
     return {FieldEffect::Kind::Hit, {255, 240, 180, 255}, 1};
