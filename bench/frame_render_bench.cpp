@@ -3,8 +3,10 @@
 #include "app/sdl/demo_scene.h"
 #include "app/sdl/frame_renderer.h"
 #include "app/sdl/offscreen.h"
+#include "app/sdl/sample_hud.h"
 #include "app/sdl/scene_gather.h"
 #include "app/sdl/sdl_context.h"
+#include "game/hud/layout/hud_layout.h"
 #include "platform/engine/world.h"
 
 namespace kunai {
@@ -21,7 +23,12 @@ void BM_RenderFullFieldFrame(benchmark::State& state) {
         return;
     }
     World world;
-    BuildDemoHud(world.hud(), false, state.range(0) != 3);
+    BuildHudLayout(world.hud());
+    FillSampleHud(world.hud(), false);
+    if (state.range(0) != 3) {
+        world.hud().Find(PopupClassName(UIPopup::Enhance))->SetActive(true);
+        FillSampleUpgradeList(world.hud(), false);
+    }
     const Camera& camera = BattlefieldCamera(world);
     FrameRenderer renderer(target.renderer(), world.assetDir());
     renderer.SetDirectTarget(target.surface());
@@ -29,7 +36,7 @@ void BM_RenderFullFieldFrame(benchmark::State& state) {
     for (auto _ : state) {
         time += 1 / 60.0f;
         const FieldScene field = DemoField("forest", time);
-        UpdateDemoHud(world.hud(), time);
+        AnimateSampleHud(world.hud(), time);
         FrameContent content;
         if (state.range(0) < 2) {
             content.camera = &camera;

@@ -32,7 +32,8 @@ TEST(CheckDataTest, SoundTablesPassWithOneSummaryLine) {
     testing::TableFixture fixture;
     const CheckRun run = CheckData(fixture.dir());
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output, "tables 11, rows 63, errors 0\n");
+    EXPECT_EQ(run.output, "tables 11, rows " + std::to_string(63 + testing::TableFixture::LabelRowCount()) +
+                              ", errors 0\n");
 }
 
 TEST(CheckDataTest, BrokenReferencesAndDataErrorsFailNamingTheProblem) {

@@ -4,9 +4,11 @@
 #include <sstream>
 #include <string>
 
+#include "app/console_fixture.h"
 #include "app/headless/console.h"
 #include "game/hud/ui_manager.h"
-#include "app/console_fixture.h"
+#include "platform/engine/hud/graphic_widgets.h"
+#include "platform/engine/hud/hud.h"
 
 namespace kunai {
 namespace {
@@ -80,6 +82,13 @@ TEST_F(ConsoleHudTest, DebugKeysNeedADevelopmentRun) {
     SetUp();
     Run("key G");
     EXPECT_NE(State()["texts"]["getGoldAni/goldBaseText"], gold);
+}
+
+TEST_F(ConsoleHudTest, PopupTitlesAndButtonCaptionsComeFromTheLanguageTable) {
+    Hud& hud = game->world().hud();
+    EXPECT_EQ(hud.Find<Text>("Popup_Upgrade/title")->text, "Upgrades");
+    EXPECT_EQ(hud.Find<Text>("Popup_BossKill/title")->text, "Boss Defeated");
+    EXPECT_EQ(hud.Find<Text>("Popup_NinjaTrash/Ok/label")->text, "OK");
 }
 
 }  // namespace

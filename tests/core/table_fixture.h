@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/core/data_manager.h"
+#include "game/core/language_ids.h"
 #include "platform/engine/world.h"
 
 namespace kunai::testing {
@@ -128,7 +129,8 @@ class TableFixture {
              "ID,KOR,ENG,KOR_Font,ENG_Font\n"
              "48,웨이브,Wave,40,40\n49,보스,Boss,40,40\n50,도망,Escaped,40,40\n51,오프라인,Offline,30,30\n"
              "52,고용,Hire,30,30\n53,새 닌자,New ninja,30,30\n54,새 기술,New skill,30,30\n"
-             "55,버리기,Discard,30,30\n56,인구,Limit,30,30\n57,자동,Auto,30,30\n59,알림,Come back,30,30\n"},
+             "55,버리기,Discard,30,30\n56,인구,Limit,30,30\n57,자동,Auto,30,30\n59,알림,Come back,30,30\n" +
+                 LabelRows()},
             {"StageReward",
              "StageNo,FreeBoxId,GoldMin,GoldMax,DiaProb,DiaMin,DiaMax,Rarity_1_Prob,Rarity_1_Min,Rarity_1_"
              "Max,"
@@ -141,6 +143,20 @@ class TableFixture {
     }
 
     // Stage 1 has two waves on background Stage_2, stages 2 and 3 one wave each (3 on Stage_3).
+    static int LabelRowCount() {
+        int count = 0;
+        for (const int id : kUsedLanguageIds)
+            count += id >= 1000;
+        return count;
+    }
+    // One row for each fixed HUD label the code uses.
+    static std::string LabelRows() {
+        std::string rows;
+        for (const int id : kUsedLanguageIds)
+            if (id >= 1000)
+                rows += std::to_string(id) + ",라벨,Label,30,30\n";
+        return rows;
+    }
     static std::string StageTable() {
         std::string header = "Stage,Wave,Bg,Max";
         for (int i = 1; i <= 10; ++i)

@@ -388,7 +388,18 @@ void BattlefieldView::DrawEffect(const Camera& camera, const FieldEffect& effect
             break;
         case FieldEffect::Kind::LevelUp:
             DrawIcon(m_painter, "arrow-up", {c.x, c.y - u * 0.6f - t * u * 0.5f}, u * 0.35f,
-                     WithAlpha({110, 230, 90, 255}, fade), {255, 255, 255, 255});
+                     WithAlpha(effect.colour, fade), {255, 255, 255, 255});
+            break;
+        case FieldEffect::Kind::Spawn:
+            // A puff of dust on the ground where a unit appears.
+            m_painter.Ring(at.canvas, u * (0.2f + 0.4f * t), u * 0.05f * fade + 1,
+                           WithAlpha(effect.colour, fade));
+            for (int i = 0; i < 5; ++i) {
+                const float a = kTau * i / 5 + 0.4f;
+                m_painter.FillCircle({at.canvas.x + std::cos(a) * u * 0.35f * (0.5f + t),
+                                      at.canvas.y + std::sin(a) * u * 0.12f * (0.5f + t) - t * u * 0.2f},
+                                     u * 0.09f * fade + 1, WithAlpha({235, 230, 220, 255}, fade * 0.8f));
+            }
             break;
     }
 }

@@ -4,10 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/hud/button.h"
-#include "platform/engine/hud/graphic_widgets.h"
-#include "platform/engine/hud/list_container.h"
-
 namespace kunai {
 namespace {
 
@@ -31,44 +27,6 @@ ModelLook Look(const char* shape, const char* body, const char* accent, float si
     look.cue = cue;
     look.badge = badge;
     return look;
-}
-
-Color Hex(unsigned rgb, float a = 1) {
-    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, a};
-}
-
-template <class T>
-T& Place(Widget& parent, const char* name, float x, float y, float w, float h) {
-    T& widget = parent.Add<T>(name);
-    widget.position = {x, y};
-    widget.size = {w, h};
-    return widget;
-}
-
-Text& Label(Widget& parent, const char* name, const std::string& value, float x, float y, float w, float h,
-            int size, unsigned colour = 0xFFFFFF, TextAlignment align = TextAlignment::Center) {
-    Text& text = Place<Text>(parent, name, x, y, w, h);
-    text.text = value;
-    text.fontSize = size;
-    text.color = Hex(colour);
-    text.alignment = align;
-    return text;
-}
-
-Image& Picture(Widget& parent, const char* name, const char* sprite, float x, float y, float w, float h,
-               unsigned tint = 0xFFFFFF, float alpha = 1) {
-    Image& image = Place<Image>(parent, name, x, y, w, h);
-    image.sprite = sprite;
-    image.tint = Hex(tint, alpha);
-    return image;
-}
-
-Button& MenuButton(Widget& parent, const char* name, const char* sprite, float x, float y, float w, float h,
-                   unsigned tint) {
-    Button& button = Place<Button>(parent, name, x, y, w, h);
-    button.sprite = sprite;
-    button.tint = Hex(tint);
-    return button;
 }
 
 }  // namespace
@@ -168,129 +126,6 @@ FieldScene DemoField(const std::string& theme, float time) {
     impact.size = 1.5f;
     scene.effects.push_back(impact);
     return scene;
-}
-
-void BuildDemoHud(Hud& hud, bool korean, bool withPopup) {
-    Canvas& canvas = hud.canvas();
-    auto text = [korean](const char* en, const char* ko) { return std::string(korean ? ko : en); };
-
-    Widget& top = Place<Widget>(canvas, "TopPanel", 0, 0, 720, 150);
-    Picture(top, "GoldBack", "", 20, 22, 230, 58, 0x2B2140, 0.8f);
-    Picture(top, "GoldIcon", "Image/UI/Icon_Gold", 14, 16, 70, 70);
-    Label(top, "txt_Gold", "1,284,500", 86, 22, 160, 58, 30, 0xFFE27A);
-    Picture(top, "DiaBack", "", 270, 22, 190, 58, 0x2B2140, 0.8f);
-    Picture(top, "DiaIcon", "Image/UI/Icon_Dia", 264, 16, 70, 70);
-    Label(top, "txt_Dia", "3,250", 332, 22, 120, 58, 30, 0x9BE8FF);
-    Picture(top, "StageBack", "", 480, 16, 222, 120, 0x3A2E5C, 0.92f);
-    Label(top, "txt_Stage", text("STAGE 12", "스테이지 12"), 480, 30, 222, 40, 30, 0xFFFFFF);
-    Label(top, "txt_Wave", text("Wave 3/5", "웨이브 3/5"), 480, 70, 222, 34, 24, 0xFFD166);
-    Slider& waveGauge = Place<Slider>(top, "sld_Wave", 500, 104, 182, 20);
-    waveGauge.fillColor = Hex(0xFF7A59);
-    waveGauge.SetValue(0.6f);
-    Label(top, "txt_Enemy", text("Enemies 7", "남은 적 7"), 20, 96, 300, 40, 24, 0xFFFFFF,
-          TextAlignment::Left);
-
-    Widget& skills = Place<Widget>(canvas, "Skills", 600, 300, 100, 400);
-    static const char* kSkillSprites[] = {"Image/UI/Skill_Rage_Sword", "Image/UI/Skill_Acc_Boot",
-                                          "Image/UI/Skill_Meteor_Star"};
-    static const unsigned kSkillTints[] = {0xE2574C, 0x4FA3E0, 0xF29B38};
-    for (int i = 0; i < 3; ++i) {
-        const std::string name = "Item_Skill" + std::to_string(i);
-        Button& skill =
-            MenuButton(skills, name.c_str(), kSkillSprites[i], 0, i * 118.0f, 96, 104, kSkillTints[i]);
-        if (i == 1) {
-            Image& cool = Picture(skill, "img_Cool", "", 8, 6, 80, 80, 0x000000, 0.45f);
-            cool.fillDirection = FillDirection::Radial;
-            cool.SetFillAmount(0.65f);
-            Label(skill, "txt_Cool", "0:42", 0, 26, 96, 40, 26, 0xFFFFFF);
-        }
-        if (i == 2)
-            Picture(skill, "lock", "Image/UI/Icon_Lock", 56, 58, 44, 44);
-    }
-    Image& trash = Picture(canvas, "Trash", "", 20, 900, 84, 84, 0x6C7290, 0.9f);
-    trash.layer = "Trash";
-    Label(trash, "txt_Trash", text("Trash", "버리기"), 0, 0, 84, 84, 20, 0xFFFFFF);
-
-    Widget& bottom = Place<Widget>(canvas, "BottomPanel", 0, 1000, 720, 280);
-    Picture(bottom, "Back", "", -20, 0, 760, 300, 0x3A2E5C);
-    Label(bottom, "txt_Count", text("Ninjas 30/40", "닌자 30/40"), 40, 26, 300, 36, 24, 0xFFFFFF,
-          TextAlignment::Left);
-    Button& hire = MenuButton(bottom, "btn_Hire", "", 200, 60, 320, 120, 0x59C25B);
-    Label(hire, "txt_Hire", text("HIRE", "고용"), 0, 10, 320, 50, 38, 0xFFFFFF);
-    Picture(hire, "CostIcon", "Image/UI/Icon_Gold", 92, 62, 40, 40);
-    Label(hire, "txt_Cost", "12,500", 134, 62, 120, 40, 26, 0xFFF3B0, TextAlignment::Left);
-    Slider& gauge = Place<Slider>(bottom, "sld_Hire", 200, 190, 320, 26);
-    gauge.fillColor = Hex(0x7CE0FF);
-    gauge.SetValue(0.45f);
-    struct Menu {
-        const char* name;
-        const char* sprite;
-        unsigned tint;
-        const char* en;
-        const char* ko;
-        bool alert;
-    };
-    static const Menu kMenus[] = {{"btn_Upgrade", "Image/UI/Icon_Upgrade", 0x4F8FE0, "Upgrade", "강화", true},
-                                  {"btn_Relic", "Image/UI/Icon_Relic", 0x9B6BE0, "Relic", "유물", false},
-                                  {"btn_Shop", "Image/UI/Icon_Box", 0xF0A23C, "Shop", "상점", true},
-                                  {"btn_Map", "Image/UI/Icon_Scroll", 0x49B89A, "Map", "지도", false}};
-    for (int i = 0; i < 4; ++i) {
-        const float x = i < 2 ? 20 + i * 90.0f : 540 + (i - 2) * 90.0f;
-        Button& menu = MenuButton(bottom, kMenus[i].name, kMenus[i].sprite, x, 70, 84, 90, kMenus[i].tint);
-        Label(bottom, (std::string("txt_") + kMenus[i].name).c_str(), text(kMenus[i].en, kMenus[i].ko),
-              x - 10, 166, 104, 32, 22, 0xFFFFFF);
-        if (kMenus[i].alert)
-            Picture(menu, "Alert", "", 62, -10, 32, 32);
-    }
-
-    if (!withPopup)
-        return;
-    Widget& popup = Place<Widget>(canvas, "Popup_Upgrade", 0, 0, 720, 1280);
-    Picture(popup, "Dim", "", 0, 0, 720, 1280, 0x000000, 0.5f).raycastTarget = true;
-    Picture(popup, "Window", "", 60, 260, 600, 700, 0xFFF4E0);
-    Picture(popup, "TitleBar", "", 150, 232, 420, 80, 0xE0664C);
-    Label(popup, "txt_Title", text("UPGRADE", "강화"), 150, 236, 420, 64, 40, 0xFFFFFF);
-    Button& close = MenuButton(popup, "buttonClose", "", 590, 240, 70, 70, 0xE24B4B);
-    Label(close, "txt_X", "X", 0, 0, 70, 62, 34, 0xFFFFFF);
-    ListContainer& list = Place<ListContainer>(popup, "itemList", 90, 340, 540, 590);
-    list.itemSize = {540, 130};
-    list.spacing = 14;
-    struct Row {
-        const char* sprite;
-        const char* en;
-        const char* ko;
-        const char* price;
-        bool enabled;
-    };
-    static const Row kRows[] = {
-        {"Image/UI/Icon_Sword", "Melee damage +10%", "근접 공격력 +10%", "1,200", true},
-        {"Image/UI/Icon_Bow", "Ranged damage +10%", "원거리 공격력 +10%", "1,800", true},
-        {"Image/UI/Icon_Staff", "Magic damage +10%", "마법 공격력 +10%", "2,400", false},
-        {"Image/UI/Icon_Heart", "Ninja HP +15%", "닌자 체력 +15%", "900", true},
-        {"Image/UI/Icon_Speed", "Move speed +5%", "이동 속도 +5%", "3,000", false}};
-    for (int i = 0; i < 5; ++i) {
-        auto item = std::make_unique<Widget>("Item_Upgrade");
-        item->size = {540, 130};
-        Picture(*item, "Back", "", 0, 0, 540, 130, 0xFFFFFF);
-        Picture(*item, "Icon", kRows[i].sprite, 16, 18, 94, 94, 0xFFFFFF);
-        Label(*item, "txt_Name", text(kRows[i].en, kRows[i].ko), 124, 18, 260, 44, 26, 0x3A2E5C,
-              TextAlignment::Left);
-        Label(*item, "txt_Level", "Lv." + std::to_string(3 + i * 2), 124, 66, 200, 40, 24, 0x8A7FA8,
-              TextAlignment::Left);
-        Button& buy =
-            MenuButton(*item, "btn_Buy", "", 392, 26, 132, 80, kRows[i].enabled ? 0x59C25B : 0x9A9A9A);
-        buy.interactable = kRows[i].enabled;
-        Picture(buy, "Icon", "Image/UI/Icon_Dia", 8, 14, 44, 44);
-        Label(buy, "txt_Price", kRows[i].price, 50, 10, 78, 50, 24, 0xFFFFFF);
-        list.AddItem(std::move(item));
-    }
-}
-
-void UpdateDemoHud(Hud& hud, float time) {
-    if (Slider* gauge = hud.Find<Slider>("BottomPanel/sld_Hire"))
-        gauge->SetValue(Cycle(time, 6, 0.45f));
-    if (Image* cool = hud.Find<Image>("Skills/Item_Skill1/img_Cool"))
-        cool->SetFillAmount(1 - Cycle(time, 30, 0.35f));
 }
 
 }  // namespace kunai

@@ -19,6 +19,7 @@ struct FieldFigure {
     float normalizedTime = 0;  // progress through the clip, 0..1
     SDL_Color tint{255, 255, 255, 255};
     float hpFraction = 1;
+    bool ownBar = true;  // false while the HUD floats a hit-point bar over the unit
     bool facingLeft = false;
     bool held = false;  // being dragged by the player
 };
@@ -32,7 +33,7 @@ struct FieldProjectile {
 };
 
 struct FieldEffect {
-    enum class Kind { Hit, Magic, Explosion, Merge, LevelUp };
+    enum class Kind { Hit, Magic, Explosion, Merge, LevelUp, Spawn };
     Vector3 position;
     Kind kind = Kind::Hit;
     float normalizedTime = 0;

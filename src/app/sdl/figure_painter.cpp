@@ -326,7 +326,7 @@ void DrawFigure(Painter& p, TextRenderer& text, const FieldFigure& figure, const
     if (pose == Pose::Stunned)
         Stars(p, f.P(0, boss || look.shape == "enemy" ? 0.9f : 1.0f), f.height * 0.28f, t);
     const bool monster = boss || look.shape == "enemy";
-    if (pose != Pose::Die && (monster || figure.hpFraction < 1) && look.shape != "runner") {
+    if (figure.ownBar && pose != Pose::Die && (monster || figure.hpFraction < 1) && look.shape != "runner") {
         const SDL_FPoint top = f.P(0, monster ? 1.05f : 1.0f);
         const float width = std::clamp(f.height * 0.75f, 44.0f, 160.0f);
         ui_style::Gauge(p, {top.x - width * 0.5f, top.y - 7, width, 12}, figure.hpFraction,

@@ -5,6 +5,7 @@
 
 #include "app/sdl/icons.h"
 #include "app/sdl/ui_style.h"
+#include "app/sdl/video_screen.h"
 
 namespace kunai {
 
@@ -30,6 +31,8 @@ void FrameRenderer::Render(const FrameContent& content, int width, int height) {
             m_field.Draw(*content.camera, *content.field, content.time);
         if (content.hud)
             m_hud.Draw(*content.hud);
+        if (content.videoSecondsLeft)
+            VideoScreen::Draw(m_painter, m_text, *content.videoSecondsLeft, content.time, content.korean);
     }
     m_painter.PopClip();
 }

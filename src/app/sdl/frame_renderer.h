@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/sdl/battlefield_view.h"
@@ -14,13 +15,17 @@
 
 namespace kunai {
 
-// What one frame shows: the battlefield, the HUD over it, or an error screen instead of both.
+// What one frame shows: the battlefield, the HUD over it and a video over both, or an error screen
+// instead.
 struct FrameContent {
     const Camera* camera = nullptr;
     const FieldScene* field = nullptr;
     Hud* hud = nullptr;
     std::string error;
     float time = 0;
+    // Seconds to the reward while a rewarded video plays over everything.
+    std::optional<double> videoSecondsLeft;
+    bool korean = false;
 };
 
 // Draws a whole frame into a renderer of `width` × `height` pixels: the canvas fitted and centred,

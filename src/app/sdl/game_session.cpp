@@ -4,9 +4,14 @@
 #include <fstream>
 
 #include "app/sdl/demo_scene.h"
+#include "app/sdl/sample_hud.h"
 #include "app/sdl/scene_gather.h"
 #include "app/sdl/stage_look.h"
+#include "app/sdl/video_screen.h"
+#include "game/hud/layout/hud_layout.h"
+#include "game/hud/ui_manager.h"
 #include "platform/engine/log.h"
+#include "platform/services/local_ad_network.h"
 
 namespace kunai {
 
@@ -35,6 +40,7 @@ GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme
     gameOptions.seed = options.seed;
     gameOptions.assetDir = options.assetDir;
     gameOptions.dataDir = options.dataDir;
+    gameOptions.ads = options.ads;
     gameOptions.device = MakeSystemDevice(options.language);
     gameOptions.dev = options.dev;
     m_game = std::make_unique<Game>(std::move(gameOptions));
@@ -42,10 +48,8 @@ GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme
         m_error = m_game->startError();
         return;
     }
-    if (m_demoTheme) {
-        m_demoHud = std::make_unique<Hud>();
-        BuildDemoHud(*m_demoHud, m_game->world().device().SystemLanguage() == "ko", options.popup);
-    }
+    m_korean = m_game->world().device().SystemLanguage() == "ko";
+    m_demoPopupPending = m_demoTheme && options.popup;
     m_assetDir = options.assetDir;
 }
 
@@ -53,6 +57,22 @@ GameSession::~GameSession() {
     if (m_game)
         m_game->Quit();
     m_game.reset();
+}
+
+void GameSession::ShowDemoHud() {
+    Hud& hud = m_game->world().hud();
+    // The stage flow under the demo may cover the field or reset texts: keep the samples up.
+    FillSampleHud(hud, m_korean);
+    AnimateSampleHud(hud, GameSeconds());
+    Widget* panel = hud.Find(PopupClassName(UIPopup::Enhance));
+    if (!m_demoPopupPending || !panel)
+        return;
+    m_demoPopupPending = false;
+    if (UIManager::IsInstance())
+        UIManager::instance()->SetPopup(UIPopup::Enhance);
+    else
+        panel->SetActive(true);
+    FillSampleUpgradeList(hud, m_korean);
 }
 
 float GameSession::GameSeconds() const {
@@ -69,8 +89,8 @@ void GameSession::Tick(float scaledDelta, float realDelta) {
 void GameSession::Refresh() {
     if (!running())
         return;
-    if (m_demoHud)
-        UpdateDemoHud(*m_demoHud, GameSeconds());
+    if (m_demoTheme)
+        ShowDemoHud();
     // Broken tables leave the game without its data: show why rather than an empty field.
     if (m_game->DataBroken()) {
         const std::vector<std::string> errors = m_game->DataErrors();
@@ -91,13 +111,31 @@ FrameContent GameSession::Content() {
         m_field = DemoField(*m_demoTheme, content.time);
     } else {
         m_field.figures.clear();
+        m_field.projectiles.clear();
+        m_field.effects.clear();
         GatherStage(m_field, m_assetDir, m_stagePath);
         GatherFigures(world, m_field);
     }
     content.camera = &BattlefieldCamera(world);
     content.field = &m_field;
-    content.hud = m_demoHud ? m_demoHud.get() : &world.hud();
+    content.hud = &world.hud();
+    content.korean = m_korean;
+    if (const LocalAdNetwork* ads = VideoNetwork(); ads && ads->IsVideoShowing())
+        content.videoSecondsLeft = ads->VideoSecondsLeft();
     return content;
+}
+
+LocalAdNetwork* GameSession::VideoNetwork() {
+    return running() ? m_game->world().scene().FindComponent<LocalAdNetwork>() : nullptr;
+}
+
+bool GameSession::VideoPointer(PointerEvent::Kind kind, SDL_FPoint canvas) {
+    LocalAdNetwork* ads = VideoNetwork();
+    if (!ads || !ads->IsVideoShowing())
+        return false;
+    if (kind == PointerEvent::Kind::Up && VideoScreen::HitsClose(canvas))
+        ads->CloseVideo();
+    return true;
 }
 
 }  // namespace kunai

@@ -6,14 +6,17 @@
 #include "app/headless/options.h"
 #include "app/sdl/field_scene.h"
 #include "app/sdl/frame_renderer.h"
+#include "app/sdl/pointer_input.h"
 #include "game/core/game.h"
 #include "platform/engine/hud/hud.h"
 
 namespace kunai {
 
+class LocalAdNetwork;
+
 // The game as the window front end runs it: built from the command line, or not at all when its save
 // folder is unusable; broken game data turns into the error screen's message. In demo mode the field shows
-// the demo battle and the HUD the demo layout.
+// the demo battle under the game's HUD filled with sample values.
 class GameSession {
   public:
     explicit GameSession(const Options& options);
@@ -30,15 +33,21 @@ class GameSession {
     bool running() const { return m_game && m_game->started() && m_error.empty(); }
     // Gathers what the frame shows; valid until the next call.
     FrameContent Content();
+    // While a rewarded video plays it takes every touch: a tap on its close button ends it. True when
+    // the video took the event.
+    bool VideoPointer(PointerEvent::Kind kind, SDL_FPoint canvas);
 
   private:
     float GameSeconds() const;
+    LocalAdNetwork* VideoNetwork();
+    // The game's HUD with sample values over the demo battle, and the upgrade list once asked for.
+    void ShowDemoHud();
 
     std::unique_ptr<Game> m_game;
     std::string m_error;
     std::optional<std::string> m_demoTheme;
-    // The demo's own HUD, kept apart from the game's so that the game's layout stays intact.
-    std::unique_ptr<Hud> m_demoHud;
+    bool m_korean = false;
+    bool m_demoPopupPending = false;
     FieldScene m_field;
     std::filesystem::path m_assetDir;
     std::string m_stagePath;

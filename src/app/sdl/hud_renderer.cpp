@@ -5,6 +5,7 @@
 
 #include "app/sdl/canvas_fit.h"
 #include "app/sdl/colour.h"
+#include "app/sdl/hud_look.h"
 #include "app/sdl/icons.h"
 #include "app/sdl/ui_style.h"
 #include "platform/engine/hud/button.h"
@@ -29,31 +30,30 @@ float Luminance(Color c) {
     return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
 }
 
-// Marks of something new or affordable: "shopAlert", "upgradeAlert", "stageNew", "newNotice", ….
-bool IsAlertDot(const Widget& widget) {
-    const std::string& name = widget.name();
-    return name.ends_with("Alert") || name.ends_with("alert") || name.ends_with("New") ||
-           name.starts_with("new");
+SDL_FPoint Centre(const SDL_FRect& r) {
+    return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
 }
 
-bool Contains(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
+bool HasText(const Widget& widget) {
+    for (std::size_t i = 0; i < widget.childCount(); ++i)
+        if (const Widget& child = widget.child(i); child.kind() == WidgetKind::Text && child.activeSelf() &&
+                                                   !static_cast<const Text&>(child).text.empty())
+            return true;
+    return false;
 }
 
-// A button the layout leaves white takes the game's colour for what it does: red to close or
-// refuse, green to buy, hire or take, blue for everything else.
-SDL_Color ButtonFace(const Button& button, SDL_Color tint) {
-    if (tint.r != 255 || tint.g != 255 || tint.b != 255)
-        return tint;
-    const std::string& name = button.name();
-    SDL_Color face{79, 143, 224, tint.a};
-    if (Contains(name, "lose") || name == "No")
-        face = {226, 75, 75, tint.a};
-    else if (Contains(name, "hire") || Contains(name, "uy") || Contains(name, "Get") || name == "Ok" ||
-             Contains(name, "Open") || Contains(name, "Reward") || Contains(name, "pgrade") ||
-             name == "Ready")
-        face = {89, 194, 91, tint.a};
-    return face;
+constexpr SDL_Color kInk{70, 52, 96, 255};
+
+// Whether a text sits on a popup's window, a list card or a slot, with no other button between.
+bool OnLightSurface(const Widget& text) {
+    for (const Widget* up = text.parent(); up; up = up->parent()) {
+        if (up->kind() == WidgetKind::Button)
+            return static_cast<const Button*>(up)->sprite.ends_with("_slot");
+        const HudSurface surface = SurfaceOf(*up);
+        if (surface == HudSurface::PopupWindow || surface == HudSurface::ListCard)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -85,8 +85,16 @@ void HudRenderer::DrawWidget(const Widget& widget, float alpha) {
                             ToSdl(slider.backgroundColor, alpha));
             break;
         }
-        case WidgetKind::Canvas:
         case WidgetKind::Panel:
+            if (SurfaceOf(widget) == HudSurface::ListCard) {
+                // Rows are many and scroll: a rim and a face, without the window's soft shadow.
+                m_painter.FillRoundedRect({rect.x + 3, rect.y + 3, rect.w - 6, rect.h - 6}, 17,
+                                          WithAlpha({255, 255, 255, 255}, alpha),
+                                          WithAlpha({246, 242, 236, 255}, alpha));
+                m_painter.RoundedOutline(rect, 20, 3, WithAlpha({205, 190, 175, 255}, alpha));
+            }
+            break;
+        case WidgetKind::Canvas:
         case WidgetKind::List:
             break;
     }
@@ -110,15 +118,23 @@ void HudRenderer::DrawSpriteIcon(const std::string& sprite, const SDL_FRect& rec
 
 void HudRenderer::DrawImage(const Image& image, const SDL_FRect& rect, float alpha) {
     const SDL_Color tint = ToSdl(image.tint, alpha);
-    if (IsAlertDot(image)) {
-        ui_style::AlertDot(m_painter, {rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f},
-                           std::max(8.0f, std::min(rect.w, rect.h) * 0.5f - 3));
+    const HudSurface surface = SurfaceOf(image);
+    if (DrawSurface(surface, rect, tint))
         return;
-    }
+    // A picture the game has not given yet (a price or reward type) stays empty, not a white tile.
+    if (image.sprite.empty() && tint.r == 255 && tint.g == 255 && tint.b == 255)
+        return;
     const float fill = image.fillAmount();
+    const SpriteLook* look = image.sprite.empty() ? nullptr : &m_sprites.Find(image.sprite);
+    const bool icon = look && !look->shape.empty();
     if (image.fillDirection == FillDirection::Radial) {
-        m_painter.FillPie({rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f}, std::min(rect.w, rect.h) * 0.5f,
-                          0, fill, tint);
+        // A running time: a dark disc, the part left in the icon's colour, the icon on top.
+        const SDL_FPoint c = Centre(rect);
+        const float radius = std::min(rect.w, rect.h) * 0.5f;
+        m_painter.FillCircle(c, radius, WithAlpha({40, 30, 55, 255}, alpha * 0.8f));
+        m_painter.FillPie(c, radius - 4, 0, fill, icon ? WithAlpha(Shade(look->colour, 0.9f), alpha) : tint);
+        if (icon)
+            DrawSpriteIcon(image.sprite, rect, tint);
         return;
     }
     SDL_FRect shown = rect;
@@ -143,54 +159,158 @@ void HudRenderer::DrawImage(const Image& image, const SDL_FRect& rect, float alp
     }
     if (shown.w <= 0.5f || shown.h <= 0.5f)
         return;
-    const SpriteLook* look = image.sprite.empty() ? nullptr : &m_sprites.Find(image.sprite);
-    if (look && !look->shape.empty()) {
-        DrawSpriteIcon(image.sprite, rect, tint);
-        return;
-    }
-    // A plain image is a surface: big ones are panels, thin ones bars, the rest rounded tiles.
     const bool filled = image.fillDirection != FillDirection::None;
-    if (filled) {
+    // A skill's cooling and locked states sit on a dark disc, as its ready button does on its face.
+    if (icon && image.parent() && image.parent()->name().starts_with("status"))
+        m_painter.FillCircle(Centre(rect), std::min(rect.w, rect.h) * 0.5f,
+                             WithAlpha({50, 40, 70, 255}, alpha * 0.85f));
+    if (filled)
         m_painter.PushClip(shown);
-        m_painter.FillRoundedRect(rect, std::min(rect.h, rect.w) * 0.5f, Shade(tint, 1.2f),
+    if (icon)
+        DrawSpriteIcon(image.sprite, rect, tint);
+    else if (filled)
+        m_painter.FillRoundedRect(rect, std::min(rect.h, rect.w) * 0.2f, Shade(tint, 1.2f),
                                   Shade(tint, 0.85f));
-        m_painter.PopClip();
-    } else if (rect.w >= kCanvasWidth && rect.h >= kCanvasHeight) {
-        // Covers and dimming behind popups fill the screen edge to edge.
-        m_painter.FillRect(rect, tint);
-    } else if (tint.a < 250) {
+    else if (tint.a < 250)
         // See-through surfaces (counter backs, overlays) are flat, with no shadow.
         m_painter.FillRoundedRect(rect, std::min(rect.w, rect.h) * 0.3f, tint);
-    } else if (rect.w >= 160 && rect.h >= 100) {
+    else if (rect.w >= 160 && rect.h >= 100)
         ui_style::Panel(m_painter, rect, tint, 26);
-    } else {
-        const float radius = std::min({rect.w, rect.h}) * 0.3f;
-        m_painter.FillRoundedRect(rect, radius, Shade(tint, 1.1f), Shade(tint, 0.92f));
+    else
+        m_painter.FillRoundedRect(rect, std::min(rect.w, rect.h) * 0.3f, Shade(tint, 1.1f),
+                                  Shade(tint, 0.92f));
+    if (filled)
+        m_painter.PopClip();
+}
+
+bool HudRenderer::DrawSurface(HudSurface surface, const SDL_FRect& rect, SDL_Color tint) {
+    const float a = tint.a / 255.0f;
+    switch (surface) {
+        case HudSurface::Plain:
+        case HudSurface::ListCard:
+            return false;
+        case HudSurface::Screen:
+            m_painter.FillRect(rect, tint);
+            return true;
+        case HudSurface::LoadingCover:
+            m_painter.FillGradient(rect, Mix(tint, {70, 50, 110, tint.a}, 0.5f), tint);
+            return true;
+        case HudSurface::AlertDot:
+            ui_style::AlertDot(m_painter, Centre(rect), std::max(8.0f, std::min(rect.w, rect.h) * 0.5f - 3));
+            return true;
+        case HudSurface::PopupWindow:
+            ui_style::Panel(m_painter, rect, WithAlpha(ui_style::kPanel, a), 30);
+            return true;
+        case HudSurface::PopupTitle:
+            break;
+        case HudSurface::DarkPanel:
+            m_painter.FillRect({rect.x, rect.y, rect.w, 6}, WithAlpha({30, 22, 45, 255}, a));
+            m_painter.FillGradient({rect.x, rect.y + 6, rect.w, rect.h - 6}, WithAlpha({78, 62, 120, 255}, a),
+                                   WithAlpha({44, 34, 72, 255}, a));
+            return true;
+        case HudSurface::WavePanel:
+            m_painter.SoftShadow(rect, 24, 8, 0.3f);
+            m_painter.FillRoundedRect(rect, 24, WithAlpha({40, 30, 66, 255}, a * 0.85f));
+            m_painter.RoundedOutline(rect, 24, 3, WithAlpha({255, 255, 255, 255}, a * 0.35f));
+            return true;
+        case HudSurface::Banner:
+            m_painter.FillGradient({rect.x, rect.y + 8, rect.w, rect.h - 16},
+                                   WithAlpha({230, 80, 60, 255}, a * 0.92f),
+                                   WithAlpha({160, 40, 50, 255}, a * 0.92f));
+            m_painter.FillRect({rect.x, rect.y + 4, rect.w, 4}, WithAlpha({255, 210, 90, 255}, a));
+            m_painter.FillRect({rect.x, rect.y + rect.h - 8, rect.w, 4}, WithAlpha({255, 210, 90, 255}, a));
+            return true;
+        case HudSurface::GaugeBack:
+            m_painter.FillRoundedRect(rect, rect.h * 0.5f, WithAlpha({30, 22, 40, 255}, a * 0.85f));
+            return true;
+        case HudSurface::Unavailable:
+            m_painter.FillRoundedRect(rect, std::min(rect.h * 0.3f, 24.0f),
+                                      WithAlpha({40, 40, 50, 255}, a * 0.6f));
+            return true;
+        case HudSurface::Hint: {
+            // See-through, so that the ninjas it points at show under it.
+            const SDL_Color bubble = WithAlpha({255, 236, 140, 255}, a * 0.72f);
+            m_painter.FillRoundedRect(rect, 20, bubble);
+            m_painter.RoundedOutline(rect, 20, 3, WithAlpha({240, 150, 50, 255}, a));
+            const SDL_FPoint tip{rect.x + rect.w * 0.5f, rect.y + rect.h + 22};
+            m_painter.Triangle({tip.x - 22, rect.y + rect.h - 1}, {tip.x + 22, rect.y + rect.h - 1}, tip,
+                               bubble);
+            DrawIcon(m_painter, "arrow-up", Centre(rect), std::min(rect.w, rect.h) * 0.5f,
+                     WithAlpha({240, 120, 40, 255}, a), {255, 255, 255, 255});
+            return true;
+        }
+        case HudSurface::MaxBadge: {
+            m_painter.FillRoundedRect(rect, 20, WithAlpha({30, 22, 40, 255}, a * 0.7f));
+            TextStyle style;
+            style.size = rect.h * 0.35f;
+            style.colour = WithAlpha({255, 214, 80, 255}, a);
+            style.outline = 3;
+            m_text.Draw("MAX", Centre(rect), style);
+            return true;
+        }
+        case HudSurface::Trash: {
+            const float radius = std::min(rect.w, rect.h) * 0.5f;
+            m_painter.FillCircle({rect.x + radius, rect.y + radius + 4}, radius,
+                                 WithAlpha({0, 0, 0, 255}, a * 0.3f));
+            m_painter.FillEllipse(Centre(rect), radius, radius, WithAlpha({240, 95, 85, 255}, a),
+                                  WithAlpha({180, 50, 50, 255}, a));
+            DrawIcon(m_painter, "bin", Centre(rect), radius, WithAlpha({250, 250, 250, 255}, a),
+                     {255, 255, 255, 255});
+            return true;
+        }
     }
+    return false;
 }
 
 void HudRenderer::DrawButton(const Button& button, const SDL_FRect& rect, float alpha) {
+    // A tutorial hint that takes touches is still drawn as its bubble.
+    if (SurfaceOf(button) == HudSurface::Hint &&
+        DrawSurface(HudSurface::Hint, rect, ToSdl(button.tint, alpha)))
+        return;
     const SDL_Color tint = ButtonFace(button, ToSdl(button.tint, alpha));
-    ui_style::Button(m_painter, rect, tint, button.pressed(), button.interactable);
-    if (!button.sprite.empty()) {
-        const float depth = std::clamp(rect.h * 0.08f, 3.0f, 8.0f);
-        const float sink = button.pressed() ? depth * 0.75f : 0;
-        const float side = std::min(rect.w, rect.h - depth) * 0.78f;
-        const SDL_FRect icon{rect.x + (rect.w - side) * 0.5f, rect.y + sink + (rect.h - depth - side) * 0.5f,
-                             side, side};
-        if (!m_sprites.Find(button.sprite).shape.empty())
-            DrawSpriteIcon(button.sprite, icon, {255, 255, 255, static_cast<Uint8>(255 * alpha)});
+    const bool round = IsRoundButton(button);
+    ui_style::Button(m_painter, rect, tint, button.pressed(), button.interactable,
+                     round ? std::min(rect.w, rect.h) * 0.5f : 0);
+    if (button.sprite.empty() || m_sprites.Find(button.sprite).shape.empty())
+        return;
+    const float depth = std::clamp(rect.h * 0.08f, 3.0f, 8.0f);
+    const float sink = button.pressed() ? depth * 0.75f : 0;
+    const SDL_Color white{255, 255, 255, static_cast<Uint8>(255 * alpha)};
+    if (HasText(button)) {
+        // A labelled button carries its icon small at the left, clear of the label.
+        const float side = (rect.h - depth) * 0.5f;
+        DrawSpriteIcon(button.sprite,
+                       {rect.x + 10, rect.y + sink + (rect.h - depth - side) * 0.5f, side, side}, white);
+        return;
     }
+    const float side = std::min(rect.w, rect.h - depth) * (round ? 0.62f : 0.78f);
+    DrawSpriteIcon(
+        button.sprite,
+        {rect.x + (rect.w - side) * 0.5f, rect.y + sink + (rect.h - depth - side) * 0.5f, side, side}, white);
 }
 
 void HudRenderer::DrawText(const Text& text, const SDL_FRect& rect, float alpha) {
     if (text.text.empty())
         return;
+    const bool title =
+        text.name() == "title" && text.parent() && SurfaceOf(*text.parent()) == HudSurface::PopupWindow;
+    if (title) {
+        TextStyle measure;
+        measure.size = static_cast<float>(text.fontSize);
+        const float width = std::min(rect.w * 0.7f, m_text.Measure(text.text, measure) + 120);
+        const SDL_FRect ribbon{rect.x + (rect.w - width) * 0.5f, rect.y - 30, width, rect.h + 20};
+        ui_style::Button(m_painter, ribbon, WithAlpha({224, 102, 76, 255}, alpha), false);
+    }
     TextStyle style;
     style.size = static_cast<float>(text.fontSize);
     style.colour = ToSdl(text.color, alpha);
     style.bold = true;
     style.outline = Luminance(text.color) > 0.6f ? std::max(1.5f, style.size * 0.08f) : 0;
+    if (!title && OnLightSurface(text) && Luminance(text.color) > 0.95f) {
+        // White text the layout leaves on a popup's light window reads in the window's ink.
+        style.colour = WithAlpha(kInk, alpha);
+        style.outline = 0;
+    }
     float x = rect.x + rect.w * 0.5f;
     style.align = TextAlign::Center;
     if (text.alignment == TextAlignment::Left) {

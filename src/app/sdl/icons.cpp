@@ -169,6 +169,24 @@ void Lock(const Icon& i) {
     i.p.FillRect(i.Box(-0.05f, 0.22f, 0.1f, 0.32f), i.accent);
 }
 
+void Video(const Icon& i) {
+    i.p.FillRoundedRect(i.Box(-0.9f, -0.62f, 1.8f, 1.24f), i.s * 0.25f, i.colour, Shade(i.colour, 0.75f));
+    i.p.Triangle(i.At(-0.25f, -0.36f), i.At(0.42f, 0), i.At(-0.25f, 0.36f), i.accent);
+}
+
+void Cross(const Icon& i) {
+    i.p.Line(i.At(-0.5f, -0.5f), i.At(0.5f, 0.5f), i.s * 0.3f, i.colour);
+    i.p.Line(i.At(0.5f, -0.5f), i.At(-0.5f, 0.5f), i.s * 0.3f, i.colour);
+}
+
+void Bin(const Icon& i) {
+    i.p.FillRoundedRect(i.Box(-0.6f, -0.45f, 1.2f, 1.35f), i.s * 0.15f, i.colour, Shade(i.colour, 0.75f));
+    i.p.FillRoundedRect(i.Box(-0.8f, -0.72f, 1.6f, 0.22f), i.s * 0.1f, Shade(i.colour, 1.15f));
+    i.p.FillRoundedRect(i.Box(-0.22f, -0.9f, 0.44f, 0.22f), i.s * 0.08f, Shade(i.colour, 1.15f));
+    for (float x : {-0.3f, 0.0f, 0.3f})
+        i.p.FillRect(i.Box(x - 0.05f, -0.3f, 0.1f, 1.0f), Shade(i.colour, 0.6f));
+}
+
 void Tile(const Icon& i) {
     i.p.FillRoundedRect(i.Box(-0.8f, -0.8f, 1.6f, 1.6f), i.s * 0.3f, i.colour);
 }
@@ -182,7 +200,8 @@ SDL_Color DefaultIconColour(std::string_view shape) {
         {"staff", {150, 100, 60, 255}},   {"heart", {240, 70, 90, 255}},     {"boot", {150, 95, 60, 255}},
         {"clock", {90, 140, 230, 255}},   {"star", {255, 210, 50, 255}},     {"skull", {235, 235, 225, 255}},
         {"scroll", {240, 220, 170, 255}}, {"arrow-up", {100, 215, 80, 255}}, {"ninja", {60, 70, 110, 255}},
-        {"lock", {150, 150, 165, 255}},
+        {"lock", {150, 150, 165, 255}},   {"video", {255, 255, 255, 255}},   {"cross", {255, 255, 255, 255}},
+        {"bin", {235, 240, 245, 255}},
     };
     const auto found = kColours.find(shape);
     return found != kColours.end() ? found->second : SDL_Color{200, 200, 210, 255};
@@ -207,6 +226,9 @@ void DrawIcon(Painter& painter, std::string_view shape, SDL_FPoint centre, float
         {"arrow-up", ArrowUp},
         {"ninja", NinjaHead},
         {"lock", Lock},
+        {"video", Video},
+        {"cross", Cross},
+        {"bin", Bin},
         {"star",
          [](const Icon& i) {
              Star(Icon{i.p, {i.c.x, i.c.y + i.s * 0.08f}, i.s, i.colour, i.accent}, 1.0f, 0.45f,

@@ -9,7 +9,8 @@
 namespace kunai {
 
 // The small procedural icons that sprite definitions name by shape: coin, gem, box, relic, sword,
-// bow, staff, heart, boot, clock, star, skull, scroll, arrow-up, ninja and lock. `size` is the
+// bow, staff, heart, boot, clock, star, skull, scroll, arrow-up, ninja, lock,
+// video, cross and bin. `size` is the
 // icon's height in canvas units; an unknown shape draws a plain rounded tile.
 void DrawIcon(Painter& painter, std::string_view shape, SDL_FPoint centre, float size, SDL_Color colour,
               SDL_Color accent);

@@ -106,9 +106,7 @@ void Painter::FillRows(std::span<const SDL_FPoint> canvasPoints, SDL_Color top, 
         }
         const SDL_Color colour =
             flat ? top : Mix(top, bottom, (m_rows[start].y + kBandHeight * 0.5f - first) / span);
-        SetBlend(colour.a != 255);
-        SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
-        SDL_RenderFillRectsF(m_renderer, m_rows.data() + start, static_cast<int>(kept - start + 1));
+        FillPixelRects(std::span<const SDL_FRect>(m_rows.data() + start, kept - start + 1), colour);
         start = end;
     }
 }

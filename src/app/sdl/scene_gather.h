@@ -18,7 +18,9 @@ Camera& BattlefieldCamera(World& world);
 void GatherStage(FieldScene& scene, const std::filesystem::path& assetDir, std::string& shownPath);
 
 // Every active scene object with a model player becomes a figure: its position, its model's look,
-// the clip playing and how far into it.
+// the clip playing and how far into it, and for a unit its hit points, whether it is held and the
+// tint of a running skill buff. Every active visual effect becomes a field effect (auras included)
+// or, for a projectile's look, a projectile.
 void GatherFigures(World& world, FieldScene& scene);
 
 }  // namespace kunai

@@ -9,19 +9,21 @@ namespace kunai::ui_style {
 void Panel(Painter& p, const SDL_FRect& r, SDL_Color colour, float radius) {
     radius = std::min(radius, std::min(r.w, r.h) * 0.5f);
     p.SoftShadow(r, radius, 12);
-    p.FillRoundedRect(r, radius, Shade(colour, 0.55f));
+    // The face, then its dark rim as an outline: big panels are not filled twice.
     const SDL_FRect inner{r.x + 4, r.y + 4, r.w - 8, r.h - 8};
     p.FillRoundedRect(inner, std::max(0.0f, radius - 4), Shade(colour, 1.08f), Shade(colour, 0.92f));
+    p.RoundedOutline(r, radius, 4, Shade(colour, 0.55f));
     if (inner.h > 24)
         p.FillRoundedRect({inner.x + 8, inner.y + 4, inner.w - 16, std::min(14.0f, inner.h * 0.2f)}, 7,
                           WithAlpha({255, 255, 255, 255}, 0.25f));
 }
 
-void Button(Painter& p, const SDL_FRect& r, SDL_Color colour, bool pressed, bool enabled) {
+void Button(Painter& p, const SDL_FRect& r, SDL_Color colour, bool pressed, bool enabled, float radius) {
     if (!enabled)
         colour = Mix(colour, {150, 150, 150, colour.a}, 0.7f);
     const float depth = std::clamp(r.h * 0.08f, 3.0f, 8.0f);
-    const float radius = std::min(r.h * 0.3f, 24.0f);
+    if (radius <= 0)
+        radius = std::min(r.h * 0.3f, 24.0f);
     const float sink = pressed ? depth * 0.75f : 0;
     if (!pressed)
         p.SoftShadow(r, radius, 8, 0.3f);

@@ -18,7 +18,9 @@ inline constexpr SDL_Color kGaugeBack{40, 30, 55, 200};
 
 void Panel(Painter& painter, const SDL_FRect& rect, SDL_Color colour, float radius = 22);
 // A raised button; pressed, it sinks onto its shadow and darkens.
-void Button(Painter& painter, const SDL_FRect& rect, SDL_Color colour, bool pressed, bool enabled = true);
+// `radius` 0 picks the usual rounding; half the height makes it a pill or a disc.
+void Button(Painter& painter, const SDL_FRect& rect, SDL_Color colour, bool pressed, bool enabled = true,
+            float radius = 0);
 // The red dot that marks something new or affordable.
 void AlertDot(Painter& painter, SDL_FPoint centre, float radius = 13);
 // A bar filled from the left to `fraction`.

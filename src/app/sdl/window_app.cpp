@@ -124,7 +124,7 @@ class Loop {
         SDL_GetWindowSize(m_window.window(), &width, &height);
         const std::optional<PointerEvent> pointer =
             m_pointer.Translate(event, CanvasFit::ForWindow(width, height), width, height);
-        if (!pointer || !game)
+        if (!pointer || !game || m_session.VideoPointer(pointer->kind, pointer->canvas))
             return;
         Hud& hud = game->world().hud();
         const SDL_FPoint at = pointer->canvas;

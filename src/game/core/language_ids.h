@@ -18,13 +18,31 @@ inline constexpr int NinjaTrash = 55;
 inline constexpr int NinjaMaxCountAdd = 56;
 inline constexpr int AutoMerge = 57;
 inline constexpr int Notification = 59;
+
+// Fixed labels of the popups: their buttons, and their titles at PopupTitleBase + the popup's id.
+inline constexpr int ButtonOk = 1051;
+inline constexpr int ButtonCancel = 1052;
+inline constexpr int ButtonGet = 1053;
+inline constexpr int ButtonGetTripled = 1054;
+inline constexpr int ButtonBuy = 1057;
+inline constexpr int ButtonWatchVideo = 1058;
+inline constexpr int ButtonOpen = 1060;
+inline constexpr int PopupTitleBase = 1100;
+inline constexpr int PopupCount = 17;
 }  // namespace LanguageId
 
-inline constexpr std::array kUsedLanguageIds{
-    LanguageId::WaveStart,          LanguageId::BossWaveStart, LanguageId::BossEscaped,
-    LanguageId::OfflineDescription, LanguageId::HireLevelUp,   LanguageId::NinjaNew,
-    LanguageId::SkillNew,           LanguageId::NinjaTrash,    LanguageId::NinjaMaxCountAdd,
-    LanguageId::AutoMerge,          LanguageId::Notification,
-};
+inline constexpr auto kUsedLanguageIds = [] {
+    using namespace LanguageId;
+    constexpr std::array kNamed{
+        WaveStart,    BossWaveStart, BossEscaped,      OfflineDescription, HireLevelUp,      NinjaNew,
+        SkillNew,     NinjaTrash,    NinjaMaxCountAdd, AutoMerge,          Notification,     ButtonOk,
+        ButtonCancel, ButtonGet,     ButtonGetTripled, ButtonBuy,          ButtonWatchVideo, ButtonOpen};
+    std::array<int, kNamed.size() + PopupCount> ids{};
+    for (std::size_t i = 0; i < kNamed.size(); ++i)
+        ids[i] = kNamed[i];
+    for (int popup = 0; popup < PopupCount; ++popup)
+        ids[kNamed.size() + popup] = PopupTitleBase + popup;
+    return ids;
+}();
 
 }  // namespace kunai

@@ -4,6 +4,7 @@
 #include "game/core/function.h"
 #include "game/core/game_manager.h"
 #include "game/core/number_format.h"
+#include "game/hud/language_text.h"
 #include "game/hud/layout/hud_layout.h"
 #include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
@@ -18,6 +19,16 @@ namespace {
 constexpr float kBannerDrop = 120;
 constexpr float kBannerTime = 2.0f;
 constexpr float kTimePulseTime = 0.5f;
+
+// Fixed labels (popup titles, button captions) take their text from the language table once the
+// display language is known; a missing id leaves the label as the layout set it.
+void SetFixedLabels(Widget& widget) {
+    if (auto* text = dynamic_cast<Text*>(&widget); text && text->labelId != 0)
+        if (std::optional<std::string> label = LanguageText(text->labelId))
+            text->text = *label;
+    for (std::size_t i = 0; i < widget.childCount(); ++i)
+        SetFixedLabels(widget.child(i));
+}
 
 Text* FindText(const char* path) {
     return World::current().hud().Find<Text>(path);
@@ -76,6 +87,7 @@ void UITextManager::Initialize() {
 }
 
 void UITextManager::RefreshAll() {
+    SetFixedLabels(World::current().hud().canvas());
     const UserDataManager& user = *UserDataManager::instance();
     m_diamondBaseText->text = ThousandsText(user.CurrentDiamond());
     m_goldBaseText->text = ThousandsText(user.CurrentGold());

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/sdl/video_screen.h"
 #include "core/table_fixture.h"
+#include "platform/services/local_ad_network.h"
 
 namespace kunai {
 namespace {
@@ -66,6 +68,61 @@ TEST_F(GameSessionTest, ShippedDataStartsAndDrawsTheField) {
     EXPECT_TRUE(content.error.empty());
     EXPECT_NE(content.camera, nullptr);
     EXPECT_NE(content.hud, nullptr);
+}
+
+// Plays one rewarded video through the session: the window's taps go to the video, not the game.
+class VideoSessionTest : public GameSessionTest {
+  protected:
+    void StartVideo(GameSession& session) {
+        Run(session, 0.5f);  // the game's ad manager takes the network's handlers on its first frames
+        ads = session.game()->world().scene().FindComponent<LocalAdNetwork>();
+        ASSERT_NE(ads, nullptr);
+        AdMediation::RewardedHandlers handlers;
+        handlers.rewardReceived = [this](const std::string&) { ++rewards; };
+        ads->SetRewardedHandlers(std::move(handlers));
+        ads->LoadRewardedAd("video");
+        Run(session, 1);
+        ASSERT_TRUE(ads->IsRewardedAdReady("video"));
+        ads->ShowRewardedAd("video");
+        Run(session, 0.5f);
+        ASSERT_TRUE(ads->IsVideoShowing());
+    }
+    static void Run(GameSession& session, float seconds) {
+        for (float t = 0; t < seconds; t += 0.1f)
+            session.Tick(0.1f, 0.1f);
+    }
+
+    LocalAdNetwork* ads = nullptr;
+    int rewards = 0;
+    static constexpr SDL_FPoint kClose{VideoScreen::kCloseButton.x + 30, VideoScreen::kCloseButton.y + 30};
+};
+
+TEST_F(VideoSessionTest, ClosingBeforeTheEndGivesNoReward) {
+    options.ads.videoSeconds = 5;
+    GameSession session(options);
+    ASSERT_NO_FATAL_FAILURE(StartVideo(session));
+    const FrameContent content = session.Content();
+    ASSERT_TRUE(content.videoSecondsLeft);
+    EXPECT_NEAR(*content.videoSecondsLeft, 4.5, 0.15);
+    // Touches elsewhere, and the press of the close button, are taken without closing.
+    EXPECT_TRUE(session.VideoPointer(PointerEvent::Kind::Up, {360, 640}));
+    EXPECT_TRUE(session.VideoPointer(PointerEvent::Kind::Down, kClose));
+    EXPECT_TRUE(ads->IsVideoShowing());
+    EXPECT_TRUE(session.VideoPointer(PointerEvent::Kind::Up, kClose));
+    EXPECT_FALSE(ads->IsVideoShowing());
+    Run(session, 6);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_FALSE(session.Content().videoSecondsLeft);
+    EXPECT_FALSE(session.VideoPointer(PointerEvent::Kind::Up, kClose));  // the game has its taps back
+}
+
+TEST_F(VideoSessionTest, WatchingToTheEndRewardsOnce) {
+    options.ads.videoSeconds = 2;
+    GameSession session(options);
+    ASSERT_NO_FATAL_FAILURE(StartVideo(session));
+    Run(session, 2);
+    EXPECT_FALSE(ads->IsVideoShowing());
+    EXPECT_EQ(rewards, 1);
 }
 
 }  // namespace

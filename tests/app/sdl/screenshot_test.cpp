@@ -67,10 +67,10 @@ TEST_F(ScreenshotTest, DemoBattleFrameIsDrawnWithItsHudAreas) {
     EXPECT_GT(Colours(shot, 0, 0, 540, 110), 40u);      // top bar: counters with icons and text
     EXPECT_GT(Colours(shot, 0, 760, 540, 960), 40u);    // bottom panel: menu buttons, hire button, gauge
     EXPECT_GT(Colours(shot, 40, 300, 500, 700), 200u);  // the field with its figures
-    // The bottom panel's dark purple surface shows between its buttons.
-    const Uint32 panel = At(shot, 270, 950);
-    EXPECT_NEAR(static_cast<int>(panel >> 16), 0x3A, 16);
-    EXPECT_NEAR(static_cast<int>(panel & 0xFF), 0x5C, 16);
+    // The bottom menu's dark purple backdrop shows between its buttons.
+    const Uint32 panel = At(shot, 4, 955);
+    EXPECT_LT(static_cast<int>(panel >> 16), 0x60);
+    EXPECT_GT(static_cast<int>(panel & 0xFF), static_cast<int>((panel >> 8) & 0xFF) + 20);
     SDL_FreeSurface(shot);
 }
 

@@ -1,7 +1,9 @@
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "game/core/enums.h"
+#include "game/core/language_ids.h"
 #include "game/hud/layout/hud_layout.h"
 #include "game/hud/layout/layout_builder.h"
 #include "platform/engine/hud/hud.h"
@@ -16,12 +18,12 @@ constexpr float kFrameWidth = 640;
 
 // A hidden full-screen panel that dims and blocks the field, with its window frame; everything of
 // the popup sits in the frame.
-Widget& Frame(Canvas& canvas, const char* popupClass, float y, float height, bool closeButton) {
+Widget& Frame(Canvas& canvas, const char* popupClass, int titleId, float y, float height, bool closeButton) {
     Widget& panel = Group(canvas, popupClass, 0, 0, canvas.size.x, canvas.size.y, false);
     Picture(panel, "dim", 0, 0, canvas.size.x, canvas.size.y).tint = {0, 0, 0, 0.6f};
     panel.child(0).raycastTarget = true;
     Image& frame = Picture(panel, "frame", 40, y, kFrameWidth, height, "Image/UI/popup_frame", true);
-    Label(frame, "title", 0, 16, kFrameWidth, 48, 36);
+    Label(frame, "title", 0, 16, kFrameWidth, 48, 36).labelId = titleId;
     if (closeButton)
         Press(frame, "buttonClose", kFrameWidth - 76, 12, 64, 64, "Image/UI/btn_close");
     return frame;
@@ -33,9 +35,27 @@ void ModelAnchor(Widget& parent, const char* name, float x, float y) {
     anchor.pivot = {0.5f, 0.5f};
 }
 
+// The fixed label of a wide button, by the button's name.
+int WideButtonLabel(std::string_view name) {
+    using namespace LanguageId;
+    constexpr std::array<std::pair<std::string_view, int>, 9> kLabels{{{"Get", ButtonGet},
+                                                                       {"Reward", ButtonGet},
+                                                                       {"AdsGet", ButtonGetTripled},
+                                                                       {"buy", ButtonBuy},
+                                                                       {"AdsBuy", ButtonWatchVideo},
+                                                                       {"Auto", ButtonWatchVideo},
+                                                                       {"Ok", ButtonOk},
+                                                                       {"No", ButtonCancel},
+                                                                       {"Open", ButtonOpen}}};
+    for (const auto& [button, id] : kLabels)
+        if (button == name)
+            return id;
+    return 0;
+}
+
 Button& WideButton(Widget& parent, const char* name, float x, float y, const char* sprite) {
     Button& button = Press(parent, name, x, y, 260, 90, sprite);
-    Label(button, "label", 0, 0, 260, 90, 30);
+    Label(button, "label", 0, 0, 260, 90, 30).labelId = WideButtonLabel(name);
     return button;
 }
 
@@ -300,7 +320,9 @@ std::string_view PopupClassName(UIPopup id) {
 
 void BuildPopups(Hud& hud) {
     for (const PopupEntry& entry : kPopups)
-        entry.build(Frame(hud.canvas(), entry.className, entry.frameY, entry.frameHeight, entry.closeButton));
+        entry.build(Frame(hud.canvas(), entry.className,
+                          LanguageId::PopupTitleBase + static_cast<int>(entry.id), entry.frameY,
+                          entry.frameHeight, entry.closeButton));
 }
 
 }  // namespace kunai
