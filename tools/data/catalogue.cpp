@@ -15,45 +15,6 @@ std::string Numbered(const char* prefix, int number) {
     return buffer;
 }
 
-constexpr std::array<const char*, 14> kUpgradeNames{"",
-                                                    "NinjaSeedUpgrade",
-                                                    "NinjaSeedMaxUpgrade",
-                                                    "NinjaPopulationMaxUpgrade",
-                                                    "NinjaFocusUpgrade",
-                                                    "NinjaRageUpgrade",
-                                                    "NinjaAccUpgrade",
-                                                    "NinjaCriticalUpgrade",
-                                                    "NinjaAttackSpeedUpgrade",
-                                                    "GoldRewardUpgrade",
-                                                    "DiamondGetUpgrade",
-                                                    "SeedBoostUpgrade",
-                                                    "NinjaAttackUp",
-                                                    "AddBossTime"};
-
-constexpr std::array<const char*, 23> kRelicNames{"None",
-                                                  "NearAttackUp",
-                                                  "LongAttackUp",
-                                                  "MagicAttackUp",
-                                                  "NearAttackSpeedUp",
-                                                  "LongAttackSpeedUp",
-                                                  "MagicAttackSpeedUp",
-                                                  "NearHpUp",
-                                                  "LongHpUp",
-                                                  "MagicHpUp",
-                                                  "MoveSpeedUp",
-                                                  "MergeAttackUp",
-                                                  "MergeAttackSpeedUp",
-                                                  "StunTimeDec",
-                                                  "StunNearDamage",
-                                                  "KillRecoveryHp",
-                                                  "KillAttackUp",
-                                                  "AccSkillAttackSpeedUp",
-                                                  "RageSkillAttackUp",
-                                                  "HireCostDec",
-                                                  "DiamondGetUp",
-                                                  "GoldRewardUp",
-                                                  "MeteorSkillAttackUp"};
-
 // Ninja names: a rank every three levels and the attack type's calling.
 const std::array<Text, 10> kRanks{{{"견습", "Novice"},
                                    {"수련", "Trainee"},
@@ -153,10 +114,10 @@ std::string StageBg(int stage) {
 }
 
 std::string UpgradeName(UpgradeDef type) {
-    return kUpgradeNames[static_cast<int>(type)];
+    return std::string(UpgradeDefName(type));
 }
 std::string RelicName(RelicDef type) {
-    return kRelicNames[static_cast<int>(type)];
+    return std::string(RelicDefName(type));
 }
 int RelicRarity(RelicDef type) {
     using R = RelicDef;
