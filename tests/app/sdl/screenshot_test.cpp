@@ -32,27 +32,7 @@ class ScreenshotTest : public testing_support::OffscreenTest {
         const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + KUNAI_BINARY +
                                     " --screenshot " + png.string() + " " + arguments + " > " +
                                     (dir / "out.txt").string() + " 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        SDL_Surface* loaded = IMG_Load(png.string().c_str());
-        if (!loaded)
-            return nullptr;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        return rgba;
-    }
-
-    static Uint32 At(SDL_Surface* s, int x, int y) {
-        const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-        return (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | p[2];
-    }
-
-    // How many different colours a region holds: flat fills have one or two, drawn content many.
-    static std::size_t Colours(SDL_Surface* s, int x0, int y0, int x1, int y1) {
-        std::set<Uint32> seen;
-        for (int y = y0; y < y1; y += 2)
-            for (int x = x0; x < x1; x += 2)
-                seen.insert(At(s, x, y));
-        return seen.size();
+        return ShootAndLoad(command, png.string());
     }
 
     fs::path dir;
