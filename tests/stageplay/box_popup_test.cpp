@@ -2,6 +2,7 @@
 
 #include "game/screens/popup_boss_kill.h"
 #include "game/screens/popup_open_box.h"
+#include "platform/engine/hud/graphic_widgets.h"
 #include "platform/engine/hud/widget.h"
 #include "stageplay/stage_fixture.h"
 
@@ -68,6 +69,13 @@ TEST_F(BoxPopupTest, AGoldOnlyBoxUsesTheOneRowLayoutAndVideoBoxesOfferNoTripling
     EXPECT_FALSE(box().IsRelicGet());
     EXPECT_TRUE(Active(UIPopup::OpenBox, "type_01"));
     EXPECT_FALSE(Active(UIPopup::OpenBox, "type_02"));
+    // What is shown is what is granted: one view per item, refilled rather than added to.
+    OpenBox(902, 0, false);
+    Widget& row = *UIManager::instance()->popup(UIPopup::OpenBox)->panel().Find("type_01/tr_01_01");
+    ASSERT_EQ(row.childCount(), box().Items().size());
+    EXPECT_TRUE(row.child(0).Find("gold")->activeSelf());
+    EXPECT_EQ(static_cast<Text*>(row.child(0).Find("gold/text_Count_Gold"))->text,
+              std::to_string(box().Items()[0].count));
     EXPECT_TRUE(Active(UIPopup::OpenBox, "type_01/AdsGet"));
     OpenBox(902, 1, false);
     EXPECT_FALSE(Active(UIPopup::OpenBox, "type_01/AdsGet"));

@@ -6,6 +6,7 @@
 #include "game/hud/layout/layout_values.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup_wiring.h"
+#include "game/screens/reward_item_view.h"
 #include "game/timers/time_manager.h"
 #include "platform/engine/hud/graphic_widgets.h"
 #include "platform/engine/hud/widget.h"
@@ -81,8 +82,7 @@ void Popup_Offline::Open() {
             items.push_back(
                 RelicReward(static_cast<RelicDef>(candidates[pick]->Type), k + 1, TruncateToInt(total)));
     }
-    SetWidgetActive(panel(), "type_02", isRelicGet);
-    SetWidgetActive(panel(), "type_01", !isRelicGet);
+    ShowRewardItems(panel(), items, isRelicGet);
 }
 
 void Popup_Offline::Get_OnClick() {

@@ -6,6 +6,7 @@
 #include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup_wiring.h"
+#include "game/screens/reward_item_view.h"
 #include "platform/engine/log.h"
 
 namespace kunai {
@@ -57,8 +58,7 @@ void Popup_OpenBox::Open() {
         const int count = random.Range(min[k], max[k] + 1);
         items.push_back(RelicReward(static_cast<RelicDef>(pick.Type), k + 1, count));
     }
-    SetWidgetActive(panel(), "type_02", isRelicGet);
-    SetWidgetActive(panel(), "type_01", !isRelicGet);
+    ShowRewardItems(panel(), items, isRelicGet);
 }
 
 void Popup_OpenBox::Get_OnClick() {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "game/screens/reward_item.h"
+#include "platform/engine/hud/widget.h"
+
+namespace kunai {
+
+// Shows the rewards of the box and offline popups as copies of the layout's "openItem" template: with
+// no relic, every item in the one-row layout; with a relic, gold and diamonds in the first row of the
+// two-row layout and the relics in the second.
+void ShowRewardItems(Widget& panel, const std::vector<RewardItem>& items, bool relicLayout);
+
+}  // namespace kunai
