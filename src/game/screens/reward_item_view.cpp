@@ -32,7 +32,8 @@ void Describe(Widget& view, const RewardItem& item) {
                 const auto language = static_cast<std::size_t>(GameManager::instance()->languageType());
                 WriteText(view, "relic/text_Name_Relic", row->Name[language]);
             }
-            WriteText(view, "relic/text_Count_Relic", "x" + std::to_string(item.count));
+            // Appended rather than "x" + …: g++ 12 warns falsely (-Wrestrict) on that form.
+            WriteText(view, "relic/text_Count_Relic", std::string("x").append(std::to_string(item.count)));
             break;
         case ItemType::none:
             break;
