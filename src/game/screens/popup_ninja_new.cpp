@@ -3,6 +3,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/function.h"
 #include "game/core/game_manager.h"
+#include "game/core/language_ids.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup_wiring.h"
 #include "platform/engine/hud/graphic_widgets.h"
@@ -10,8 +11,6 @@
 
 namespace kunai {
 namespace {
-
-constexpr int kNewNinjaTextId = 53;
 
 void SetText(Widget& panel, std::string_view path, std::string value) {
     if (Text* text = panel.Find<Text>(path))
@@ -32,7 +31,7 @@ void Popup_NinjaNew::OpenPopup(const PopupParameters&) {
     if (!row)
         return;
     const LanguageType language = GameManager::instance()->languageType();
-    if (const LanguageInfo* desc = data.GetLanguageWord(kNewNinjaTextId, language))
+    if (const LanguageInfo* desc = data.GetLanguageWord(LanguageId::NinjaNew, language))
         SetText(panel(), "text_Desc", desc->Text);
     SetText(panel(), "text_Name", row->Name[static_cast<std::size_t>(language)]);
     SetText(panel(), "Reward/text_Reward", Function::ConvertQuantity(row->GetReward));

@@ -4,6 +4,7 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/language_ids.h"
 #include "game/hud/input_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/screens/popup_wiring.h"
@@ -13,12 +14,6 @@
 #include "platform/engine/hud/widget.h"
 
 namespace kunai {
-namespace {
-
-constexpr int kTrashTextId = 55;
-
-}  // namespace
-
 void Popup_NinjaTrash::OnCreate() {
     popupType = UIPopup::NinjaTrash;
     Popup::OnCreate();
@@ -29,8 +24,8 @@ void Popup_NinjaTrash::OnCreate() {
 void Popup_NinjaTrash::OpenPopup(const PopupParameters& parameters) {
     AI* const* ninja = parameters.empty() ? nullptr : std::get_if<AI*>(&parameters[0]);
     trashNinja = ninja ? *ninja : nullptr;
-    const LanguageInfo* desc =
-        DataManager::instance()->GetLanguageWord(kTrashTextId, GameManager::instance()->languageType());
+    const LanguageInfo* desc = DataManager::instance()->GetLanguageWord(
+        LanguageId::NinjaTrash, GameManager::instance()->languageType());
     Text* text = panel().Find<Text>("text_Desc");
     if (desc && text && trashNinja)
         text->text = "Lv." + std::to_string(trashNinja->LV()) + " " + desc->Text;

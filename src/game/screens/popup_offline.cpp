@@ -3,6 +3,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/language_ids.h"
 #include "game/hud/layout/layout_values.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup_wiring.h"
@@ -13,27 +14,19 @@
 #include "platform/engine/rounding.h"
 
 namespace kunai {
-namespace {
-
-constexpr int kOfflineTextId = 51;
-
-}  // namespace
-
 void Popup_Offline::OnCreate() {
     popupType = UIPopup::Offline;
     m_min_minute = layout_values::kOfflineMinMinute;
     m_max_minute = layout_values::kOfflineMaxMinute;
     Popup::OnCreate();
-    for (const char* layout : {"type_01", "type_02"}) {
-        BindButton(panel(), std::string(layout) + "/Get", [this] { Get_OnClick(); });
-        BindButton(panel(), std::string(layout) + "/AdsGet", [this] { AdsGet_OnClick(); });
-    }
+    BindRewardButtons(
+        panel(), [this] { Get_OnClick(); }, [this] { AdsGet_OnClick(); });
 }
 
 void Popup_Offline::OpenPopup(const PopupParameters& parameters) {
     const double minutes = DoubleParameter(parameters, 0);
-    if (const LanguageInfo* desc =
-            DataManager::instance()->GetLanguageWord(kOfflineTextId, GameManager::instance()->languageType()))
+    if (const LanguageInfo* desc = DataManager::instance()->GetLanguageWord(
+            LanguageId::OfflineDescription, GameManager::instance()->languageType()))
         for (const char* path : {"type_01/descText_01", "type_02/descText_02"})
             if (Text* text = panel().Find<Text>(path))
                 text->text = desc->Text;

@@ -14,10 +14,8 @@ namespace kunai {
 void Popup_OpenBox::OnCreate() {
     popupType = UIPopup::OpenBox;
     Popup::OnCreate();
-    for (const char* layout : {"type_01", "type_02"}) {
-        BindButton(panel(), std::string(layout) + "/Get", [this] { Get_OnClick(); });
-        BindButton(panel(), std::string(layout) + "/AdsGet", [this] { AdsGet_OnClick(); });
-    }
+    BindRewardButtons(
+        panel(), [this] { Get_OnClick(); }, [this] { AdsGet_OnClick(); });
 }
 
 void Popup_OpenBox::OpenPopup(const PopupParameters& parameters) {

@@ -55,6 +55,13 @@ void Fill(Widget& panel, std::string_view listPath, const std::vector<const Rewa
 
 }  // namespace
 
+void BindRewardButtons(Widget& panel, std::function<void()> onGet, std::function<void()> onAdsGet) {
+    for (const char* layout : {"type_01", "type_02"}) {
+        BindButton(panel, std::string(layout) + "/Get", onGet);
+        BindButton(panel, std::string(layout) + "/AdsGet", onAdsGet);
+    }
+}
+
 void ShowRewardItems(Widget& panel, const std::vector<RewardItem>& items, bool relicLayout) {
     SetWidgetActive(panel, "type_02", relicLayout);
     SetWidgetActive(panel, "type_01", !relicLayout);

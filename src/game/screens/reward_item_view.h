@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/screens/reward_item.h"
@@ -11,5 +12,7 @@ namespace kunai {
 // no relic, every item in the one-row layout; with a relic, gold and diamonds in the first row of the
 // two-row layout and the relics in the second.
 void ShowRewardItems(Widget& panel, const std::vector<RewardItem>& items, bool relicLayout);
+// Binds the take and the video buttons of both reward layouts.
+void BindRewardButtons(Widget& panel, std::function<void()> onGet, std::function<void()> onAdsGet);
 
 }  // namespace kunai

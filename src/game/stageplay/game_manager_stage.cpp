@@ -5,6 +5,7 @@
 #include "game/ads/analytics_client.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/language_ids.h"
 #include "game/hud/language_text.h"
 #include "game/hud/ui_manager.h"
 #include "game/hud/ui_text_manager.h"
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int kLastStageNo = 30;
 constexpr double kBossRunRestartSeconds = 3;
-constexpr int kWaveStartTextId = 48;
-constexpr int kBossWaveStartTextId = 49;
-constexpr int kBossEscapedTextId = 50;
 constexpr float kRedFromSeconds = 5;
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kRed{1, 0, 0, 1};
@@ -121,7 +119,7 @@ Sequence GameManager::CreateEnemyWave() {
     const StageData wave = m_stageData;
     UITextManager& texts = *UITextManager::instance();
     if (const std::optional<std::string> banner =
-            LanguageText(m_bossStage ? kBossWaveStartTextId : kWaveStartTextId))
+            LanguageText(m_bossStage ? LanguageId::BossWaveStart : LanguageId::WaveStart))
         m_bossStage ? texts.BossText(*banner) : texts.WaveText(*banner);
     co_await WaitGame(wave.WaveWaitTime);
     UnitManager& units = *UnitManager::instance();
@@ -209,7 +207,7 @@ Sequence GameManager::TimeLimit(float time) {
         co_await WaitGame(1);
     }
     m_timeLimitLeft.reset();
-    if (const std::optional<std::string> banner = LanguageText(kBossEscapedTextId))
+    if (const std::optional<std::string> banner = LanguageText(LanguageId::BossEscaped))
         UITextManager::instance()->BossRunText(*banner);
     ClearTimeText();
     UnitManager::instance()->BossRun();

@@ -1,16 +1,11 @@
 #include "game/timers/time_manager.h"
 
+#include "game/core/language_ids.h"
 #include "game/hud/language_text.h"
 #include "platform/services/local_notifications.h"
 #include "platform/services/service_ref.h"
 
 namespace kunai {
-namespace {
-
-constexpr int kReminderTextId = 59;
-
-}  // namespace
-
 void TimeManager::ScheduleLocalPush(int id, int time) {
     LocalNotifications* notifications = ServiceRef<LocalNotifications>::Find().get();
     if (!notifications) {
@@ -21,7 +16,7 @@ void TimeManager::ScheduleLocalPush(int id, int time) {
     Notification notification;
     notification.id = id;
     notification.delay = std::chrono::seconds(time);
-    if (std::optional<std::string> text = LanguageText(kReminderTextId))
+    if (std::optional<std::string> text = LanguageText(LanguageId::Notification))
         notification.message = std::move(*text);
     notification.smallIcon = "message";
     notification.smallIconColour = Rgba{0, 0.6f, 1, 1};
