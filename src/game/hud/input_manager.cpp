@@ -109,8 +109,10 @@ void InputManager::Release(Vector2 pos) {
     const std::vector<AI*> candidates =
         UnitManager::instance()->GetNearAllyAIAll(held, held->CurrentPosition(), range, true);
     for (AI* candidate : candidates)
-        if (GameManager::instance()->NinjaMerge(held, candidate))
+        if (GameManager::instance()->NinjaMerge(held, candidate)) {
+            UIManager::instance()->TutoNinjaMerge_OnClikc();
             return;
+        }
     if (held->CurrentState() == CharacterState::Merge)
         held->SetState(CharacterState::Merge);
     else if (held->CurrentState() != CharacterState::Die)

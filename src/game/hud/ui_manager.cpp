@@ -127,7 +127,6 @@ void UIManager::WireButtons() {
     Rebind(hud.Find<Button>("World"), [this] { World_OnClick(); });
     Rebind(hud.Find<Button>("FreeBox"), [this] { FreeBox_OnClick(); });
     Rebind(hud.Find<Button>("autoMergeBtn/AutoMerge"), [this] { AutoMerge_OnClick(); });
-    Rebind(hud.Find<Button>("tutoNinjaMerge"), [this] { TutoNinjaMerge_OnClikc(); });
 }
 
 void UIManager::Load(std::function<void()> done) {
@@ -493,6 +492,8 @@ Sequence UIManager::SetTuto() {
 }
 
 void UIManager::TutoNinjaMerge_OnClikc() {
+    if (!m_tutoNinjaMerge->activeSelf())
+        return;
     SetAutoMergeBtn(true, false);
     m_tutoNinjaMerge->SetActive(false);
 }
