@@ -69,7 +69,7 @@ TEST_F(ConsoleHudTest, TheBackKeyClosesANoticeWithoutACloseButtonAndFreesTheFiel
     Run("wait 1");
     Run("trash " + std::to_string(State()["ninjas"][0]["id"].get<int>()));
     ASSERT_EQ(State()["popups"], nlohmann::json::array({"NinjaTrash"}));
-    EXPECT_TRUE(game->CloseTopPopup());
+    Run("back");
     EXPECT_TRUE(State()["popups"].empty());
     EXPECT_FALSE(UIManager::instance()->IsActivePopup());
 }

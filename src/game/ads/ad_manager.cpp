@@ -35,4 +35,9 @@ void AdManager::ShowRewardVideo(AdsType adsType, std::function<void(int)> showRe
     });
 }
 
+bool AdManager::IsVideoPending() {
+    const MediatedAdClient* client = MediatedAdClient::IsInstance() ? MediatedAdClient::instance() : nullptr;
+    return client && client->IsRequestPending();
+}
+
 }  // namespace kunai

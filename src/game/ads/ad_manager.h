@@ -19,6 +19,8 @@ class AdManager : public ManagerSingleton<AdManager> {
     // `showResult` is called at most once: at once without network or in the ad test mode, otherwise
     // after the video has closed. It is not called when a newer request replaces this one.
     void ShowRewardVideo(AdsType adsType, std::function<void(int)> showResult);
+    // A video asked for has not reported its result yet.
+    static bool IsVideoPending();
 };
 
 }  // namespace kunai

@@ -10,6 +10,7 @@
 #include "game/stageplay/item_drop_box.h"
 #include "game/timers/time_manager.h"
 #include "game/units/unit_manager.h"
+#include "platform/services/local_ad_network.h"
 #include "platform/services/local_services.h"
 #include "platform/store/sqlite_preference_store.h"
 
@@ -43,28 +44,15 @@ void Game::Tick(float scaledDelta, float realDelta) {
         m_world->frame().Tick(scaledDelta, realDelta);
 }
 
-bool Game::CloseTopPopup() {
+bool Game::Back() {
     if (!m_world)
         return false;
-    Canvas& canvas = m_world->hud().canvas();
-    for (std::size_t i = canvas.childCount(); i-- > 0;) {
-        Widget& popup = canvas.child(i);
-        if (!popup.activeSelf() || !popup.name().starts_with("Popup_"))
-            continue;
-        for (const char* close : {"buttonClose", "closeBtn"})
-            if (Button* button = popup.Find<Button>(close);
-                button && m_world->hud().Press(popup.name() + "/" + close))
-                return true;
-        // Without a close button the popup closes through the HUD controller, so that its own object
-        // goes with the panel and touches on the field come back.
-        if (UIManager::IsInstance())
-            for (Popup* entry : UIManager::instance()->uiPopup())
-                if (&entry->panel() == &popup)
-                    entry->SetShown(false);
-        popup.SetActive(false);
+    // A video on screen is above everything: the key ends it as its close button does.
+    if (LocalAdNetwork* ads = m_world->scene().FindComponent<LocalAdNetwork>(); ads && ads->IsVideoShowing()) {
+        ads->CloseVideo();
         return true;
     }
-    return false;
+    return UIManager::IsInstance() && UIManager::instance()->Back();
 }
 
 namespace {

@@ -84,6 +84,9 @@ struct GameSnapshot {
     std::vector<std::string> popups;
     // Every named HUD text by its widget path.
     std::vector<std::pair<std::string, std::string>> texts;
+    // The buttons a finger could press now (shown, taking taps, not wholly covered), by the widget path
+    // a tap takes, in drawing order.
+    std::vector<std::string> buttons;
     double hireGauge = 0;
     int unitMax = 0;
     // The wall-clock cool-downs, in whole seconds (0: available), and the automatic merge.
@@ -125,9 +128,9 @@ class Game {
     void SetPaused(bool paused);
     bool isPaused() const { return m_paused; }
 
-    // The back key: closes the topmost open popup through its close button when it has one. Returns
-    // whether a popup was closed.
-    bool CloseTopPopup();
+    // The device's back key (Escape in the window, `back` in the console): ends a video on screen,
+    // else the topmost popup does what its own dismissal does. Returns whether something took the key.
+    bool Back();
 
     bool started() const { return m_world != nullptr; }
     const std::string& startError() const { return m_startError; }

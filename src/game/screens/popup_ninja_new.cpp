@@ -21,6 +21,8 @@ void SetText(Widget& panel, std::string_view path, std::string value) {
 
 void Popup_NinjaNew::OnCreate() {
     popupType = UIPopup::NinjaNew;
+    backControl = "Reward";
+    settleBeforeRefill = true;
     Popup::OnCreate();
     BindButton(panel(), "Reward", [this] { Reward_OnClick(); });
 }
@@ -28,6 +30,7 @@ void Popup_NinjaNew::OnCreate() {
 void Popup_NinjaNew::OpenPopup(const PopupParameters&) {
     const DataManager& data = *DataManager::instance();
     const NinjaData* row = data.GetNinjaData(UserDataManager::instance()->NinjaNewLevel());
+    m_reward = row ? row->GetReward : 0;
     if (!row)
         return;
     const LanguageType language = GameManager::instance()->languageType();
@@ -37,10 +40,9 @@ void Popup_NinjaNew::OpenPopup(const PopupParameters&) {
     SetText(panel(), "Reward/text_Reward", Function::ConvertQuantity(row->GetReward));
 }
 
+// Pays the reward the notice showed: a newer best level may already be saved when this one is settled.
 void Popup_NinjaNew::Reward_OnClick() {
-    if (const NinjaData* row =
-            DataManager::instance()->GetNinjaData(UserDataManager::instance()->NinjaNewLevel()))
-        UserDataManager::instance()->AddDiamond(static_cast<float>(row->GetReward));
+    UserDataManager::instance()->AddDiamond(static_cast<float>(m_reward));
     Close();
 }
 

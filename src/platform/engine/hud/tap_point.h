@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/engine/vector2.h"
+
+namespace kunai {
+
+class Button;
+class Hud;
+class Widget;
+
+// Where a finger would press `button` now: its centre when a tap there reaches it, else the first point
+// of a grid over its rectangle on the screen that does. None when the button is hidden or lies wholly
+// under other widgets. The console's taps and the state's button list both use it, so a listed button
+// is one a tap presses.
+std::optional<Vector2> TapPoint(Hud& hud, Button& button);
+
+// A path that finds `widget` from the canvas: names from the canvas down, list items by index, popup
+// frames left out when the shorter path finds the same widget. Empty when no path of names does.
+std::string WidgetPath(Hud& hud, const Widget& widget);
+
+}  // namespace kunai
