@@ -62,7 +62,8 @@ console commands (one per line; # starts a comment):
   key C                  a key of the keyboard (the debug keys D, G, R need --dev)
   back                   the device's back key (Escape in the window): a video on screen ends as its
                          close button ends it; else the topmost popup is dismissed as its close button
-                         or its default answer would (a notice that must be answered ignores it)
+                         or its default answer would (nothing while a video's result or a stage load
+                         is awaited)
   quit                   close the game as a player would and exit
 )";
 }

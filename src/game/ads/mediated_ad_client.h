@@ -20,7 +20,9 @@ class MediatedAdClient : public ManagerSingleton<MediatedAdClient> {
     // replaces the callback of an unanswered one.
     void ShowRewardVideo(std::function<void(int)> callback);
     // A request is loading, showing or about to report its result.
-    bool IsRequestPending() const { return static_cast<bool>(callbackRewardVideo) || m_resultSequence.IsRunning(); }
+    bool IsRequestPending() const {
+        return static_cast<bool>(callbackRewardVideo) || m_resultSequence.IsRunning();
+    }
 
   private:
     void OnSdkReady();

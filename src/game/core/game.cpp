@@ -48,7 +48,8 @@ bool Game::Back() {
     if (!m_world)
         return false;
     // A video on screen is above everything: the key ends it as its close button does.
-    if (LocalAdNetwork* ads = m_world->scene().FindComponent<LocalAdNetwork>(); ads && ads->IsVideoShowing()) {
+    if (LocalAdNetwork* ads = m_world->scene().FindComponent<LocalAdNetwork>();
+        ads && ads->IsVideoShowing()) {
         ads->CloseVideo();
         return true;
     }

@@ -30,21 +30,6 @@ void CollectTexts(const Widget& widget, const std::string& path,
     }
 }
 
-// The buttons under `widget` that a tap would press (shown, interactable, reachable), in drawing order: parents before children,
-// earlier siblings first.
-void CollectButtons(Hud& hud, Widget& widget, std::vector<std::string>& buttons) {
-    for (std::size_t i = 0; i < widget.childCount(); ++i) {
-        Widget& child = widget.child(i);
-        if (!child.activeSelf())
-            continue;
-        if (auto* button = child.kind() == WidgetKind::Button ? static_cast<Button*>(&child) : nullptr;
-            button && button->interactable && TapPoint(hud, *button))
-            if (std::string path = WidgetPath(hud, child); !path.empty())
-                buttons.push_back(std::move(path));
-        CollectButtons(hud, child, buttons);
-    }
-}
-
 }  // namespace
 
 void ReadHudState(GameSnapshot& snapshot) {
@@ -57,7 +42,7 @@ void ReadHudState(GameSnapshot& snapshot) {
             snapshot.popups.emplace_back(UIPopupName(popup->PopupType()));
     Hud& hud = World::current().hud();
     CollectTexts(hud.canvas(), "", snapshot.texts);
-    CollectButtons(hud, hud.canvas(), snapshot.buttons);
+    snapshot.buttons = TappableButtons(hud);
     snapshot.hireGauge = ui.HireSlierValue();
     snapshot.unitMax = DataManager::instance()->GenericData().PlayUnitMaxCount;
 }

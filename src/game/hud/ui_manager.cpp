@@ -180,10 +180,7 @@ bool UIManager::Back() {
     for (Popup* entry : m_uiPopup)
         if (entry->isShown() && (!top || entry->panel().siblingIndex() > top->panel().siblingIndex()))
             top = entry;
-    if (!top)
-        return false;
-    top->Back();
-    return true;
+    return top && top->Back();
 }
 
 bool UIManager::FieldFull() const {

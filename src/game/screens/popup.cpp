@@ -19,9 +19,8 @@ void Popup::OnCreate() {
     buttonClose->AddListener([this] { Close(); });
 }
 
-void Popup::Back() {
-    if (!backControl.empty())
-        World::current().hud().Press(panel().name() + "/" + backControl);
+bool Popup::Back() {
+    return !backControl.empty() && World::current().hud().Press(panel().name() + "/" + backControl);
 }
 
 void Popup::Close() {

@@ -28,8 +28,8 @@ class Popup : public WidgetBehaviour {
 
     // The device's back key on this popup while it is the topmost one: what the popup's own dismissal
     // does, by pressing its back control as a tap would. A popup without one must be answered by its
-    // own buttons and ignores the key.
-    virtual void Back();
+    // own buttons and ignores the key. Returns whether the key was taken.
+    virtual bool Back();
     // A popup that holds an offer drawn when it opened: opened again while shown, it first settles
     // that offer through Back(), so a refill never loses what the player was shown.
     bool settlesBeforeRefill() const { return settleBeforeRefill; }

@@ -51,13 +51,13 @@ Sequence Popup_BossAlert::CloseAfterIntro() {
     Close();
 }
 
-void Popup_BossAlert::Back() {
-    m_closeSequence.Stop();
+bool Popup_BossAlert::Back() {
     // The waves start once, whether the intro had got there or not.
     if (!m_wavesStarted)
         StartWaves();
     DrawWavePanel();
     Close();
+    return true;
 }
 
 void Popup_BossAlert::StartWaves() {

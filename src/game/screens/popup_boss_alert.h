@@ -13,7 +13,7 @@ class Popup_BossAlert : public Popup {
     void OnCreate() override;
     void OpenPopup(const PopupParameters& parameters) override;
     // The back key cuts the intro short: the waves start now, the panel is drawn and the alert closes.
-    void Back() override;
+    bool Back() override;
 
   private:
     Sequence CloseAfterIntro();
