@@ -84,7 +84,7 @@ TEST_F(RelicScreenTest, TheTopLevelShowsMaxAndNoNextLevel) {
     EXPECT_EQ(TextAt("Popup_Relic/tr_Have/1/text_Level"), "Lv.2");
 }
 
-TEST_F(RelicScreenTest, TheNewMarkerShowsOnceAndARefreshKeepsTheSelection) {
+TEST_F(RelicScreenTest, TheNewMarkerShowsForOneOpeningAndARefreshKeepsTheSelection) {
     Start();
     user().SaveRelicPiece(RelicDef::MeteorSkillAttackUp, 1);
     Tap("relicButton");
@@ -93,14 +93,15 @@ TEST_F(RelicScreenTest, TheNewMarkerShowsOnceAndARefreshKeepsTheSelection) {
     EXPECT_FALSE(user().IsNewRelic(RelicDef::MeteorSkillAttackUp));
 
     Tap("Popup_Relic/tr_Have/1");
-    relics().SetItem();
+    relics().RefreshItem();
     EXPECT_EQ(relics().selectIndex(), 2);
-    EXPECT_FALSE(Shown("Popup_Relic/tr_Have/1/newRelic"));
+    EXPECT_TRUE(Shown("Popup_Relic/tr_Have/1/newRelic")) << "a refresh while open keeps the marker";
     EXPECT_EQ(TextAt("Popup_Relic/text_Name"), "Meteor");
 
     Tap("Popup_Relic/buttonClose");
     Tap("relicButton");
     EXPECT_EQ(relics().selectIndex(), 1) << "reopening selects the first item";
+    EXPECT_FALSE(Shown("Popup_Relic/tr_Have/1/newRelic")) << "the marker shows for one opening only";
 }
 
 TEST_F(RelicScreenTest, GoldThatPaysALevelUpRefreshesTheShownCollectionAndKeepsTheSelection) {

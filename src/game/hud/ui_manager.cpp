@@ -465,7 +465,7 @@ void UIManager::SetRelicUpgradeAlert() {
     const bool possible = Function::IsRelicUpgradePossible();
     m_relicUpgradeAlert->SetActive(possible);
     if (auto* relic = ShownPopup<Popup_Relic>(UIPopup::Relic); possible && relic)
-        relic->SetItem();
+        relic->RefreshItem();
 }
 
 void UIManager::SetUpgradeAlert() {

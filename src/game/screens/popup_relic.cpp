@@ -40,13 +40,17 @@ void Popup_Relic::OnCreate() {
 void Popup_Relic::OpenPopup(const PopupParameters&) {
     m_selectIndex = 0;
     m_upgradeEffect.SetActive(false);
+    for (const auto& item : m_items)
+        item->ClearNewMarker();
     SetItem();
+    RefreshItem();
 }
 
 void Popup_Relic::SetItem() {
-    m_items.clear();
-    while (m_tr_Have->childCount() > 0)
-        m_tr_Have->DetachChild(m_tr_Have->child(m_tr_Have->childCount() - 1));
+    // The relic kinds are fixed by the table, so the items are made once and only refreshed after:
+    // a finger held on an item and the list's scroll survive every save while the popup is open.
+    if (!m_items.empty())
+        return;
     const DataManager& data = *DataManager::instance();
     int counter = 0;
     for (int value = 1; value < static_cast<int>(RelicDef::Max); ++value) {
@@ -59,8 +63,13 @@ void Popup_Relic::SetItem() {
         item->SetInfo(type, ++counter);
         m_items.push_back(std::move(item));
     }
+}
+
+void Popup_Relic::RefreshItem() {
     if (m_items.empty())
         return;
+    for (const auto& item : m_items)
+        item->SetSlotType();
     const std::size_t select =
         m_selectIndex != 0 && m_selectIndex <= static_cast<int>(m_items.size()) ? m_selectIndex - 1 : 0;
     m_items[select]->Item_OnClick();
@@ -167,7 +176,7 @@ Sequence Popup_Relic::LevelUp(RelicDef type, int priceType, float price) {
     RelicManager::instance()->SetCurrentRelicData(type);
     PayPrice(priceType, price);
     if (isShown())
-        SetItem();
+        RefreshItem();
     co_await WaitGame(kUpgradeEffectTail);
     m_upgradeEffect.SetActive(false);
 }

@@ -64,7 +64,8 @@ void UnitManager::RemoveAllObject() {
 }
 
 void UnitManager::DieObject(AI* ai) {
-    if (!dynamic_cast<EnemyObject*>(ai))
+    auto* enemy = dynamic_cast<EnemyObject*>(ai);
+    if (!enemy || !enemy->LeaveWave())
         return;
     --m_currentEnemyCount;
     GameManager::instance()->EnemyDie(ai);
@@ -224,10 +225,9 @@ void UnitManager::BossRun() {
     m_enemyUnitDictionary.ForEach([&](EnemyObject& enemy) {
         if (enemy.Boss())
             SetBossRunStun(enemy);
-        // An enemy already down was counted off when it died.
-        const bool counted = enemy.HP() > 0;
         enemy.SetState(CharacterState::BossRun);
-        if (counted)
+        // An enemy already down was counted off when it died.
+        if (enemy.LeaveWave())
             --m_currentEnemyCount;
     });
 }
