@@ -76,14 +76,14 @@ TEST_F(AICombatTest, DefenceLowersAttackHitsButNotProjectiles) {
 
 TEST_F(AICombatTest, OnlyAUnitWithoutALiveTargetTurnsOnItsAttacker) {
     Start();
-    EnemyObject& enemy = Enemy(3, false, {5, 0, 0});
-    NinjaObject& first = Ninja(1, {5, 0, 0.05f});
-    NinjaObject& second = Ninja(1, {5, 0, -0.05f});
+    EnemyObject& enemy = Enemy(3, false, {2, 0, 0});
+    NinjaObject& first = Ninja(1, {2, 0, 0.05f});
+    NinjaObject& second = Ninja(1, {2, 0, -0.05f});
     first.SetState(CharacterState::Fly);
     second.SetState(CharacterState::Fly);
 
     // Busy walking: a hit does not turn it.
-    enemy.MoveAtPosition(Vector3{5, 0, 4});
+    enemy.MoveAtPosition(Vector3{2, 0, 4});
     first.SetState(CharacterState::Idle);
     enemy.TakeDamage(&first, 1);
     EXPECT_EQ(enemy.CurrentAttackTarget(), nullptr);

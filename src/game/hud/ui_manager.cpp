@@ -17,6 +17,7 @@
 #include "game/screens/popup_factory.h"
 #include "game/screens/popup_relic.h"
 #include "game/screens/popup_upgrade.h"
+#include "game/stageplay/map_manager.h"
 #include "game/units/ai.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/hud/hud.h"
@@ -53,6 +54,7 @@ void UIManager::Init() {
     if (sceneObject().isDestroyed())
         return;
     EnsureHudLayout(TheHud());
+    MapManager::instance()->SetCoveredCanvas(FieldCoveringControls(TheHud()));
     BindPopups();
     BindWidgets();
     m_hireMaxAlertAni->SetActive(false);

@@ -13,6 +13,19 @@ void BuildHudLayout(Hud& hud) {
     BuildCovers(hud);
 }
 
+std::vector<HudRect> FieldCoveringControls(Hud& hud) {
+    static constexpr std::string_view kControls[] = {
+        "getGoldAni",    "getDiaAni",    "stage",      "offlineGetGold",    "Shop",       "World",
+        "FreeBox",       "autoMergeBtn", "itemSkill",  "bottomUI",          "ninjaCount", "ninjaAddBtn",
+        "enhanceButton", "relicButton",  "hireButton", "hireLevelUpButton",
+    };
+    std::vector<HudRect> covered;
+    for (std::string_view name : kControls)
+        if (const Widget* control = hud.Find(name))
+            covered.push_back(control->canvasRect());
+    return covered;
+}
+
 void EnsureHudLayout(Hud& hud) {
     if (hud.canvas().childCount() == 0)
         BuildHudLayout(hud);
