@@ -48,6 +48,7 @@ void StageFixture::Launch() {
     options.assetDir = assets.path();
     options.dataDir = save.path();
     options.ads = ads;
+    options.seed = seed;
     auto device = std::make_unique<ManualDevice>(m_clock);
     m_device = device.get();
     options.device = std::move(device);

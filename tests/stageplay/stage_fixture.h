@@ -69,6 +69,8 @@ class StageFixture : public ::testing::Test {
     UnitManager& units() { return *UnitManager::instance(); }
     ManualDevice& device() { return *m_device; }
 
+    // The seed of the next Start().
+    unsigned seed = 1;
     TempDir assets{"stage-assets"};
     TempDir save{"stage-save"};
     LocalAdSettings ads;

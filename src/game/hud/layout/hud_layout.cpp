@@ -23,6 +23,9 @@ std::vector<HudRect> FieldCoveringControls(Hud& hud) {
     for (std::string_view name : kControls)
         if (const Widget* control = hud.Find(name))
             covered.push_back(control->canvasRect());
+    // The trash opens from nothing under a held ninja: a ninja standing there could not be dropped on.
+    if (const Widget* trash = hud.Find("trash"))
+        covered.push_back({trash->position - Vector2::Scale(trash->pivot, trash->size), trash->size});
     return covered;
 }
 
