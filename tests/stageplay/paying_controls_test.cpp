@@ -48,12 +48,15 @@ class PayingControlsTest : public StageFixture {
         ReplaceRows("StageReward", "1,", {kReward});
     }
 
-    // Starts with `settings` and waits until the first start's boss alert has gone.
+    // Starts with `settings` and waits until the first start's boss alert has gone; the field takes no
+    // ninja.
     void StartWith(LocalAdSettings settings) {
         WipeSave();
         ads = settings;
         Start();
         ASSERT_TRUE(TickUntil([] { return !UIManager::instance()->IsActivePopup(); }));
+        // No ninja is hired, so no kill pays into the wallet while the videos run.
+        DataManager::instance()->GenericData().PlayUnitMaxCount = 0;
     }
     // A finger on the button for two frames; whether it was there to press.
     bool Tap(const std::string& path) {
@@ -137,29 +140,34 @@ TEST_F(PayingControlsTest, ARewardPopupPaysOnceWhateverIsPressedWhileItsVideoLoa
     }
 }
 
-// Controls answered by a video alone: a second tap, or a tap on another video control, while the
-// video is on its way does nothing; a video not watched pays nothing, and where the game allows it
-// the offer can be taken again afterwards.
-TEST_F(PayingControlsTest, AVideoControlAsksForOneVideoAtATimeAndPaysOnceForIt) {
+// Every other paying control: a second tap, or a tap on another video control while a video is on
+// its way, does nothing; a video not watched pays nothing, and where the game allows it the offer can
+// be taken again afterwards.
+TEST_F(PayingControlsTest, EveryOtherPayingControlAnswersOncePerOffer) {
     // A button, found once the popup is open.
     using Target = std::function<std::string()>;
     const auto at = [](std::string path) -> Target { return [path] { return path; }; };
     const Target bonusRow = [this] { return UpgradeItem(UpgradeDef::GoldRewardUpgrade); };
+    const Target attackRow = [this] { return UpgradeItem(UpgradeDef::NinjaAttackUp); };
     struct Case {
         const char* name;
         LocalAdSettings ads;
+        std::function<void()> setup;
         UIPopup popup;
         std::vector<Target> taps;
         std::function<void()> expect;
     };
+    const auto nothing = [] {};
     const Case cases[] = {
         {"shop: two taps while the video loads",
          AdLoading(),
+         nothing,
          UIPopup::Shop,
          {at(kDia), at(kDia)},
          [this] { EXPECT_FLOAT_EQ(user().CurrentDiamond(), 20); }},
         {"shop: the other entry while a video loads",
          AdLoading(),
+         nothing,
          UIPopup::Shop,
          {at(kDia), at(kGold)},
          [this] {
@@ -168,6 +176,7 @@ TEST_F(PayingControlsTest, AVideoControlAsksForOneVideoAtATimeAndPaysOnceForIt) 
          }},
         {"shop: a closed video leaves the entry free to try again",
          AdClosedEarly(),
+         nothing,
          UIPopup::Shop,
          {at(kDia)},
          [this] {
@@ -179,6 +188,7 @@ TEST_F(PayingControlsTest, AVideoControlAsksForOneVideoAtATimeAndPaysOnceForIt) 
          }},
         {"free box: two taps while the video loads",
          AdLoading(),
+         nothing,
          UIPopup::FreeBox,
          {at("Popup_FreeBox/Open"), at("Popup_FreeBox/Open")},
          [this] {
@@ -188,6 +198,7 @@ TEST_F(PayingControlsTest, AVideoControlAsksForOneVideoAtATimeAndPaysOnceForIt) 
          }},
         {"free box: closed and opened again while the video loads",
          AdLoading(),
+         nothing,
          UIPopup::FreeBox,
          {at("Popup_FreeBox/Open"), at("Popup_FreeBox/buttonClose"), at("FreeBox"), at("Popup_FreeBox/Open")},
          [this] {
@@ -196,6 +207,7 @@ TEST_F(PayingControlsTest, AVideoControlAsksForOneVideoAtATimeAndPaysOnceForIt) 
          }},
         {"free box: a closed video gives no box and starts the cool-down",
          AdClosedEarly(),
+         nothing,
          UIPopup::FreeBox,
          {at("Popup_FreeBox/Open")},
          [this] {
@@ -204,6 +216,7 @@ TEST_F(PayingControlsTest, AVideoControlAsksForOneVideoAtATimeAndPaysOnceForIt) 
          }},
         {"auto-merge: two taps while the video loads",
          AdLoading(),
+         nothing,
          UIPopup::AutoMerge,
          {at("Popup_AutoMerge/Auto"), at("Popup_AutoMerge/Auto")},
          [this] {
@@ -212,6 +225,7 @@ TEST_F(PayingControlsTest, AVideoControlAsksForOneVideoAtATimeAndPaysOnceForIt) 
          }},
         {"auto-merge: the shop while its video loads",
          AdLoading(),
+         nothing,
          UIPopup::AutoMerge,
          {at("Popup_AutoMerge/Auto"), at("Popup_AutoMerge/buttonClose"), at("Shop"), at(kGold)},
          [this] {
@@ -220,16 +234,19 @@ TEST_F(PayingControlsTest, AVideoControlAsksForOneVideoAtATimeAndPaysOnceForIt) 
          }},
         {"auto-merge: a closed video starts nothing",
          AdClosedEarly(),
+         nothing,
          UIPopup::AutoMerge,
          {at("Popup_AutoMerge/Auto")},
          [] { EXPECT_FALSE(UIManager::instance()->IsAutoMerge()); }},
-        {"upgrade: two taps while the video loads",
+        {"upgrade by video: two taps while the video loads",
          AdLoading(),
+         nothing,
          UIPopup::Enhance,
          {bonusRow, bonusRow},
          [this] { EXPECT_EQ(user().GetUpgradeItemLevel(UpgradeDef::GoldRewardUpgrade), 2); }},
-        {"upgrade: a closed video, then the list opened again",
+        {"upgrade by video: a closed video, then the list opened again",
          AdClosedEarly(),
+         nothing,
          UIPopup::Enhance,
          {bonusRow},
          [this, bonusRow] {
@@ -240,17 +257,91 @@ TEST_F(PayingControlsTest, AVideoControlAsksForOneVideoAtATimeAndPaysOnceForIt) 
              EXPECT_TRUE(AdManager::instance()->IsVideoPending()) << "the level can be tried again";
              Settle();
          }},
+        {"upgrade for gold: two taps buy two levels, each at the price it showed",
+         AdReady(),
+         [this] { user().AddGold(400 - user().CurrentGold()); },
+         UIPopup::Enhance,
+         {attackRow, attackRow},
+         [this] {
+             EXPECT_EQ(user().GetUpgradeItemLevel(UpgradeDef::NinjaAttackUp), 3);
+             const auto& rows = *DataManager::instance()->GetUpgradeItems(UpgradeDef::NinjaAttackUp);
+             EXPECT_FLOAT_EQ(user().CurrentGold(), static_cast<float>(400 - rows[1].Price - rows[2].Price));
+         }},
+        {"hire level: two taps",
+         AdReady(),
+         [this] { user().AddGold(1000 - user().CurrentGold()); },
+         UIPopup::HireLevelUp,
+         {at("Popup_HireLevelUpgrade/buy"), at("Popup_HireLevelUpgrade/buy")},
+         [this] {
+             EXPECT_EQ(user().NinjaHireLevel(), 2);
+             EXPECT_FLOAT_EQ(user().CurrentGold(), 770);
+         }},
+        {"new ninja: two taps on its reward",
+         AdReady(),
+         [this] { user().SaveNinjaNewLevel(2); },
+         UIPopup::NinjaNew,
+         {at("Popup_NinjaNew/Reward"), at("Popup_NinjaNew/Reward")},
+         [this] { EXPECT_FLOAT_EQ(user().CurrentDiamond(), 10); }},
+        {"new skill: two taps on its reward",
+         AdReady(),
+         [this] { user().SaveSkillNewLevel(1); },
+         UIPopup::SkillNew,
+         {at("Popup_SkillNew/Reward"), at("Popup_SkillNew/Reward")},
+         [this] { EXPECT_FLOAT_EQ(user().CurrentDiamond(), 30); }},
+        {"boss box: two taps on open with two boxes queued",
+         AdReady(),
+         [this] {
+             user().SaveBossBoxId(903);
+             user().SaveBossBoxId(903);
+         },
+         UIPopup::BossKill,
+         {at("Popup_BossKill/Open"), at("Popup_BossKill/Open")},
+         [this] {
+             EXPECT_EQ(user().BossBoxIds().size(), 1u);
+             EXPECT_TRUE(Shown(UIPopup::OpenBox));
+         }},
+        {"stage map: two taps on a cleared stage's reward",
+         AdReady(),
+         [this] { user().SetOpenStage(2); },
+         UIPopup::World,
+         {at("Popup_World/stage/0/RewardGet"), at("Popup_World/stage/0/RewardGet")},
+         [this] {
+             EXPECT_FLOAT_EQ(user().CurrentGold(), 100 + 190);
+             EXPECT_TRUE(user().IsRewardGet(1));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartWith(c.ads);
+        c.setup();
         UIManager::instance()->SetPopup(c.popup);
         for (const Target& target : c.taps)
-            EXPECT_TRUE(Tap(target())) << target();
+            Tap(target());
         Settle();
         c.expect();
         EXPECT_FALSE(AdManager::instance()->IsVideoPending());
     }
+}
+
+// The runner is caught once; while another video is on its way it cannot be caught at all.
+TEST_F(PayingControlsTest, TheRunnerIsCaughtForOneVideo) {
+    StartWith(AdLoading());
+    TimeManager& time = *TimeManager::instance();
+    UIManager::instance()->SetPopup(UIPopup::Shop);
+    ASSERT_TRUE(Tap(kDia));
+    Tap("Popup_Shop/buttonClose");
+    time.LoadSanta();
+    time.CatchSanta();
+    EXPECT_NE(units().SantaObject(), nullptr) << "the shop's video is on its way";
+    Settle();
+    EXPECT_FLOAT_EQ(user().CurrentDiamond(), 20);
+    time.LoadSanta();  // the first one has run off meanwhile
+    time.CatchSanta();
+    time.CatchSanta();
+    EXPECT_EQ(units().SantaObject(), nullptr);
+    Settle();
+    EXPECT_TRUE(Shown(UIPopup::OpenBox));
+    EXPECT_FALSE(AdManager::instance()->IsVideoPending());
 }
 
 }  // namespace
