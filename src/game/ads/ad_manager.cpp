@@ -7,7 +7,12 @@
 namespace kunai {
 
 void AdManager::ShowRewardVideo(AdsType adsType, std::function<void(int)> showResult) {
-    auto report = [showResult](int result) {
+    const int request = ++m_lastRequest;
+    m_pendingRequest = request;
+    auto report = [showResult, request](int result) {
+        // A replaced request never answers; the newer one is pending in its place.
+        if (IsInstance() && instance()->m_pendingRequest == request)
+            instance()->m_pendingRequest = 0;
         if (showResult)
             showResult(result);
     };
@@ -33,6 +38,13 @@ void AdManager::ShowRewardVideo(AdsType adsType, std::function<void(int)> showRe
         if (AnalyticsClient* analytics = AnalyticsClient::instance())
             analytics->LogEvent("Reward", std::nullopt, {{"RewardType", std::string(AdsTypeName(adsType))}});
     });
+}
+
+bool AdManager::RequestRewardVideo(AdsType adsType, std::function<void(int)> showResult) {
+    if (IsVideoPending())
+        return false;
+    ShowRewardVideo(adsType, std::move(showResult));
+    return true;
 }
 
 }  // namespace kunai

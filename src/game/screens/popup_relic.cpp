@@ -23,6 +23,18 @@ std::string LevelText(int level) {
     return "Lv." + std::to_string(level);
 }
 
+// Pays the next level of `type` at its price as it stands now, in the price type of the current
+// level's row, when the relic still has the pieces for it; false, with nothing paid, otherwise.
+bool PayRelicLevel(RelicDef type) {
+    const RelicInfo* info = UserDataManager::instance()->GetRelicInfo(type);
+    if (!info || Function::GetRelicSlotType(*info) != RelicSlotType::PieceFull)
+        return false;
+    const DataManager& data = *DataManager::instance();
+    const RelicData* current = data.GetRelicItem(type, info->level);
+    const RelicData* next = data.GetRelicItem(type, info->level + 1);
+    return current && next && PayPrice(current->Pricetype, static_cast<float>(next->Price));
+}
+
 }  // namespace
 
 Popup_Relic::Popup_Relic(Widget& panel)
@@ -165,16 +177,18 @@ void Popup_Relic::Upgrade_OnClick() {
         return;
     m_upgradeEffect.SetActive(true);
     m_upgradeEffect.animator().Play("UI_RelicUpgrade_Effect_01", 1);
-    m_levelUpSequence = StartSequence(LevelUp(static_cast<RelicDef>(_relicData->Type), _relicData->Pricetype,
-                                              static_cast<float>(_relicDataNext->Price)));
+    m_levelUpSequence = StartSequence(LevelUp(static_cast<RelicDef>(_relicData->Type)));
 }
 
-Sequence Popup_Relic::LevelUp(RelicDef type, int priceType, float price) {
+Sequence Popup_Relic::LevelUp(RelicDef type) {
     co_await WaitGame(kUpgradeDelay);
-    UserDataManager::instance()->SaveRelicUpgrade(type);
-    relicInfo = UserDataManager::instance()->GetRelicInfo(type);
-    RelicManager::instance()->SetCurrentRelicData(type);
-    PayPrice(priceType, price);
+    // The level is bought at the price it has when it is paid; a wallet that no longer covers it
+    // buys nothing.
+    if (PayRelicLevel(type)) {
+        UserDataManager::instance()->SaveRelicUpgrade(type);
+        relicInfo = UserDataManager::instance()->GetRelicInfo(type);
+        RelicManager::instance()->SetCurrentRelicData(type);
+    }
     if (isShown())
         RefreshItem();
     co_await WaitGame(kUpgradeEffectTail);

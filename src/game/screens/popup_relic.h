@@ -34,7 +34,7 @@ class Popup_Relic : public Popup {
     bool IsMax() const { return m_isMax; }
 
   private:
-    Sequence LevelUp(RelicDef type, int priceType, float price);
+    Sequence LevelUp(RelicDef type);
 
     ListContainer* m_tr_Have = nullptr;
     Widget& Item;
