@@ -68,7 +68,8 @@ bool InputManager::Press(Vector2 pos) {
     if (World::current().hud().HitTest(pos) || m_Trash || UIManager::instance()->IsActivePopup())
         return true;
     UIManager& ui = *UIManager::instance();
-    AI* selected = Raycast(pos);
+    // While the saved army comes back no ninja is picked up: nothing is merged or discarded.
+    AI* selected = GameManager::ArmyBeingRestored() ? nullptr : Raycast(pos);
     m_selectedAI = selected;
     if (selected) {
         if (!selected->Die())

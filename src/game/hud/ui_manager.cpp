@@ -149,7 +149,17 @@ UITextManager& UIManager::uiTextManager() const {
 void UIManager::SetPopup(UIPopup id, const PopupParameters& parameters) {
     Popup& target = *popup(id);
     target.SetShown(true);
+    // Raised before it is filled: a popup that it opens in turn goes above it.
+    BringToFront(target.panel());
     target.OpenPopup(parameters);
+}
+
+// The newest popup draws above the others and takes the touches; the flying icons and the loading
+// cover stay above every popup.
+void UIManager::BringToFront(Widget& panel) {
+    panel.SetAsLastSibling();
+    m_dropItemTransform->SetAsLastSibling();
+    m_stageLoading->SetAsLastSibling();
 }
 
 void UIManager::ClosePopup(UIPopup id) {
@@ -183,8 +193,9 @@ void UIManager::DrawHireGauge() {
 }
 
 void UIManager::LateUpdate() {
-    // The gauge fills only in a loaded game: a HUD made on demand (a unit's first hit) does not hire.
-    if (m_loaded)
+    // The gauge fills only in a loaded game (a HUD made on demand, for a unit's first hit, does not
+    // hire) and once the saved army is back.
+    if (m_loaded && !GameManager::ArmyBeingRestored())
         UpdateHireGauge(World::current().clock().deltaTime);
 }
 
@@ -218,7 +229,7 @@ void UIManager::UpdateHireGauge(float deltaTime) {
 }
 
 void UIManager::CreateNormalNinja() {
-    if (m_isAutoMerge)
+    if (m_isAutoMerge || GameManager::ArmyBeingRestored())
         return;
     if (FieldFull()) {
         if (!Function::IsNinjaUpgradeMax())
@@ -399,6 +410,8 @@ void UIManager::SetTrash(bool ninjaClick) {
 
 void UIManager::SetStageLoading(bool active, float waitTime) {
     if (active) {
+        // A cover still lifting over the stage being left runs no entry chain.
+        m_stageLoadingSequence.Stop();
         m_stageLoading->SetActive(true);
         m_stageLoading->animator().Play("UI_LoadingAnimation_In_01");
         return;

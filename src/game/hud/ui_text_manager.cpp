@@ -148,6 +148,13 @@ void UITextManager::BossRunText(const std::string& text) {
     PlayBanner(m_bossRunText, text);
 }
 
+void UITextManager::HideBanners() {
+    for (Banner* banner : {&m_waveText, &m_bossStartText, &m_bossRunText}) {
+        banner->animation.Reset();
+        banner->text->parent()->SetActive(false);
+    }
+}
+
 void UITextManager::SetStageText(int stageNo) {
     m_stageNoText->text = std::to_string(stageNo);
 }
