@@ -263,10 +263,6 @@ bool HudRenderer::DrawSurface(HudSurface surface, const SDL_FRect& rect, SDL_Col
 }
 
 void HudRenderer::DrawButton(const Button& button, const SDL_FRect& rect, float alpha) {
-    // A tutorial hint that takes touches is still drawn as its bubble.
-    if (SurfaceOf(button) == HudSurface::Hint &&
-        DrawSurface(HudSurface::Hint, rect, ToSdl(button.tint, alpha)))
-        return;
     const SDL_Color tint = ButtonFace(button, ToSdl(button.tint, alpha));
     const bool round = IsRoundButton(button);
     ui_style::Button(m_painter, rect, tint, button.pressed(), button.interactable,

@@ -114,8 +114,10 @@ void InputManager::Release(Vector2 pos) {
         GameManager::instance()->NinjaTrash(held);
         return;
     }
-    if (AI* partner = MergeChoice(held, pos); partner && GameManager::instance()->NinjaMerge(held, partner))
+    if (AI* partner = MergeChoice(held, pos); partner && GameManager::instance()->NinjaMerge(held, partner)) {
+        UIManager::instance()->TutoNinjaMerge_OnClikc();
         return;
+    }
     // Put down where a finger can reach it again; aimed at a ninja it cannot merge with, both say so.
     held->SetPosition(MapManager::instance()->field().KeepFree(held->CurrentPosition()));
     if (const std::vector<AI*> under = NinjasUnderFinger(pos, held); !under.empty()) {

@@ -129,7 +129,6 @@ void UIManager::WireButtons() {
     Rebind(hud.Find<Button>("World"), [this] { World_OnClick(); });
     Rebind(hud.Find<Button>("FreeBox"), [this] { FreeBox_OnClick(); });
     Rebind(hud.Find<Button>("autoMergeBtn/AutoMerge"), [this] { AutoMerge_OnClick(); });
-    Rebind(hud.Find<Button>("tutoNinjaMerge"), [this] { TutoNinjaMerge_OnClikc(); });
 }
 
 void UIManager::Load(std::function<void()> done) {
@@ -508,6 +507,8 @@ Sequence UIManager::SetTuto() {
 }
 
 void UIManager::TutoNinjaMerge_OnClikc() {
+    if (!m_tutoNinjaMerge->activeSelf())
+        return;
     SetAutoMergeBtn(true, false);
     m_tutoNinjaMerge->SetActive(false);
 }

@@ -106,6 +106,8 @@ class UIManager : public ManagerSingleton<UIManager> {
     // available.
     void SetAutoMergeBtn(bool activeBtn, bool actieAlert);
     void StartTuto();
+    // The merge hint's end: the first merge by hand while it shows (the hint lets touches through to
+    // the field it points at) hides it and offers the automatic merge.
     void TutoNinjaMerge_OnClikc();
     void SetBottomUI();
 

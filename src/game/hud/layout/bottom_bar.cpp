@@ -76,9 +76,10 @@ void BuildBottomBar(Hud& hud) {
     Picture(hireLevel, "bgUnavailableNext", 0, 0, 200, 190, "Image/UI/unavailable").SetActive(false);
     Picture(hireLevel, "bgUnavailable", 0, 0, 200, 190, "Image/UI/unavailable").SetActive(false);
 
+    // The hints take no touches: the field under them stays in reach of the hire and the merge they
+    // ask for.
     Picture(canvas, "tutoCreateNinja", 250, 920, 220, 100, "Image/UI/tuto_create").SetActive(false);
-    Button& mergeHint = Press(canvas, "tutoNinjaMerge", 160, 640, 400, 140, "Image/UI/tuto_merge");
-    mergeHint.SetActive(false);
+    Picture(canvas, "tutoNinjaMerge", 160, 640, 400, 140, "Image/UI/tuto_merge").SetActive(false);
 }
 
 }  // namespace kunai
