@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,13 @@ class Device {
     virtual bool keepScreenOn() const = 0;
 };
 
-// The machine's real clock and language (from LANG), with a settable shift, language and network.
+// The language of the locale variables, read as the C library reads them (LC_ALL, then LC_MESSAGES,
+// then LANG), skipping the ones that are unset, empty or the C locale: a lower-case code ("ko" of
+// "ko_KR.UTF-8"), "en" when none names a language.
+std::string LanguageFromLocale(const std::function<const char*(const char*)>& variable);
+
+// The machine's real clock and language (from the locale variables), with a settable shift, language
+// and network.
 std::unique_ptr<Device> MakeSystemDevice(std::string languageOverride = {}, bool networkReachable = true);
 
 // A device whose clock only moves when told to: for tests.

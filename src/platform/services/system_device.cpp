@@ -8,26 +8,10 @@
 namespace kunai {
 namespace {
 
-std::string LanguageFromEnvironment() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (!value || !*value)
-            continue;
-        std::string code = value;
-        if (code == "C" || code == "POSIX")
-            continue;
-        code = code.substr(0, code.find_first_of("_.@"));
-        for (char& c : code)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return code;
-    }
-    return "en";
-}
-
 class SystemDevice : public Device {
   public:
     SystemDevice(std::string language, bool networkReachable)
-        : m_language(language.empty() ? LanguageFromEnvironment() : std::move(language)),
+        : m_language(language.empty() ? LanguageFromLocale(std::getenv) : std::move(language)),
           m_networkReachable(networkReachable) {}
 
     WallTicks Now() const override {
@@ -54,6 +38,23 @@ class SystemDevice : public Device {
 };
 
 }  // namespace
+
+std::string LanguageFromLocale(const std::function<const char*(const char*)>& variable) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = variable(name);
+        if (!value)
+            continue;
+        const std::string locale = value;
+        std::string code = locale.substr(0, locale.find_first_of("_.@"));
+        for (char& c : code)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        // The C locale in any of its spellings ("C", "C.UTF-8", "C.utf8", "POSIX") names no language.
+        if (code.empty() || code == "c" || code == "posix")
+            continue;
+        return code;
+    }
+    return "en";
+}
 
 std::unique_ptr<Device> MakeSystemDevice(std::string languageOverride, bool networkReachable) {
     return std::make_unique<SystemDevice>(std::move(languageOverride), networkReachable);
