@@ -68,4 +68,19 @@ Vector3 FieldArea::RandomFree(Random& random) const {
     return KeepFree(point);
 }
 
+bool FieldArea::IsPathFree(Vector3 from, Vector3 to) const {
+    const int steps = static_cast<int>(std::ceil(Vector3::Distance(from, to) / kSearchStep));
+    for (int i = 1; i <= steps; ++i)
+        if (!IsFree(Vector3::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps))))
+            return false;
+    return true;
+}
+
+Vector3 FieldArea::RandomFreeInReach(Random& random, Vector3 from) const {
+    for (int i = 0; i < kRandomTries; ++i)
+        if (const Vector3 point = RandomFree(random); IsPathFree(from, point))
+            return point;
+    return from;
+}
+
 }  // namespace kunai

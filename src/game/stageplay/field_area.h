@@ -33,6 +33,11 @@ class FieldArea {
     Vector3 KeepFree(Vector3 point) const;
     // A uniform draw over the field, drawn again (a few times) while it falls under a control.
     Vector3 RandomFree(Random& random) const;
+    // Whether a straight walk from `from` to `to` stays free all the way.
+    bool IsPathFree(Vector3 from, Vector3 to) const;
+    // A free point a unit at `from` can walk to in a straight line without passing under a control;
+    // `from` itself when a few draws find none.
+    Vector3 RandomFreeInReach(Random& random, Vector3 from) const;
 
   private:
     Vector3 Clamp(Vector3 point) const;

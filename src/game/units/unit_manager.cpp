@@ -39,6 +39,10 @@ Vector3 UnitManager::GetRandomPosition() {
     return MapManager::instance()->field().RandomFree(World::current().random());
 }
 
+Vector3 UnitManager::GetRandomPositionInReach(Vector3 from) {
+    return MapManager::instance()->field().RandomFreeInReach(World::current().random(), from);
+}
+
 NinjaObject* UnitManager::CreateNinja(const NinjaData& ninjaData) {
     auto& ninja = World::current().scene().Create("Ninja").AddComponent<NinjaObject>();
     const Vector3 position = GetRandomPosition();

@@ -30,6 +30,8 @@ class UnitManager : public ManagerSingleton<UnitManager> {
     NinjaObject* CreateNinja(const NinjaData& ninjaData);
     EnemyObject* CreateEnemy(const EnemyData& enemyData);
     Vector3 GetRandomPosition();
+    // A free point a walker at `from` reaches in a straight line without passing under a HUD control.
+    Vector3 GetRandomPositionInReach(Vector3 from);
     void RemoveObject(AI* ai);
     void RemoveAllObject();
     void DieObject(AI* ai);
