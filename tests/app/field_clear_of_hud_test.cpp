@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "app/console_fixture.h"
+#include "app/console_player.h"
 #include "game/units/drawn_body.h"
 #include "game/units/santa_object.h"
 #include "game/units/unit_manager.h"
@@ -14,43 +14,14 @@
 namespace kunai {
 namespace {
 
-// A player who keeps hiring and merging the two lowest equal ninjas, closes every notice, and taps
-// each box as soon as a wave is over. Every half second, every unit, box and the runner is looked at
-// where it is drawn: a finger pressing there must reach the field, not a HUD control.
+// A plain player who taps each box as soon as a wave is over. Every half second, every unit, box and the
+// runner is looked at where it is drawn: a finger pressing there must reach the field, not a HUD control.
 class FieldClearOfHudTest : public testing_support::ConsoleFixture {
   protected:
     // The name of the widget a tap at (x, y) would reach; empty when the tap reaches the field.
     std::string ControlAt(double x, double y) {
         const Widget* top = game->world().hud().HitTest({static_cast<float>(x), static_cast<float>(y)});
         return top ? top->name() : std::string();
-    }
-    // The cover of a stage move hides the field while the next stage is laid out.
-    bool CoverUp() {
-        const Widget* cover = game->world().hud().Find("stageLoading");
-        return cover && cover->activeInHierarchy();
-    }
-    // Answers each notice with its own button, as a player would; the boss alert closes by itself.
-    void AnswerNotices(const nlohmann::json& state) {
-        static const std::map<std::string, std::string> kAnswer = {
-            {"NinjaNew", "Popup_NinjaNew/Reward"},
-            {"SkillNew", "Popup_SkillNew/Reward"},
-            {"OpenBox", "Popup_OpenBox/Get"},
-            {"BossKill", "Popup_BossKill/Open"},
-        };
-        for (const auto& name : state["popups"])
-            if (const auto answer = kAnswer.find(name.get<std::string>()); answer != kAnswer.end())
-                Run("tap " + answer->second);
-    }
-    void MergeLowestPair(const nlohmann::json& ninjas) {
-        std::map<int, int> byLevel;
-        for (const auto& ninja : ninjas) {
-            const int lv = ninja["lv"], id = ninja["id"];
-            if (auto other = byLevel.find(lv); other != byLevel.end()) {
-                console->Execute("merge " + std::to_string(id) + " " + std::to_string(other->second));
-                return;
-            }
-            byLevel[lv] = id;
-        }
     }
     std::optional<Vector2> RunnerCentre() {
         const SantaObject* runner = UnitManager::instance()->SantaObject();
@@ -64,13 +35,14 @@ class FieldClearOfHudTest : public testing_support::ConsoleFixture {
 TEST_F(FieldClearOfHudTest, NoUnitBoxOrRunnerIsDrawnUnderAControlAndEveryBoxTapReachesItsBox) {
     int looks = 0, underControl = 0, boxTaps = 0, boxesReached = 0, runnerLooks = 0;
     bool waveOn = false;
+    testing_support::ConsolePlayer player(*game, *console, out);
     for (int step = 0; step < 2 * 60 * 20; ++step) {
         Run("wait 0.5");
-        nlohmann::json state = State();
-        if (CoverUp())
+        nlohmann::json state = player.State();
+        if (player.CoverUp())
             continue;
         if (!state["popups"].empty()) {
-            AnswerNotices(state);
+            player.AnswerNotices(state);
             continue;
         }
         for (const char* side : {"ninjas", "enemies", "boxes"})
@@ -91,19 +63,17 @@ TEST_F(FieldClearOfHudTest, NoUnitBoxOrRunnerIsDrawnUnderAControlAndEveryBoxTapR
         if (waveOn && !fighting)
             for (const auto& box : state["boxes"]) {
                 ++boxTaps;
-                Run("box " + std::to_string(box["key"].get<int>()));
+                player.TapBox(box);
                 Run("wait 1.5");
-                const nlohmann::json after = State();
+                const nlohmann::json after = player.State();
                 const bool opened = after["popups"] == nlohmann::json::array({"OpenBox"});
                 boxesReached += opened;
                 EXPECT_TRUE(opened) << "box " << box.dump() << " gave " << after["popups"].dump();
-                AnswerNotices(after);
+                player.AnswerNotices(after);
             }
         waveOn = fighting;
-        // The player's own taps may meet a notice that has just opened: they land on it, as a finger's would.
-        for (int tap = 0; tap < 4; ++tap)
-            console->Execute("tap hireButton");
-        MergeLowestPair(state["ninjas"]);
+        player.Hire(4);
+        player.MergeLowestPair(state["ninjas"]);
     }
     std::cout << looks << " looks at units and boxes, " << underControl << " under a control; " << runnerLooks
               << " at the runner; " << boxesReached << " of " << boxTaps
