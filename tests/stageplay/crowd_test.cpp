@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <limits>
 #include <vector>
 
@@ -62,6 +63,8 @@ TEST_F(CrowdTest, AnArmyFightingAWaveKeepsEveryBodyInSight) {
 
     for (const int size : sizes) {
         SCOPED_TRACE(size);
+        Spacing worst;
+        worst.meanNearest = std::numeric_limits<float>::max();
         WipeSave();
         Start();
         const NinjaData& novice = *DataManager::instance()->GetNinjaData(1);
@@ -72,10 +75,15 @@ TEST_F(CrowdTest, AnArmyFightingAWaveKeepsEveryBodyInSight) {
             for (const auto& [side, at] : {std::pair{"ninjas", Fighting(units().Ninjas())},
                                            std::pair{"enemies", Fighting(units().Enemies())}}) {
                 const Spacing spacing = Measure(at);
+                worst.meanNearest = std::min(worst.meanNearest, spacing.meanNearest);
+                worst.closest = std::min(worst.closest, spacing.closest);
                 EXPECT_GE(spacing.meanNearest, kBodyDiameter) << side << " at second " << second;
                 EXPECT_GE(spacing.closest, 0.75f * kBodyDiameter) << side << " at second " << second;
             }
         }
+        std::cout << size << " ninjas: over 30 s, the smallest mean distance to the nearest ally was "
+                  << worst.meanNearest << " and the closest pair " << worst.closest << " (body "
+                  << kBodyDiameter << ")\n";
     }
 }
 
