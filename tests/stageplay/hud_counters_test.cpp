@@ -215,6 +215,9 @@ TEST_F(HudCountersTest, EveryCounterShowsTheStateOnceItsChangeHasPlayedOut) {
         double settle = 3;  // past the flight of the last icon and the banners
     };
     const Case cases[] = {
+        {"a kill pays gold and a diamond",
+         [&] { Pays([&] { KillOne(); }); },
+         {C::Gold, C::Diamond, C::EnemyCount}},
         {"a box pays gold and diamonds",
          [&] {
              UIManager::instance()->SetPopup(UIPopup::OpenBox, {903, 0, false});
