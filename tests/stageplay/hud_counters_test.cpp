@@ -270,6 +270,18 @@ TEST_F(HudCountersTest, EveryCounterShowsTheStateOnceItsChangeHasPlayedOut) {
              Pays([&] { ASSERT_TRUE(Press("Popup_Offline/type_01/Get")); });
          },
          {C::Gold, C::Diamond}},
+        {"the new-ninja notice pays diamonds",
+         [&] {
+             HireOne();
+             HireOne();
+             std::vector<AI*> two;
+             units().Ninjas().ForEach([&](NinjaObject& ninja) { two.push_back(&ninja); });
+             ASSERT_TRUE(TickUntil([&] { return units().CanMerge(two[0], two[1]); }));
+             ASSERT_TRUE(gm().NinjaMerge(two[0], two[1]));
+             ASSERT_TRUE(Shown(UIPopup::NinjaNew));
+             PaysDiamonds([&] { ASSERT_TRUE(Press("Popup_NinjaNew/Reward")); });
+         },
+         {C::Diamond, C::NinjaCount}},
         {"the new-skill notice pays diamonds",
          [&] {
              user().SaveSkillNewLevel(1);
