@@ -305,6 +305,18 @@ TEST_F(HudCountersTest, EveryCounterShowsTheStateOnceItsChangeHasPlayedOut) {
              ASSERT_EQ(user().GetUpgradeItemLevel(UpgradeDef::NinjaPopulationMaxUpgrade), 2);
          },
          {C::Gold, C::Diamond, C::NinjaCount}},
+        {"the hire discount levels up",
+         [&] {
+             // Owned at level 1 from the next start on, with the pieces for level 2.
+             user().SaveRelicPiece(RelicDef::HireCostDec, 2);
+             Fund();
+             UIManager::instance()->SetPopup(UIPopup::Relic);
+             auto& relics = PopupAs<Popup_Relic>(UIPopup::Relic);
+             relics.item_Relics()[0]->Item_OnClick();  // the only relic of the table
+             relics.Upgrade_OnClick();
+             ASSERT_TRUE(TickUntil([&] { return user().GetRelicInfo(RelicDef::HireCostDec)->level == 2; }));
+         },
+         {C::Gold, C::Diamond, C::HireCost}},
         {"a skill is used and cools down",
          [&] {
              // Stage 2 opens the first skill; the notice of it has been seen.
