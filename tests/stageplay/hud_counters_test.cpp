@@ -337,6 +337,31 @@ TEST_F(HudCountersTest, EveryCounterShowsTheStateOnceItsChangeHasPlayedOut) {
         {"the first wave brings its enemies",
          [&] { ASSERT_TRUE(TickUntil([&] { return units().Enemies().Count() > 0; })); },
          {C::EnemyCount, C::WaveNo, C::StageNo}},
+        {"the boss wave starts",
+         [&] {
+             for (int i = 0; i < 4; ++i)
+                 KillOne();
+             ASSERT_TRUE(TickUntil([&] { return Boss(); }));
+         },
+         {C::EnemyCount, C::WaveNo}},
+        {"the boss is killed",
+         [&] {
+             for (int i = 0; i < 4; ++i)
+                 KillOne();
+             ASSERT_TRUE(TickUntil([&] { return Boss(); }));
+             Pays([&] { KillOne(); });
+         },
+         {C::EnemyCount, C::Gold, C::Diamond}},
+        {"the boss escapes",
+         [&] {
+             for (int i = 0; i < 4; ++i)
+                 KillOne();
+             ASSERT_TRUE(TickUntil([&] { return Boss(); }));
+             ASSERT_TRUE(TickUntil([&] { return !Boss(); }, 120));
+         },
+         {C::EnemyCount, C::WaveNo},
+         // Short of the stage's restart three seconds later.
+         1},
         {"the stage starts over after the boss escapes",
          [&] {
              for (int i = 0; i < 4; ++i)
