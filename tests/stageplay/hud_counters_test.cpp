@@ -173,9 +173,13 @@ class HudCountersTest : public StageFixture {
             case Counter::NinjaCount: {
                 const int count = units().CurrentAllyCount();
                 const int limit = DataManager::instance()->GenericData().PlayUnitMaxCount;
-                const std::string shown = " " + std::to_string(count) + "/" + std::to_string(limit);
+                std::string shown(1, ' ');
+                shown += std::to_string(count) + "/" + std::to_string(limit);
                 EXPECT_EQ(TextAt("ninjaCount/ninjaCountText"), shown);
                 EXPECT_EQ(TextAt("ninjaCount/ninjaMaxCountText"), shown);
+                // The full-field look once the field is full.
+                EXPECT_EQ(hud().Find("ninjaCount/ninjaCountText")->activeSelf(), count < limit);
+                EXPECT_EQ(hud().Find("ninjaCount/ninjaMaxCountText")->activeSelf(), count >= limit);
                 break;
             }
             case Counter::HireCost: {
