@@ -4,6 +4,7 @@
 #include "game/core/function.h"
 #include "game/core/game_manager.h"
 #include "game/core/language_ids.h"
+#include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup_wiring.h"
 #include "platform/engine/hud/graphic_widgets.h"
@@ -39,8 +40,11 @@ void Popup_NinjaNew::OpenPopup(const PopupParameters&) {
 
 void Popup_NinjaNew::Reward_OnClick() {
     if (const NinjaData* row =
-            DataManager::instance()->GetNinjaData(UserDataManager::instance()->NinjaNewLevel()))
+            DataManager::instance()->GetNinjaData(UserDataManager::instance()->NinjaNewLevel())) {
         UserDataManager::instance()->AddDiamond(static_cast<float>(row->GetReward));
+        // Paid without flying icons: nothing else redraws the counter.
+        UITextManager::instance()->RefreshDiamond();
+    }
     Close();
 }
 
