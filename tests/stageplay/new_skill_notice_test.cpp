@@ -32,13 +32,14 @@ class NewSkillNoticeTest : public StageFixture {
             },
             30));
     }
-    // Runs the stage entry, answering its popups as a player does, until the new skill is announced;
-    // whatever was shown at that moment.
+    // Runs the stage entry, answering its popups as a player does, until the new skill is announced,
+    // and tells what was shown then and on the way.
     struct Moment {
         bool announced = false;
         bool cover = false;
         bool otherPopup = false;
         bool alertSeen = false;
+        bool offlineSeen = false;
         int stage = 0;
     };
     Moment WaitForTheNotice() {
@@ -46,6 +47,7 @@ class NewSkillNoticeTest : public StageFixture {
         TickUntil(
             [&] {
                 moment.alertSeen |= Shown(UIPopup::BossAlert);
+                moment.offlineSeen |= Shown(UIPopup::Offline);
                 if (Shown(UIPopup::SkillNew))
                     return true;
                 if (Shown(UIPopup::BossKill))
@@ -73,14 +75,16 @@ TEST_F(NewSkillNoticeTest, TheNewSkillWaitsForTheWholeStageEntry) {
     struct Case {
         const char* arrival;
         std::function<void()> leave;
+        bool offlineGold;
     };
     const Case cases[] = {
-        {"the boss box is taken and the next stage entered", [] {}},
+        {"the boss box is taken and the next stage entered", [] {}, false},
         {"the next stage was left long ago and pays its offline gold first",
          [this] {
              user().SaveOfflineTime(2, device().Now() - static_cast<WallTicks>(600 * kTicksPerSecond));
-         }},
-        {"the game is restarted while the boss box waits", [this] { Start(); }},
+         },
+         true},
+        {"the game is restarted while the boss box waits", [this] { Start(); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arrival);
@@ -92,6 +96,7 @@ TEST_F(NewSkillNoticeTest, TheNewSkillWaitsForTheWholeStageEntry) {
         EXPECT_FALSE(moment.cover);
         EXPECT_FALSE(moment.otherPopup);
         EXPECT_TRUE(moment.alertSeen) << "the boss alert of stage 2 came first";
+        EXPECT_EQ(moment.offlineSeen, c.offlineGold);
         EXPECT_EQ(moment.stage, 2);
         const float diamonds = user().CurrentDiamond();
         ASSERT_TRUE(hud().Press("Popup_SkillNew/Reward"));
