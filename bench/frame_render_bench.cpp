@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "app/sdl/demo_scene.h"
+#include "app/sdl/demo/demo_scene.h"
+#include "app/sdl/demo/sample_hud.h"
 #include "app/sdl/frame_renderer.h"
 #include "app/sdl/offscreen.h"
-#include "app/sdl/sample_hud.h"
 #include "app/sdl/scene_gather.h"
 #include "app/sdl/sdl_context.h"
 #include "game/hud/layout/hud_layout.h"

@@ -60,7 +60,13 @@ TEST(AdReplaceTest, TwoRequestsInQuickSuccessionAnswerOnlyTheSecond) {
         std::vector<int> second;
         AdManager::instance()->ShowRewardVideo(AdsType::ShopGoldAds, [&](int) { ++firstCalls; });
         AdManager::instance()->ShowRewardVideo(AdsType::ShopGoldAds, [&](int r) { second.push_back(r); });
+        EXPECT_TRUE(AdManager::instance()->IsVideoPending()) << c.name;
+        EXPECT_FALSE(
+            AdManager::instance()->RequestRewardVideo(AdsType::ShopDiaAds, [&](int) { ++firstCalls; }))
+            << c.name << ": the game's controls do not replace a request";
         ads.Tick(20);
+        EXPECT_FALSE(AdManager::instance()->IsVideoPending())
+            << c.name << ": the replaced one does not count";
         EXPECT_EQ(firstCalls, 0) << c.name;
         EXPECT_EQ(second, std::vector<int>{1}) << c.name;
         EXPECT_FALSE(ads.network->IsVideoShowing()) << c.name;

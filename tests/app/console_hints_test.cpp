@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/console_fixture.h"
+#include "game/stageplay/field_area.h"
+#include "game/stageplay/map_manager.h"
+#include "game/units/drawn_body.h"
 #include "game/units/ninja_object.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/hud/hud.h"
@@ -19,24 +24,31 @@ class ConsoleHintsTest : public testing_support::ConsoleFixture {
         const HudRect rect = hud().Find(path)->canvasRect();
         return rect.min + rect.size * 0.5f;
     }
-    // Where a finger touches the body of the ninja with `id`.
+    // Where a finger touches the body of the ninja with `id`: the middle of its drawn body.
     Vector2 NinjaPoint(int id) {
         const NinjaObject* ninja = UnitManager::instance()->Ninjas().Find(id);
-        return *hud().WorldToCanvas(ninja->CurrentPosition(), 1.0f);
+        return DrawnBodyOf(*ninja)->centre();
     }
     void Pointer(const char* command, Vector2 at) {
         Run(std::string(command) + " " + std::to_string(at.x) + " " + std::to_string(at.y));
     }
-    // Drags the ninja until its body stands under `target` (the drag puts the ninja a little below the
-    // finger), then lets go.
-    void DropUnder(int id, Vector2 target) {
-        Pointer("press", NinjaPoint(id));
-        Vector2 finger = target;
-        for (int step = 0; step < 4; ++step) {
-            Pointer("move", finger);
-            finger = finger + (target - NinjaPoint(id));
-        }
-        Pointer("release", finger);
+    // Stands the ninja where its drawn body is nearest to `target`. Not by a drag: dropped there, the
+    // merge hint's ninja would merge with the other one it points at.
+    void StandUnder(int id, Vector2 target) {
+        NinjaObject& ninja = *UnitManager::instance()->Ninjas().Find(id);
+        const FieldArea& field = MapManager::instance()->field();
+        Vector3 best = ninja.CurrentPosition();
+        float nearest = std::numeric_limits<float>::max();
+        for (float x = field.min().x; x <= field.max().x; x += 0.1f)
+            for (float z = field.min().z; z <= field.max().z; z += 0.1f) {
+                ninja.SetPosition({x, 0, z});
+                const Vector2 off = NinjaPoint(id) - target;
+                if (const float distance = std::hypot(off.x, off.y); distance < nearest) {
+                    nearest = distance;
+                    best = {x, 0, z};
+                }
+            }
+        ninja.SetPosition(best);
     }
 };
 
@@ -60,7 +72,7 @@ TEST_P(HintLetsTouchesThrough, APressOnTheHintPicksUpTheNinjaUnderIt) {
     ASSERT_TRUE(hud().Find(c.hint)->activeInHierarchy()) << c.hint;
     const int id = State()["ninjas"][0]["id"];
     const Vector2 hint = Centre(c.hint);
-    DropUnder(id, hint);
+    StandUnder(id, hint);
     const Vector2 at = NinjaPoint(id);
     ASSERT_TRUE(hud().Find(c.hint)->canvasRect().Contains(at)) << at.x << "," << at.y;
 

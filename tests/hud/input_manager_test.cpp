@@ -52,17 +52,39 @@ TEST_F(InputManagerTest, DropOnAnEqualNinjaMergesIntoTheTarget) {
     EXPECT_EQ(input().SelectedAI(), nullptr);
 }
 
-TEST_F(InputManagerTest, DropNearSeveralCandidatesMergesOnlyTheFirstOfTheSameLevel) {
+TEST_F(InputManagerTest, ADropBesideSeveralCandidatesMergesTheFirstOfTheSameLevel) {
     NinjaObject& held = Ninja(2, {-2, 0, -3});
-    NinjaObject& other = Ninja(3, {1, 0, 1});
-    NinjaObject& first = Ninja(2, {1.3f, 0, 1});
-    NinjaObject& second = Ninja(2, {1.2f, 0, 1.2f});
+    NinjaObject& other = Ninja(3, {1.5f, 0, 1.9f});
+    NinjaObject& first = Ninja(2, {2, 0, 2});
+    NinjaObject& second = Ninja(2, {1, 0, 2});
     const int firstId = first.ID(), secondId = second.ID(), otherId = other.ID();
-    Drag(held, other);
+    // Held just behind the three, all within reach, with the finger over empty ground: the
+    // candidates' order decides.
+    const Vector2 between = *hud().WorldToCanvas({1.5f, 0, 3.6f}, 0);
+    Press(ScreenOf(held));
+    Move(between);
+    Release(between);
     EXPECT_EQ(units().CurrentAllyCount(), 3);
     EXPECT_EQ(units().Ninjas().Find(firstId)->LV(), 3);
     EXPECT_EQ(units().Ninjas().Find(secondId)->LV(), 2);
     EXPECT_EQ(units().Ninjas().Find(otherId)->LV(), 3);
+}
+
+TEST_F(InputManagerTest, ADropAimedAtANinjaMergesWithItOrWithNothing) {
+    NinjaObject& held = Ninja(2, {-2, 0, -3});
+    NinjaObject& other = Ninja(3, {0.5f, 0, 1});
+    NinjaObject& aimed = Ninja(2, {1.5f, 0, 1.2f});
+    const int aimedId = aimed.ID();
+    // Aimed at a ninja of another level: no merge, though an equal one stands within reach.
+    Drag(held, other);
+    EXPECT_EQ(units().CurrentAllyCount(), 3);
+    EXPECT_EQ(held.LV(), 2);
+    EXPECT_LT(held.SinceRefusedDrop(), 1) << "the refused drop is shown";
+    EXPECT_LT(other.SinceRefusedDrop(), 1);
+    // Aimed at the equal one: that one takes the merge.
+    Drag(held, aimed);
+    EXPECT_EQ(units().CurrentAllyCount(), 2);
+    EXPECT_EQ(units().Ninjas().Find(aimedId)->LV(), 3);
 }
 
 TEST_F(InputManagerTest, DropWithoutPartnerStaysWhereDroppedAndIdles) {
@@ -94,8 +116,10 @@ TEST_F(InputManagerTest, PressOnAHudButtonOverTheFieldSelectsNothing) {
     Release(button);
     EXPECT_EQ(input().SelectedAI(), nullptr);
     EXPECT_NE(ninja.CurrentState(), CharacterState::Fly);
-    // Without the button the same press picks the ninja up.
+    // Without the button the same press picks the ninja up (put back: the field keeps units out from
+    // under the HUD's controls).
     hud().Find("hireButton")->SetActive(false);
+    ninja.SetPosition({ground.x, 0, ground.z});
     Press(button);
     EXPECT_EQ(input().SelectedAI(), &ninja);
 }

@@ -53,6 +53,24 @@ TEST_F(RelicScreenTest, ExactPiecesAreFullAndALevelUpSpendsTheNewLevelsPiecesAnd
     EXPECT_FALSE(Shown("Popup_Relic/upgradeEffect"));
 }
 
+TEST_F(RelicScreenTest, ALevelUpIsPaidAtThePriceAndBalanceOfTheMomentItIsPaid) {
+    Start();
+    user().AddGold(150);
+    user().SaveRelicPiece(RelicDef::NearAttackUp, 2);
+    Tap("relicButton");
+    ASSERT_TRUE(relics().IsUpgrade());
+    Tap("Popup_Relic/upgrade");
+    // The gold goes elsewhere during the level-up's second: the level-up is not paid, so not bought.
+    ASSERT_TRUE(user().UseGold(100, true));
+    RunFor(1.1f);
+    const RelicInfo& info = *user().GetRelicInfo(RelicDef::NearAttackUp);
+    EXPECT_EQ(info.level, 1);
+    EXPECT_EQ(info.piece, 2);
+    EXPECT_FLOAT_EQ(user().CurrentGold(), 50);
+    EXPECT_EQ(TextAt("Popup_Relic/text_Level"), "Lv.1");
+    EXPECT_TRUE(Shown("Popup_Relic/upgradeDis"));
+}
+
 TEST_F(RelicScreenTest, ClosingWithinTheFirstSecondCancelsTheLevelUp) {
     Start();
     user().AddGold(500);
@@ -84,7 +102,7 @@ TEST_F(RelicScreenTest, TheTopLevelShowsMaxAndNoNextLevel) {
     EXPECT_EQ(TextAt("Popup_Relic/tr_Have/1/text_Level"), "Lv.2");
 }
 
-TEST_F(RelicScreenTest, TheNewMarkerShowsOnceAndARefreshKeepsTheSelection) {
+TEST_F(RelicScreenTest, TheNewMarkerShowsForOneOpeningAndARefreshKeepsTheSelection) {
     Start();
     user().SaveRelicPiece(RelicDef::MeteorSkillAttackUp, 1);
     Tap("relicButton");
@@ -93,14 +111,15 @@ TEST_F(RelicScreenTest, TheNewMarkerShowsOnceAndARefreshKeepsTheSelection) {
     EXPECT_FALSE(user().IsNewRelic(RelicDef::MeteorSkillAttackUp));
 
     Tap("Popup_Relic/tr_Have/1");
-    relics().SetItem();
+    relics().RefreshItem();
     EXPECT_EQ(relics().selectIndex(), 2);
-    EXPECT_FALSE(Shown("Popup_Relic/tr_Have/1/newRelic"));
+    EXPECT_TRUE(Shown("Popup_Relic/tr_Have/1/newRelic")) << "a refresh while open keeps the marker";
     EXPECT_EQ(TextAt("Popup_Relic/text_Name"), "Meteor");
 
     Tap("Popup_Relic/buttonClose");
     Tap("relicButton");
     EXPECT_EQ(relics().selectIndex(), 1) << "reopening selects the first item";
+    EXPECT_FALSE(Shown("Popup_Relic/tr_Have/1/newRelic")) << "the marker shows for one opening only";
 }
 
 TEST_F(RelicScreenTest, GoldThatPaysALevelUpRefreshesTheShownCollectionAndKeepsTheSelection) {

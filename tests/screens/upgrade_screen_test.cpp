@@ -131,6 +131,40 @@ TEST_F(UpgradeScreenTest, ThePopulationUpgradeRaisesTheFieldCapFromEveryScreenTh
     EXPECT_FLOAT_EQ(user().CurrentGold(), 1000 - 50 - 50 - 80);
 }
 
+TEST_F(UpgradeScreenTest, EveryViewOfThePopulationLadderSellsTheSameNextLevelAfterAPurchaseFromAny) {
+    const std::string widget = "Popup_Upgrade/Item_MaxInfo/upgradeButton";
+    struct Case {
+        const char* name;
+        bool firstFromWidget;
+        bool secondFromWidget;
+    };
+    for (const Case& c : {Case{"row, then widget", false, true}, Case{"widget, then row", true, false},
+                          Case{"row twice", false, false}, Case{"widget twice", true, true}}) {
+        SCOPED_TRACE(c.name);
+        Start();
+        user().AddGold(1000);
+        Tap("enhanceButton");
+        const std::string row = ItemPath(UpgradeDef::NinjaPopulationMaxUpgrade);
+        Tap(c.firstFromWidget ? widget : row + "/upgradeButton");
+        EXPECT_EQ(user().GetUpgradeItemLevel(UpgradeDef::NinjaPopulationMaxUpgrade), 2);
+        EXPECT_FLOAT_EQ(user().CurrentGold(), 950);
+        // Both views offer level 3 at its own price, and the field's count shows the new cap.
+        EXPECT_EQ(TextAt(row + "/lv"), "Lv 3");
+        EXPECT_EQ(TextAt(row + "/upgradeButton/upgradeGold/cost_Gold"), "80");
+        EXPECT_EQ(TextAt("Popup_Upgrade/Item_MaxInfo/nextValue"), "16");
+        EXPECT_EQ(TextAt(widget + "/cost"), "80");
+        EXPECT_EQ(TextAt("ninjaCount/ninjaCountText"), " 0/14");
+
+        Tap(c.secondFromWidget ? widget : row + "/upgradeButton");
+        EXPECT_EQ(user().GetUpgradeItemLevel(UpgradeDef::NinjaPopulationMaxUpgrade), 3);
+        EXPECT_FLOAT_EQ(user().CurrentGold(), 870);
+        EXPECT_EQ(data().GenericData().PlayUnitMaxCount, 16);
+        EXPECT_EQ(TextAt(row + "/lv"), "Max");
+        EXPECT_FALSE(Shown("Popup_Upgrade/Item_MaxInfo")) << "nothing left to sell";
+        EXPECT_EQ(TextAt("ninjaCount/ninjaCountText"), " 0/16");
+    }
+}
+
 TEST_F(UpgradeScreenTest, APopulationLevelBoughtWithAFullHireGaugeHiresAtOnce) {
     Start();
     user().AddGold(100);

@@ -15,7 +15,6 @@ namespace kunai {
 namespace {
 
 // A tap lands on the middle of a box, not on the ground under it.
-constexpr float kBoxTapHeight = 0.6f;
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream stream(line.substr(0, line.find('#')));
@@ -97,7 +96,7 @@ Console::Result Console::Execute(const std::string& line) {
             return Error("no drop box with key " + words[1]);
         // A finger on the box, through the same input a player's tap takes.
         const std::optional<Vector2> at =
-            m_game.world().hud().WorldToCanvas(box->transform().position(), kBoxTapHeight);
+            m_game.world().hud().WorldToCanvas(box->transform().position(), Item_DropBox::kTapHeight);
         if (!at)
             return Error("drop box " + words[1] + " is off the screen");
         PointerScript pointer(m_game);

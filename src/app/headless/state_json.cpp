@@ -50,7 +50,9 @@ std::string StateJson(const GameSnapshot& snapshot) {
                           {"hp", ninja.hp},
                           {"maxHp", ninja.maxHp},
                           {"x", Rounded(ninja.x)},
-                          {"z", Rounded(ninja.z)}});
+                          {"z", Rounded(ninja.z)},
+                          {"cx", Rounded(ninja.drawn.x)},
+                          {"cy", Rounded(ninja.drawn.y)}});
     state["ninjas"] = ninjas;
     nlohmann::ordered_json enemies = nlohmann::ordered_json::array();
     for (const EnemySnapshot& enemy : snapshot.enemies)
@@ -59,13 +61,16 @@ std::string StateJson(const GameSnapshot& snapshot) {
                            {"boss", enemy.boss},
                            {"state", CharacterStateName(enemy.state)},
                            {"hp", enemy.hp},
-                           {"waiting", enemy.waiting}});
+                           {"waiting", enemy.waiting},
+                           {"cx", Rounded(enemy.drawn.x)},
+                           {"cy", Rounded(enemy.drawn.y)}});
     state["enemies"] = enemies;
     state["enemyCount"] = snapshot.enemyCount;
     state["enemyLoadCount"] = snapshot.enemyLoadCount;
     nlohmann::ordered_json boxes = nlohmann::ordered_json::array();
     for (const BoxSnapshot& box : snapshot.boxes)
-        boxes.push_back({{"key", box.key}, {"id", box.id}});
+        boxes.push_back(
+            {{"key", box.key}, {"id", box.id}, {"cx", Rounded(box.drawn.x)}, {"cy", Rounded(box.drawn.y)}});
     state["boxes"] = boxes;
     state["bossBoxes"] = snapshot.bossBoxes;
     nlohmann::ordered_json relics = nlohmann::ordered_json::array();

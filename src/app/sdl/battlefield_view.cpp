@@ -424,6 +424,14 @@ void BattlefieldView::Draw(const Camera& camera, const FieldScene& scene, float 
             return b.figure->held;
         return a.ground.depth > b.ground.depth;
     });
+    // The ninjas a held one could merge with, ringed on the ground; the one a drop now takes, boldly.
+    for (const Sorted& sorted : figures)
+        if (sorted.figure->mergeMark > 0 && sorted.ground.visible) {
+            const bool chosen = sorted.figure->mergeMark == 2;
+            const float u = sorted.ground.unit;
+            m_painter.Ring(sorted.ground.canvas, u * (chosen ? 0.5f : 0.4f), u * (chosen ? 0.09f : 0.035f),
+                           chosen ? SDL_Color{255, 214, 64, 255} : SDL_Color{255, 255, 255, 170});
+        }
     for (const Sorted& sorted : figures)
         DrawFigure(m_painter, m_text, *sorted.figure, sorted.at, sorted.ground);
     for (const FieldProjectile& shot : scene.projectiles)

@@ -12,6 +12,9 @@
 namespace kunai {
 
 // One model on the field as the battlefield view draws it: units, the runner, drop boxes, meteors.
+// How long a figure shakes after a drop aimed at it was refused, in seconds.
+inline constexpr float kRefusalShake = 0.4f;
+
 struct FieldFigure {
     Vector3 position;
     ModelLook look;
@@ -22,6 +25,10 @@ struct FieldFigure {
     bool ownBar = true;  // false while the HUD floats a hit-point bar over the unit
     bool facingLeft = false;
     bool held = false;  // being dragged by the player
+    // While a ninja is held: 2 on the one a drop now would merge with, 1 on the others of its level.
+    int mergeMark = 0;
+    // Seconds since a drop aimed at it was refused; negative when it does not shake.
+    float refusedFor = -1;
 };
 
 struct FieldProjectile {

@@ -8,6 +8,7 @@
 #include "app/sdl/colour.h"
 #include "app/sdl/icons.h"
 #include "app/sdl/ui_style.h"
+#include "game/units/drawn_body.h"
 
 namespace kunai {
 namespace {
@@ -257,8 +258,16 @@ void DrawFigure(Painter& p, TextRenderer& text, const FieldFigure& figure, const
     const ModelLook& look = figure.look;
     const Pose pose = PoseForClip(figure.clip);
     const float t = std::clamp(figure.normalizedTime, 0.0f, 1.0f);
-    Frame f{at.canvas, at.unit * std::max(look.size, 0.2f) * 0.95f, figure.facingLeft ? -1.0f : 1.0f};
+    Frame f{at.canvas,
+            at.unit * std::max(look.size, drawn_figure::kMinimumSize) * drawn_figure::kFigureHeight,
+            figure.facingLeft ? -1.0f : 1.0f};
     f.tint = figure.tint;
+    if (figure.refusedFor >= 0) {
+        // A refused drop: a short shake that dies away, and a red flush.
+        const float left = 1 - figure.refusedFor / kRefusalShake;
+        f.feet.x += std::sin(figure.refusedFor * 70) * f.height * 0.06f * left;
+        f.tint = {255, static_cast<Uint8>(255 - 120 * left), static_cast<Uint8>(255 - 120 * left), 255};
+    }
     switch (pose) {
         case Pose::Idle:
             f.lift = std::sin(t * kTau) * 0.025f + 0.025f;
@@ -272,7 +281,7 @@ void DrawFigure(Painter& p, TextRenderer& text, const FieldFigure& figure, const
             break;
         case Pose::Fly:
         case Pose::Defend:
-            f.lift = 0.45f + std::sin(t * kTau) * 0.05f;
+            f.lift = drawn_figure::kHeldLift + std::sin(t * kTau) * 0.05f;
             break;
         case Pose::Stunned:
             f.tilt = 0.25f;

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/sdl/demo_scene.h"
-#include "app/sdl/sample_hud.h"
+#include "app/sdl/demo/demo_scene.h"
+#include "app/sdl/demo/sample_hud.h"
 #include "app/sdl/scene_gather.h"
 #include "app/sdl/stage_look.h"
 #include "app/sdl/video_screen.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "game/hud/input_manager.h"
 #include "game/stageplay/map_manager.h"
 #include "game/units/ai.h"
 #include "platform/engine/animation_player.h"
@@ -147,6 +148,10 @@ void GatherFigures(World& world, FieldScene& scene) {
         if (const AI* unit = UnitOf(*object)) {
             figure.hpFraction = unit->MaxHP() > 0 ? std::clamp(unit->HP() / unit->MaxHP(), 0.0f, 1.0f) : 1;
             figure.held = unit->CurrentState() == CharacterState::Fly;
+            if (unit->Ninja() && InputManager::IsInstance())
+                figure.mergeMark = InputManager::instance()->MergeMark(*unit);
+            if (const float since = unit->SinceRefusedDrop(); since >= 0 && since < kRefusalShake)
+                figure.refusedFor = since;
             figure.ownBar = !hudBars;
             // Skill buffs warm or cool the figure while they run.
             if (unit->SkillRageAttackUp() > 0)

@@ -7,7 +7,12 @@
 namespace kunai {
 
 void AdManager::ShowRewardVideo(AdsType adsType, std::function<void(int)> showResult) {
-    auto report = [showResult](int result) {
+    const int request = ++m_lastRequest;
+    m_pendingRequest = request;
+    auto report = [showResult, request](int result) {
+        // A replaced request never answers; the newer one is pending in its place.
+        if (IsInstance() && instance()->m_pendingRequest == request)
+            instance()->m_pendingRequest = 0;
         if (showResult)
             showResult(result);
     };
@@ -35,9 +40,11 @@ void AdManager::ShowRewardVideo(AdsType adsType, std::function<void(int)> showRe
     });
 }
 
-bool AdManager::IsVideoPending() {
-    const MediatedAdClient* client = MediatedAdClient::IsInstance() ? MediatedAdClient::instance() : nullptr;
-    return client && client->IsRequestPending();
+bool AdManager::RequestRewardVideo(AdsType adsType, std::function<void(int)> showResult) {
+    if (IsVideoPending())
+        return false;
+    ShowRewardVideo(adsType, std::move(showResult));
+    return true;
 }
 
 }  // namespace kunai

@@ -19,8 +19,15 @@ class AdManager : public ManagerSingleton<AdManager> {
     // `showResult` is called at most once: at once without network or in the ad test mode, otherwise
     // after the video has closed. It is not called when a newer request replaces this one.
     void ShowRewardVideo(AdsType adsType, std::function<void(int)> showResult);
-    // A video asked for has not reported its result yet.
-    static bool IsVideoPending();
+    // How the game's paying controls ask: while another request is on its way (its video loads or
+    // plays) nothing is asked and the answer is false, so that no tap takes another offer's video away.
+    bool RequestRewardVideo(AdsType adsType, std::function<void(int)> showResult);
+    // A request is out and has not been answered yet.
+    bool IsVideoPending() const { return m_pendingRequest != 0; }
+
+  private:
+    int m_lastRequest = 0;
+    int m_pendingRequest = 0;
 };
 
 }  // namespace kunai

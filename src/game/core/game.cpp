@@ -9,7 +9,9 @@
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/item_drop_box.h"
 #include "game/timers/time_manager.h"
+#include "game/units/drawn_body.h"
 #include "game/units/unit_manager.h"
+#include "platform/engine/hud/hud.h"
 #include "platform/services/local_ad_network.h"
 #include "platform/services/local_services.h"
 #include "platform/store/sqlite_preference_store.h"
@@ -72,19 +74,27 @@ void FillPlay(GameSnapshot& snapshot) {
     snapshot.gold = user.CurrentGold();
     snapshot.diamond = user.CurrentDiamond();
     snapshot.hireLevel = user.NinjaHireLevel();
+    const auto drawnCentre = [](const AI& unit) {
+        const std::optional<DrawnBody> body = DrawnBodyOf(unit);
+        return body ? body->centre() : Vector2{};
+    };
     units.Ninjas().ForEach([&](const NinjaObject& ninja) {
         const Vector3 p = ninja.CurrentPosition();
-        snapshot.ninjas.push_back(
-            {ninja.ID(), ninja.LV(), ninja.CurrentState(), ninja.HP(), ninja.MaxHP(), p.x, p.z});
+        snapshot.ninjas.push_back({ninja.ID(), ninja.LV(), ninja.CurrentState(), ninja.HP(), ninja.MaxHP(),
+                                   p.x, p.z, drawnCentre(ninja)});
     });
     units.Enemies().ForEach([&](const EnemyObject& enemy) {
-        snapshot.enemies.push_back(
-            {enemy.ID(), enemy.LV(), enemy.Boss(), enemy.CurrentState(), enemy.HP(), enemy.Waiting()});
+        snapshot.enemies.push_back({enemy.ID(), enemy.LV(), enemy.Boss(), enemy.CurrentState(), enemy.HP(),
+                                    enemy.Waiting(), drawnCentre(enemy)});
     });
     snapshot.enemyCount = units.CurrentEnemyCount();
     snapshot.enemyLoadCount = units.CurrentEnemyLoadCount();
     for (const Item_DropBox* box : BoxManager::instance()->Boxes())
-        snapshot.boxes.push_back({box->key(), box->boxId()});
+        snapshot.boxes.push_back({box->key(), box->boxId(),
+                                  World::current()
+                                      .hud()
+                                      .WorldToCanvas(box->transform().position(), Item_DropBox::kTapHeight)
+                                      .value_or(Vector2{})});
     snapshot.bossBoxes = user.BossBoxIds();
     for (const RelicInfo& relic : user.Relic())
         snapshot.relics.push_back({relic.Type, relic.level, relic.piece});

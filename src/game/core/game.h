@@ -11,6 +11,7 @@
 
 #include "game/core/enums.h"
 #include "game/core/game_manager.h"
+#include "platform/engine/vector2.h"
 #include "platform/engine/world.h"
 #include "platform/services/local_ad_settings.h"
 
@@ -35,6 +36,8 @@ struct NinjaSnapshot {
     float maxHp = 0;
     float x = 0;
     float z = 0;
+    // Where the body is drawn on the canvas: the point a finger presses.
+    Vector2 drawn;
 };
 
 struct EnemySnapshot {
@@ -44,11 +47,13 @@ struct EnemySnapshot {
     CharacterState state = CharacterState::Idle;
     float hp = 0;
     bool waiting = false;
+    Vector2 drawn;
 };
 
 struct BoxSnapshot {
     int key = 0;
     int id = 0;
+    Vector2 drawn;
 };
 
 struct RelicSnapshot {

@@ -30,6 +30,7 @@ void GameManager::InitGame() {
     AnalyticsClient::instance()->InitAnalytics();
     MediatedAdClient::instance()->Initialize();
     SetStageBg();
+    m_restoringArmy = true;
     m_loadPhase = LoadPhase::Initialised;
     m_loadGameSequence = StartSequence(LoadGame());
 }
@@ -47,6 +48,7 @@ Sequence GameManager::LoadGame() {
     SetCurrentUpgradeData();
     SetCurrentRelicData();
     m_playStage = user.PlayStage();
+    m_stageEntering = true;
     StartStage(m_playStage, false);
     TimeManager::instance()->SetTime();
     TimeManager::instance()->CheckOfflineGold();
@@ -57,6 +59,9 @@ Sequence GameManager::LoadGame() {
     co_await WaitGame(2);
     MediatedAdClient::instance()->ShowBanner(false);
     UIManager::instance()->SetBottomUI();
+    // A large army takes longer to come back than the start does.
+    while (m_restoringArmy)
+        co_await NextFrame();
     m_loadPhase = LoadPhase::Running;
 }
 

@@ -9,6 +9,7 @@
 namespace kunai {
 
 class AI;
+class Behaviour;
 class Item_DropBox;
 struct UpgradeData;
 
@@ -34,7 +35,12 @@ class GameManager : public ManagerSingleton<GameManager> {
     // The stage and wave flow.
     void StartStage(int stageNo, bool moveStage);
     void StartCreateEnemyWave();
+    // Leaves the stage for `moveStage`. A request while a move is under way only changes where that
+    // move lands.
     void StartStageMove(int moveStage);
+    bool IsStageMoving() const { return m_stageMoveSequence.IsRunning(); }
+    // From the game start or a move until the stage-entry chain has started the waves.
+    bool IsStageEntering() const { return m_stageEntering; }
     // Pays the kill and moves the wave on; called once for every enemy killed.
     void EnemyDie(AI* ai);
     // The return check of the stage entry chain: the offline popup, else the boss box, else the boss
@@ -57,6 +63,11 @@ class GameManager : public ManagerSingleton<GameManager> {
     bool NinjaMerge(AI* selectedAI, AI* targetAI);
     // Asks the player to confirm the discard of the held ninja.
     void NinjaTrash(AI* selectedAI);
+    // From the game start until the saved army is back on the field; meanwhile the field takes no
+    // hire, merge or discard.
+    bool IsRestoringArmy() const { return m_restoringArmy; }
+    // The same for callers that may run without a game start (a HUD or field on its own).
+    static bool ArmyBeingRestored() { return IsInstance() && instance()->IsRestoringArmy(); }
 
     // A tapped field box, once its opening animation has played.
     void BoxOpen(Item_DropBox& box);
@@ -83,7 +94,12 @@ class GameManager : public ManagerSingleton<GameManager> {
     Sequence CreateEnemyWave();
     Sequence LoadEnemyWaveLevel();
     Sequence TimeLimit(float time);
-    Sequence StageMove(int moveStage);
+    Sequence StageMove();
+    // The owner of the sequences that belong to the stage being played (wave start, spawn waits, the
+    // loads after kills, the boss countdown and the restart after the boss escaped): leaving the stage
+    // ends them all at once.
+    Behaviour& StageFlow();
+    void EndStageSequences();
     // The wave is over: the next wave, the boss box or the stage again.
     void WaveCleared();
     void PayKill(AI& ai);
@@ -108,7 +124,11 @@ class GameManager : public ManagerSingleton<GameManager> {
     SequenceHandle m_waveSequence;
     SequenceHandle m_timeLimitSequence;
     SequenceHandle m_stageMoveSequence;
+    int m_moveStage = 0;
+    bool m_stageEntering = false;
+    Behaviour* m_stageFlow = nullptr;
     SequenceHandle m_loadLocalNinjaSequence;
+    bool m_restoringArmy = false;
     int m_enemyDieCount = 0;
     float m_addBossRunTime = 0;
     int m_bonusGold = 0;

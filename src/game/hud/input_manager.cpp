@@ -1,12 +1,16 @@
 #include "game/hud/input_manager.h"
 
+#include <algorithm>
+
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/hud/drop_box_target.h"
+#include "game/hud/ninja_pick.h"
 #include "game/hud/ui_manager.h"
 #include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/stageplay/battlefield_camera.h"
+#include "game/stageplay/map_manager.h"
 #include "game/timers/time_manager.h"
 #include "game/units/ai.h"
 #include "game/units/unit_manager.h"
@@ -53,6 +57,10 @@ void InputManager::Update() {
         if (!stop)
             Drag(touch.position);
     }
+    AI* held = m_selectedAI.Get();
+    m_mergeChoice = held && !m_Trash && input.touches().size() == 1
+                        ? MergeChoice(held, input.touches().front().position)
+                        : nullptr;
     input.EndFrame();
 }
 
@@ -60,7 +68,8 @@ bool InputManager::Press(Vector2 pos) {
     if (World::current().hud().HitTest(pos) || m_Trash || UIManager::instance()->IsActivePopup())
         return true;
     UIManager& ui = *UIManager::instance();
-    AI* selected = Raycast(pos);
+    // While the saved army comes back no ninja is picked up: nothing is merged or discarded.
+    AI* selected = GameManager::ArmyBeingRestored() ? nullptr : Raycast(pos);
     m_selectedAI = selected;
     if (selected) {
         if (!selected->Die())
@@ -105,19 +114,45 @@ void InputManager::Release(Vector2 pos) {
         GameManager::instance()->NinjaTrash(held);
         return;
     }
-    const float range = DataManager::instance()->GenericData().MergeRange;
-    const std::vector<AI*> candidates =
-        UnitManager::instance()->GetNearAllyAIAll(held, held->CurrentPosition(), range, true);
-    for (AI* candidate : candidates)
-        if (GameManager::instance()->NinjaMerge(held, candidate)) {
-            UIManager::instance()->TutoNinjaMerge_OnClikc();
-            return;
-        }
+    if (AI* partner = MergeChoice(held, pos); partner && GameManager::instance()->NinjaMerge(held, partner)) {
+        UIManager::instance()->TutoNinjaMerge_OnClikc();
+        return;
+    }
+    // Put down where a finger can reach it again; aimed at a ninja it cannot merge with, both say so.
+    held->SetPosition(MapManager::instance()->field().KeepFree(held->CurrentPosition()));
+    if (const std::vector<AI*> under = NinjasUnderFinger(pos, held); !under.empty()) {
+        held->RefuseDrop();
+        under.front()->RefuseDrop();
+    }
     if (held->CurrentState() == CharacterState::Merge)
         held->SetState(CharacterState::Merge);
     else if (held->CurrentState() != CharacterState::Die)
         held->SetState(CharacterState::Idle);
     m_selectedAI = nullptr;
+}
+
+AI* InputManager::MergeChoice(AI* held, Vector2 finger) const {
+    // The candidates in their list order: every other ninja of the held one's level within the merge
+    // range of where it is held.
+    const float range = DataManager::instance()->GenericData().MergeRange;
+    UnitManager& units = *UnitManager::instance();
+    std::vector<AI*> candidates = units.GetNearAllyAIAll(held, held->CurrentPosition(), range, true);
+    std::erase_if(candidates, [&](const AI* candidate) { return !units.CanMerge(held, candidate); });
+    const std::vector<AI*> under = NinjasUnderFinger(finger, held);
+    if (under.empty())
+        return candidates.empty() ? nullptr : candidates.front();
+    // Aimed at ninjas: the first candidate among them, and none when none of them is one.
+    for (AI* candidate : candidates)
+        if (std::find(under.begin(), under.end(), candidate) != under.end())
+            return candidate;
+    return nullptr;
+}
+
+int InputManager::MergeMark(const AI& unit) const {
+    if (&unit == m_mergeChoice.Get())
+        return 2;
+    AI* held = m_selectedAI.Get();
+    return held && !m_Trash && &unit != held && UnitManager::instance()->CanMerge(held, &unit) ? 1 : 0;
 }
 
 void InputManager::ResetSelectedAI() {
@@ -177,12 +212,9 @@ std::optional<Vector3> InputManager::WorldHit(Vector2 pos, const char* layer, Sc
 }
 
 AI* InputManager::Raycast(Vector2 pos) const {
-    for (const char* layer : {"Player", "Die"}) {
-        SceneObject* object = nullptr;
-        if (WorldHit(pos, layer, &object))
-            return object->GetComponent<AI>();
-    }
-    return nullptr;
+    // The ninja drawn under the finger, not the first collider a ray meets.
+    const std::vector<AI*> under = NinjasUnderFinger(pos, nullptr);
+    return under.empty() ? nullptr : under.front();
 }
 
 SceneObject* InputManager::RaycastBox(Vector2 pos) const {

@@ -29,6 +29,9 @@ class InputManager : public ManagerSingleton<InputManager> {
     SceneObject* Box() const;
     void SetBox(SceneObject* box);
     bool trashPending() const { return m_Trash; }
+    // How the field marks a ninja while another is held: 2 for the one a drop at the finger now would
+    // merge with, 1 for the others of the held one's level, 0 for the rest.
+    int MergeMark(const AI& unit) const;
 
   private:
     // Whether the press ended the frame's handling (no drag).
@@ -42,8 +45,11 @@ class InputManager : public ManagerSingleton<InputManager> {
     SceneObject* RaycastBox(Vector2 pos) const;
     SceneObject* RaycastSanta(Vector2 pos) const;
     bool RaycastTrash(Vector2 pos) const;
+    // The ninja a drop of `held` at the finger merges with, or none.
+    AI* MergeChoice(AI* held, Vector2 finger) const;
 
     WeakRef<AI> m_selectedAI;
+    WeakRef<AI> m_mergeChoice;
     ObjectId m_box = 0;
     bool m_Trash = false;
 };

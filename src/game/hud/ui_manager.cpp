@@ -18,6 +18,7 @@
 #include "game/screens/popup_factory.h"
 #include "game/screens/popup_relic.h"
 #include "game/screens/popup_upgrade.h"
+#include "game/stageplay/map_manager.h"
 #include "game/units/ai.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/hud/hud.h"
@@ -54,6 +55,7 @@ void UIManager::Init() {
     if (sceneObject().isDestroyed())
         return;
     EnsureHudLayout(TheHud());
+    MapManager::instance()->SetCoveredCanvas(FieldCoveringControls(TheHud()));
     BindPopups();
     BindWidgets();
     m_hireMaxAlertAni->SetActive(false);
@@ -150,7 +152,17 @@ void UIManager::SetPopup(UIPopup id, const PopupParameters& parameters) {
     if (target.isShown() && target.settlesBeforeRefill())
         target.Back();
     target.SetShown(true);
+    // Raised before it is filled: a popup that it opens in turn goes above it.
+    BringToFront(target.panel());
     target.OpenPopup(parameters);
+}
+
+// The newest popup draws above the others and takes the touches; the flying icons and the loading
+// cover stay above every popup.
+void UIManager::BringToFront(Widget& panel) {
+    panel.SetAsLastSibling();
+    m_dropItemTransform->SetAsLastSibling();
+    m_stageLoading->SetAsLastSibling();
 }
 
 void UIManager::ClosePopup(UIPopup id) {
@@ -174,7 +186,7 @@ void UIManager::NewNinja() {
 bool UIManager::Back() {
     // Nothing under the loading cover is within reach, and a popup waiting for a video's result has
     // asked its question already: an answer now would be a second one.
-    if (m_stageLoading->activeSelf() || AdManager::IsVideoPending())
+    if (m_stageLoading->activeSelf() || (AdManager::IsInstance() && AdManager::instance()->IsVideoPending()))
         return false;
     Popup* top = nullptr;
     for (Popup* entry : m_uiPopup)
@@ -193,8 +205,9 @@ void UIManager::DrawHireGauge() {
 }
 
 void UIManager::LateUpdate() {
-    // The gauge fills only in a loaded game: a HUD made on demand (a unit's first hit) does not hire.
-    if (m_loaded)
+    // The gauge fills only in a loaded game (a HUD made on demand, for a unit's first hit, does not
+    // hire) and once the saved army is back.
+    if (m_loaded && !GameManager::ArmyBeingRestored())
         UpdateHireGauge(World::current().clock().deltaTime);
 }
 
@@ -228,7 +241,7 @@ void UIManager::UpdateHireGauge(float deltaTime) {
 }
 
 void UIManager::CreateNormalNinja() {
-    if (m_isAutoMerge)
+    if (m_isAutoMerge || GameManager::ArmyBeingRestored())
         return;
     if (FieldFull()) {
         if (!Function::IsNinjaUpgradeMax())
@@ -409,6 +422,8 @@ void UIManager::SetTrash(bool ninjaClick) {
 
 void UIManager::SetStageLoading(bool active, float waitTime) {
     if (active) {
+        // A cover still lifting over the stage being left runs no entry chain.
+        m_stageLoadingSequence.Stop();
         m_stageLoading->SetActive(true);
         m_stageLoading->animator().Play("UI_LoadingAnimation_In_01");
         return;
@@ -477,7 +492,7 @@ void UIManager::SetRelicUpgradeAlert() {
     const bool possible = Function::IsRelicUpgradePossible();
     m_relicUpgradeAlert->SetActive(possible);
     if (auto* relic = ShownPopup<Popup_Relic>(UIPopup::Relic); possible && relic)
-        relic->SetItem();
+        relic->RefreshItem();
 }
 
 void UIManager::SetUpgradeAlert() {

@@ -120,11 +120,13 @@ class UIManager : public ManagerSingleton<UIManager> {
     void SetSkill();
     void StopAllSkill();
     const std::array<Item_Skill*, 3>& itemSkill() const { return m_itemSkill; }
-    // A skill unlocked for the first time is announced once the popups of the stage entry are gone.
+    // A skill unlocked for the first time is announced once the stage entry has started the waves and
+    // no popup is shown.
     bool isSkillNewPending() const { return m_skillNewSequence.IsRunning(); }
 
   private:
     void BindPopups();
+    void BringToFront(Widget& panel);
     void BindWidgets();
     void WireButtons();
     void CreateSkillButtons();

@@ -1,3 +1,4 @@
+#include "game/core/game_manager.h"
 #include "game/hud/layout/layout_values.h"
 #include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
@@ -7,13 +8,6 @@
 #include "platform/engine/world.h"
 
 namespace kunai {
-
-namespace {
-
-// How long the stage entry has to open its own popups before the new skill is announced.
-constexpr float kSkillNewDelay = 1.0f;
-
-}  // namespace
 
 void UIManager::CreateSkillButtons() {
     Hud& hud = World::current().hud();
@@ -42,8 +36,7 @@ void UIManager::StopAllSkill() {
 }
 
 Sequence UIManager::AnnounceSkillNew() {
-    co_await WaitGame(kSkillNewDelay);
-    while (IsActivePopup())
+    while (IsActivePopup() || (GameManager::IsInstance() && GameManager::instance()->IsStageEntering()))
         co_await NextFrame();
     NewSKill();
 }

@@ -29,6 +29,8 @@ class UITextManager : public ManagerSingleton<UITextManager> {
     void WaveText(const std::string& text);
     void BossText(const std::string& text);
     void BossRunText(const std::string& text);
+    // Ends the banners at once: they belong to the stage being left.
+    void HideBanners();
     void SetStageText(int stageNo);
     void SetWaveText(int waveNo, bool isBoss);
     void SetHireInfoText();

@@ -31,6 +31,7 @@ constexpr const char* kHireLevel = "HireLevel";
 constexpr const char* kNinjaNewLevel = "NinjaNewLevel";
 constexpr const char* kSkillNewLevel = "SkillNewLevel";
 constexpr const char* kNewStageNo = "NewStageNo";
+constexpr const char* kClearStageNo = "ClearStageNo";
 constexpr const char* kTutorial = "Tutorial";
 // The unflushed record reaches the disk at least this often while the game runs.
 constexpr double kFlushIntervalSeconds = 1.0;
@@ -145,6 +146,8 @@ void UserDataManager::Load(std::function<void()> complete) {
     m_ninjaNewLevel = store.GetInt(kNinjaNewLevel, 1);
     m_skillNewLevel = store.GetInt(kSkillNewLevel, 0);
     m_newStageNo = store.GetInt(kNewStageNo, 1);
+    // Saves from before this key: every stage below the open one has been won.
+    m_clearStageNo = store.GetInt(kClearStageNo, userData.openStage - 1);
     m_freeBoxOpenTime = LoadTime(kFreeBoxTime);
     LoadShopAdsTime();
     m_tutorial = static_cast<TutorialType>(store.GetInt(kTutorial, 0));
@@ -403,6 +406,10 @@ int UserDataManager::GetWaveNo(int stageNo) const {
 
 void UserDataManager::SaveNewStageNo() {
     SaveInt(kNewStageNo, m_newStageNo, userData.playStage);
+}
+
+void UserDataManager::SaveClearStageNo(int stageNo) {
+    SaveInt(kClearStageNo, m_clearStageNo, stageNo);
 }
 
 bool UserDataManager::IsRewardGet(int stageNo) const {

@@ -48,6 +48,8 @@ class UserDataManager : public ManagerSingleton<UserDataManager> {
     int SkillNewLevel() const { return m_skillNewLevel; }
     int OpenRelicSlotLastIndex() const { return m_openRelicSlotLastIndex; }
     int NewStageNo() const { return m_newStageNo; }
+    // The highest stage whose first win has been reported.
+    int ClearStageNo() const { return m_clearStageNo; }
     TutorialType Tutorial() const { return m_tutorial; }
     WallTicks FreeBoxOpenTime() const { return m_freeBoxOpenTime; }
     WallTicks FreeShopDiaTime() const { return m_freeShopDiaTime; }
@@ -85,6 +87,7 @@ class UserDataManager : public ManagerSingleton<UserDataManager> {
     // 0 when the stage was never played.
     int GetWaveNo(int stageNo) const;
     void SaveNewStageNo();
+    void SaveClearStageNo(int stageNo);
     bool IsRewardGet(int stageNo) const;
     void SaveRewardGetStage(int stageNo);
 
@@ -161,6 +164,7 @@ class UserDataManager : public ManagerSingleton<UserDataManager> {
     int m_ninjaNewLevel = 1;
     int m_skillNewLevel = 0;
     int m_newStageNo = 1;
+    int m_clearStageNo = 0;
     TutorialType m_tutorial = TutorialType::None;
     WallTicks m_freeBoxOpenTime = 0;
     WallTicks m_freeShopDiaTime = 0;

@@ -27,8 +27,10 @@ void Item_MaxInfo::Open() {
     UpgradeInfoCurrent = ladder.current;
     UpgradeInfoNext = ladder.next;
     if (ladder.atMax()) {
+        // Whichever view bought the last level, there is nothing left to offer here.
         m_max = true;
         m_enable = false;
+        m_widget.SetActive(false);
         return;
     }
     m_enable = true;
@@ -41,12 +43,8 @@ void Item_MaxInfo::Open() {
 }
 
 void Item_MaxInfo::Upgrade_OnClick() {
-    if (!UpgradeInfoNext || !BuyPopulationLevel(*UpgradeInfoNext))
-        return;
-    if (Function::IsNinjaUpgradeMax()) {
-        m_widget.SetActive(false);
-        return;
-    }
+    if (UpgradeInfoNext)
+        BuyPopulationLevel(*UpgradeInfoNext);
     Open();
 }
 

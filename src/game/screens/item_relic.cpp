@@ -33,6 +33,10 @@ void Item_Relic::SetInfo(RelicDef type, int slot) {
     SetSlotType();
 }
 
+void Item_Relic::ClearNewMarker() {
+    m_newShown = false;
+}
+
 void Item_Relic::SetSlotType() {
     const DataManager& data = *DataManager::instance();
     UserDataManager& user = *UserDataManager::instance();
@@ -49,6 +53,7 @@ void Item_Relic::SetSlotType() {
     }
     if (!relicData)
         return;
+    // The item is refreshed in place, so every part's visibility is set on every pass.
     for (const char* part : {"newRelic", "pieceLack", "pieceFull"})
         ShowPart(m_widget, part, false);
     Image& image = Part<Image>(m_widget, "image_Relic");
@@ -58,6 +63,9 @@ void Item_Relic::SetSlotType() {
     Text& level = Part<Text>(m_widget, "text_Level");
     switch (slotType) {
         case RelicSlotType::Max:
+            name.SetActive(true);
+            level.SetActive(true);
+            image.tint = kWhite;
             name.text = Localized(relicData->Name);
             level.text = "Lv." + std::to_string(relicInfo->level);
             return;
@@ -80,10 +88,12 @@ void Item_Relic::SetSlotType() {
     Part<Slider>(m_widget, "pieceLackSlider").SetValue(fill);
     Part<Slider>(m_widget, "pieceFullSlider").SetValue(fill);
     ShowPart(m_widget, slotType == RelicSlotType::PieceFull ? "pieceFull" : "pieceLack", true);
+    // A relic seen for the first time keeps its marker for the rest of this opening.
     if (user.IsNewRelic(m_type)) {
-        ShowPart(m_widget, "newRelic", true);
+        m_newShown = true;
         user.AddRelicNew(m_type);
     }
+    ShowPart(m_widget, "newRelic", m_newShown);
 }
 
 void Item_Relic::Item_OnClick() {

@@ -16,7 +16,10 @@ class Item_Relic {
     Item_Relic(Widget& widget, Popup_Relic& popup);
 
     void SetInfo(RelicDef type, int slot);
+    // Shows the relic's saved state; safe to run again at any time, the item is refreshed in place.
     void SetSlotType();
+    // Forgets that the new marker was shown, so a later opening shows it only for relics new then.
+    void ClearNewMarker();
     void Item_OnClick();
 
     RelicSlotType SlotType() const { return slotType; }
@@ -33,6 +36,7 @@ class Item_Relic {
     const RelicInfo* relicInfo = nullptr;
     const RelicData* relicData = nullptr;
     const RelicData* relicNextData = nullptr;
+    bool m_newShown = false;
 };
 
 }  // namespace kunai

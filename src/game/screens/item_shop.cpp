@@ -60,10 +60,11 @@ void Item_Shop::Buy_OnClick() {
         return;
     const AdsType ads = shopInfo.ShopType == ShopType::Gold ? AdsType::ShopGoldAds : AdsType::ShopDiaAds;
     m_isBuy = false;
-    AdManager::instance()->ShowRewardVideo(ads, WhileAlive(m_owner, [this](int result) {
-                                               if (result == kAdRewarded)
-                                                   Pay();
-                                           }));
+    // Another entry's video on its way keeps this tap from taking its answer away.
+    AdManager::instance()->RequestRewardVideo(ads, WhileAlive(m_owner, [this](int result) {
+                                                  if (result == kAdRewarded)
+                                                      Pay();
+                                              }));
 }
 
 void Item_Shop::Pay() {

@@ -72,32 +72,43 @@ void Item_Upgrade::RefreshItem() {
 void Item_Upgrade::OnUpgrade() {
     if (m_upgrade)
         return;
+    // A row that no longer shows the next level (another view of the same ladder sold it) is brought
+    // up to date by the tap instead of selling a level at a price it does not show.
+    if (m_enable && UpgradeLadder::Of(m_itemType).next != UpgradeInfoNext) {
+        RefreshItem();
+        return;
+    }
     m_upgrade = true;
     if (!m_enable)
         return;
     m_enable = false;
-    const int priceType = UpgradeInfoNext->Pricetype;
-    if (priceType == kPriceGold || priceType == kPriceDiamond) {
-        const bool paid = PayPrice(priceType, static_cast<float>(UpgradeInfoNext->Price));
+    const UpgradeData& row = *UpgradeInfoNext;
+    if (row.Pricetype == kPriceGold || row.Pricetype == kPriceDiamond) {
+        const bool paid = PayPrice(row.Pricetype, static_cast<float>(row.Price));
         m_upgrade = false;
         if (paid)
-            Apply();
+            Apply(row);
         return;
     }
     m_upgrade = false;
-    if (priceType != kPriceVideo)
+    if (row.Pricetype != kPriceVideo)
         return;
     // The popup outlives its items; the video may answer after the popup has gone.
-    AdManager::instance()->ShowRewardVideo(AdsType::UpgradeAds,
-                                           WhileAlive(m_parent->sceneObject(), [this](int result) {
-                                               if (result == kAdRewarded)
-                                                   Apply();
-                                           }));
+    AdManager::instance()->RequestRewardVideo(
+        AdsType::UpgradeAds, WhileAlive(m_parent->sceneObject(), [this, offered = &row](int result) {
+            if (result == kAdRewarded)
+                Apply(*offered);
+        }));
 }
 
-void Item_Upgrade::Apply() {
+void Item_Upgrade::Apply(const UpgradeData& row) {
+    if (UpgradeLadder::Of(m_itemType).next != &row) {
+        m_parent->RefreshItem();
+        return;
+    }
     EffectManager::instance()->CreateEffect(&m_parent->sceneObject(), EffectType::UpgradeItem, false, 0);
-    m_parent->OnUpgrade(*UpgradeInfoNext, [this] { RefreshItem(); });
+    // Every view of the popup, not just this row, shows the new level and the wallet after it.
+    m_parent->OnUpgrade(row, [this] { m_parent->RefreshItem(); });
 }
 
 }  // namespace kunai

@@ -26,7 +26,8 @@ class Item_Upgrade {
     Widget& widget() const { return m_widget; }
 
   private:
-    void Apply();
+    // Pays nothing itself: the level `row` was paid for; applied when it is still the next level.
+    void Apply(const UpgradeData& row);
 
     Widget& m_widget;
     Button& m_upgradeButton;

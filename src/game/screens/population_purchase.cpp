@@ -6,25 +6,36 @@
 #include "game/hud/ui_manager.h"
 #include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
+#include "game/screens/popup_ninja_max_count_add.h"
+#include "game/screens/popup_upgrade.h"
 #include "game/screens/screen_rules.h"
 
 namespace kunai {
 
-bool BuyPopulationLevel(const UpgradeData& next) {
+bool BuyPopulationLevel(const UpgradeData& shown) {
     UserDataManager& user = *UserDataManager::instance();
-    const float price = static_cast<float>(next.Price);
-    if (!user.CheckCurrentPrice(next.Pricetype, price))
+    const float price = static_cast<float>(shown.Price);
+    if (UpgradeLadder::Of(UpgradeDef::NinjaPopulationMaxUpgrade).next != &shown ||
+        !user.CheckCurrentPrice(shown.Pricetype, price))
         return false;
-    PayPrice(next.Pricetype, price);
-    user.SaveUpgradeLevel(static_cast<UpgradeDef>(next.Type), next.Level);
-    GameManager::instance()->SetUnitMaxCount(next);
+    PayPrice(shown.Pricetype, price);
+    user.SaveUpgradeLevel(static_cast<UpgradeDef>(shown.Type), shown.Level);
+    GameManager::instance()->SetUnitMaxCount(shown);
+    OnPopulationLevelBought();
+    return true;
+}
+
+void OnPopulationLevelBought() {
     UIManager& ui = *UIManager::instance();
     UITextManager::instance()->SetNinjaCountText();
     ui.SetHireNinjaAvailable(false);
     ui.SetNinjaAddMax();
     if (ui.HireSlierValue() >= 1)
         ui.CreateNormalNinja();
-    return true;
+    if (auto* list = ui.ShownPopup<Popup_Upgrade>(UIPopup::Enhance))
+        list->RefreshItem();
+    if (auto* popup = ui.ShownPopup<Popup_NinjaMaxCountAdd>(UIPopup::NinjaMaxCountAdd))
+        popup->Open();
 }
 
 }  // namespace kunai

@@ -19,6 +19,7 @@ void Popup_FreeBox::OnCreate() {
 }
 
 void Popup_FreeBox::OpenPopup(const PopupParameters&) {
+    m_answer.Renew();
     SetTime();
 }
 
@@ -37,7 +38,7 @@ void Popup_FreeBox::SetTime() {
 void Popup_FreeBox::Open_OnClick() {
     if (RemainTime() > 0)
         return;
-    AdManager::instance()->ShowRewardVideo(AdsType::FreeBoxAds, [this](int result) {
+    m_answer.Watch(AdsType::FreeBoxAds, [this](int result) {
         if (result == kAdRewarded) {
             const StageRewardData* row = DataManager::instance()->GetStageRewardData(0);
             UIManager::instance()->SetPopup(UIPopup::OpenBox, {row ? row->FreeBoxId : 0, 1, false});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/screens/offer_answer.h"
 #include "game/screens/popup.h"
 
 namespace kunai {
@@ -17,6 +18,8 @@ class Popup_FreeBox : public Popup {
   private:
     // Seconds until the next free box; 0 or less when it is due.
     static int RemainTime();
+
+    OfferAnswer m_answer;
 };
 
 }  // namespace kunai

@@ -55,8 +55,10 @@ void Popup_NinjaMaxCountAdd::Open() {
 }
 
 void Popup_NinjaMaxCountAdd::Upgrade_OnClick() {
-    if (!UpgradeInfoNext || !BuyPopulationLevel(*UpgradeInfoNext))
+    if (!UpgradeInfoNext || !BuyPopulationLevel(*UpgradeInfoNext)) {
+        Open();
         return;
+    }
     if (Function::IsNinjaUpgradeMax())
         Close();
     else

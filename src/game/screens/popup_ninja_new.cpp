@@ -4,6 +4,7 @@
 #include "game/core/function.h"
 #include "game/core/game_manager.h"
 #include "game/core/language_ids.h"
+#include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup_wiring.h"
 #include "platform/engine/hud/graphic_widgets.h"
@@ -43,6 +44,8 @@ void Popup_NinjaNew::OpenPopup(const PopupParameters&) {
 // Pays the reward the notice showed: a newer best level may already be saved when this one is settled.
 void Popup_NinjaNew::Reward_OnClick() {
     UserDataManager::instance()->AddDiamond(static_cast<float>(m_reward));
+    // Paid without flying icons: nothing else redraws the counter.
+    UITextManager::instance()->RefreshDiamond();
     Close();
 }
 

@@ -33,6 +33,7 @@ void Popup_Offline::OpenPopup(const PopupParameters& parameters) {
             if (Text* text = panel().Find<Text>(path))
                 text->text = desc->Text;
     isRelicGet = false;
+    m_answer.Renew();
     offlineTime = minutes > m_max_minute ? m_max_minute : TruncateToInt(minutes);
     if (offlineTime < m_min_minute) {
         UserDataManager::instance()->SaveOfflineTime(UserDataManager::instance()->PlayStage(), 0);
@@ -81,12 +82,12 @@ void Popup_Offline::Open() {
 }
 
 void Popup_Offline::Get_OnClick() {
-    Finish(1);
+    if (m_answer.Take())
+        Finish(1);
 }
 
 void Popup_Offline::AdsGet_OnClick() {
-    AdManager::instance()->ShowRewardVideo(AdsType::OfflineAds,
-                                           [this](int result) { Finish(result == kAdRewarded ? 3 : 0); });
+    m_answer.Watch(AdsType::OfflineAds, [this](int result) { Finish(result == kAdRewarded ? 3 : 0); });
 }
 
 void Popup_Offline::Finish(int multiplier) {

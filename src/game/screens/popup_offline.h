@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/screens/offer_answer.h"
 #include "game/screens/popup.h"
 #include "game/screens/reward_item.h"
 
@@ -32,6 +33,7 @@ class Popup_Offline : public Popup {
     bool isRelicGet = false;
     int offlineTime = 0;
     std::vector<RewardItem> items;
+    OfferAnswer m_answer;
 };
 
 }  // namespace kunai

@@ -27,6 +27,7 @@ void Popup_OpenBox::OpenPopup(const PopupParameters& parameters) {
     openType = IntParameter(parameters, 1);
     stageClear = BoolParameter(parameters, 2);
     isRelicGet = false;
+    m_answer.Renew();
     Open();
 }
 
@@ -64,12 +65,12 @@ void Popup_OpenBox::Open() {
 }
 
 void Popup_OpenBox::Get_OnClick() {
-    Take(1);
+    if (m_answer.Take())
+        Take(1);
 }
 
 void Popup_OpenBox::AdsGet_OnClick() {
-    AdManager::instance()->ShowRewardVideo(AdsType::BoxOpenAds,
-                                           [this](int result) { Take(result == kAdRewarded ? 3 : 0); });
+    m_answer.Watch(AdsType::BoxOpenAds, [this](int result) { Take(result == kAdRewarded ? 3 : 0); });
 }
 
 void Popup_OpenBox::Take(int multiplier) {

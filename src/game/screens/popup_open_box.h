@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/screens/offer_answer.h"
 #include "game/screens/popup.h"
 #include "game/screens/reward_item.h"
 
@@ -31,6 +32,7 @@ class Popup_OpenBox : public Popup {
     bool stageClear = false;
     bool isRelicGet = false;
     std::vector<RewardItem> items;
+    OfferAnswer m_answer;
 };
 
 }  // namespace kunai

@@ -23,6 +23,18 @@ std::string LevelText(int level) {
     return "Lv." + std::to_string(level);
 }
 
+// Pays the next level of `type` at its price as it stands now, in the price type of the current
+// level's row, when the relic still has the pieces for it; false, with nothing paid, otherwise.
+bool PayRelicLevel(RelicDef type) {
+    const RelicInfo* info = UserDataManager::instance()->GetRelicInfo(type);
+    if (!info || Function::GetRelicSlotType(*info) != RelicSlotType::PieceFull)
+        return false;
+    const DataManager& data = *DataManager::instance();
+    const RelicData* current = data.GetRelicItem(type, info->level);
+    const RelicData* next = data.GetRelicItem(type, info->level + 1);
+    return current && next && PayPrice(current->Pricetype, static_cast<float>(next->Price));
+}
+
 }  // namespace
 
 Popup_Relic::Popup_Relic(Widget& panel)
@@ -40,13 +52,17 @@ void Popup_Relic::OnCreate() {
 void Popup_Relic::OpenPopup(const PopupParameters&) {
     m_selectIndex = 0;
     m_upgradeEffect.SetActive(false);
+    for (const auto& item : m_items)
+        item->ClearNewMarker();
     SetItem();
+    RefreshItem();
 }
 
 void Popup_Relic::SetItem() {
-    m_items.clear();
-    while (m_tr_Have->childCount() > 0)
-        m_tr_Have->DetachChild(m_tr_Have->child(m_tr_Have->childCount() - 1));
+    // The relic kinds are fixed by the table, so the items are made once and only refreshed after:
+    // a finger held on an item and the list's scroll survive every save while the popup is open.
+    if (!m_items.empty())
+        return;
     const DataManager& data = *DataManager::instance();
     int counter = 0;
     for (int value = 1; value < static_cast<int>(RelicDef::Max); ++value) {
@@ -59,8 +75,13 @@ void Popup_Relic::SetItem() {
         item->SetInfo(type, ++counter);
         m_items.push_back(std::move(item));
     }
+}
+
+void Popup_Relic::RefreshItem() {
     if (m_items.empty())
         return;
+    for (const auto& item : m_items)
+        item->SetSlotType();
     const std::size_t select =
         m_selectIndex != 0 && m_selectIndex <= static_cast<int>(m_items.size()) ? m_selectIndex - 1 : 0;
     m_items[select]->Item_OnClick();
@@ -156,18 +177,20 @@ void Popup_Relic::Upgrade_OnClick() {
         return;
     m_upgradeEffect.SetActive(true);
     m_upgradeEffect.animator().Play("UI_RelicUpgrade_Effect_01", 1);
-    m_levelUpSequence = StartSequence(LevelUp(static_cast<RelicDef>(_relicData->Type), _relicData->Pricetype,
-                                              static_cast<float>(_relicDataNext->Price)));
+    m_levelUpSequence = StartSequence(LevelUp(static_cast<RelicDef>(_relicData->Type)));
 }
 
-Sequence Popup_Relic::LevelUp(RelicDef type, int priceType, float price) {
+Sequence Popup_Relic::LevelUp(RelicDef type) {
     co_await WaitGame(kUpgradeDelay);
-    UserDataManager::instance()->SaveRelicUpgrade(type);
-    relicInfo = UserDataManager::instance()->GetRelicInfo(type);
-    RelicManager::instance()->SetCurrentRelicData(type);
-    PayPrice(priceType, price);
+    // The level is bought at the price it has when it is paid; a wallet that no longer covers it
+    // buys nothing.
+    if (PayRelicLevel(type)) {
+        UserDataManager::instance()->SaveRelicUpgrade(type);
+        relicInfo = UserDataManager::instance()->GetRelicInfo(type);
+        RelicManager::instance()->SetCurrentRelicData(type);
+    }
     if (isShown())
-        SetItem();
+        RefreshItem();
     co_await WaitGame(kUpgradeEffectTail);
     m_upgradeEffect.SetActive(false);
 }

@@ -11,7 +11,8 @@ namespace kunai {
 class ListContainer;
 
 // The relic collection: every relic kind of the table as an item, the selected relic's details and
-// its level-up, which takes effect a second after the click unless the popup is closed first.
+// its level-up, which takes effect a second after the click unless the popup is closed first. The
+// items are made on the first opening and refreshed in place from then on.
 class Popup_Relic : public Popup {
   public:
     static constexpr float kUpgradeDelay = 1.0f;
@@ -22,6 +23,8 @@ class Popup_Relic : public Popup {
     void OnCreate() override;
     void OpenPopup(const PopupParameters& parameters) override;
     void SetItem();
+    // Shows every item's state as saved now and reselects the selected one.
+    void RefreshItem();
     void SelectRelicInfo(const RelicData& row, RelicSlotType state, int slotIndex);
     void Upgrade_OnClick();
 
@@ -31,7 +34,7 @@ class Popup_Relic : public Popup {
     bool IsMax() const { return m_isMax; }
 
   private:
-    Sequence LevelUp(RelicDef type, int priceType, float price);
+    Sequence LevelUp(RelicDef type);
 
     ListContainer* m_tr_Have = nullptr;
     Widget& Item;

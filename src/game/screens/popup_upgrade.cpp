@@ -3,6 +3,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/save/user_data_manager.h"
+#include "game/screens/population_purchase.h"
 #include "game/screens/screen_widgets.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/hud/list_container.h"
@@ -42,6 +43,7 @@ void Popup_Upgrade::SetItem() {
 void Popup_Upgrade::RefreshItem() {
     for (const auto& item : m_itemList)
         item->RefreshItem();
+    m_maxInfo.Open();
 }
 
 void Popup_Upgrade::OnUpgrade(const UpgradeData& row, const std::function<void()>& callback) {
@@ -50,7 +52,9 @@ void Popup_Upgrade::OnUpgrade(const UpgradeData& row, const std::function<void()
     GameManager& game = *GameManager::instance();
     switch (kind) {
         case UpgradeDef::NinjaPopulationMaxUpgrade:
+            // The same level as one bought from the widget or the population popup, with all it changes.
             game.SetUnitMaxCount(row);
+            OnPopulationLevelBought();
             break;
         case UpgradeDef::NinjaAttackSpeedUpgrade:
             UnitManager::instance()->SetAttackSpeed_Upgrade(row);

@@ -21,6 +21,7 @@ class Popup_Upgrade : public Popup {
     void OnCreate() override;
     void OpenPopup(const PopupParameters& parameters) override;
     void SetItem();
+    // Every item and the population widget show the saved levels and the wallet.
     void RefreshItem();
     // Saves the bought level, applies it at once, then runs `callback`.
     void OnUpgrade(const UpgradeData& row, const std::function<void()>& callback);

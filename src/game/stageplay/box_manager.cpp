@@ -2,6 +2,7 @@
 
 #include "game/save/user_data_manager.h"
 #include "game/stageplay/item_drop_box.h"
+#include "game/stageplay/map_manager.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
@@ -22,8 +23,10 @@ void BoxManager::Init() {
 
 void BoxManager::DropBox(Vector3 dropPosition, int bodId) {
     ++_key;
-    UserDataManager::instance()->AddDropBox(_key, bodId, dropPosition);
-    CreateBox(_key, bodId, dropPosition, true);
+    // A box lands where a finger can reach it, never under a HUD control.
+    const Vector3 at = MapManager::instance()->field().KeepFree(dropPosition);
+    UserDataManager::instance()->AddDropBox(_key, bodId, at);
+    CreateBox(_key, bodId, at, true);
 }
 
 void BoxManager::LoadDropBox() {
@@ -32,7 +35,9 @@ void BoxManager::LoadDropBox() {
         const UserDataManager::DropBoxEntry* entry = user.GetDropBoxData(key);
         if (!entry)
             continue;
-        entry->ForEach([&](int boxId, Vector3 position) { CreateBox(key, boxId, position, false); });
+        entry->ForEach([&](int boxId, Vector3 position) {
+            CreateBox(key, boxId, MapManager::instance()->field().KeepFree(position), false);
+        });
     }
 }
 

@@ -17,7 +17,8 @@ constexpr float kMergeFacing = 2;
 
 void GameManager::CreateNinja() {
     UnitManager& units = *UnitManager::instance();
-    if (units.CurrentAllyCount() >= DataManager::instance()->GenericData().PlayUnitMaxCount)
+    if (m_restoringArmy ||
+        units.CurrentAllyCount() >= DataManager::instance()->GenericData().PlayUnitMaxCount)
         return;
     const NinjaData* row =
         DataManager::instance()->GetNinjaData(UserDataManager::instance()->NinjaHireLevel());
@@ -31,7 +32,7 @@ void GameManager::CreateNinja() {
 // Two ninjas of the highest level have no next row: that pair is refused like a level mismatch.
 bool GameManager::NinjaMerge(AI* selectedAI, AI* targetAI) {
     UnitManager& units = *UnitManager::instance();
-    if (!units.CanMerge(selectedAI, targetAI)) {
+    if (m_restoringArmy || !units.CanMerge(selectedAI, targetAI)) {
         units.AutoMergeClear();
         return false;
     }
@@ -58,19 +59,22 @@ bool GameManager::NinjaMerge(AI* selectedAI, AI* targetAI) {
 }
 
 void GameManager::NinjaTrash(AI* selectedAI) {
-    UIManager::instance()->SetPopup(UIPopup::NinjaTrash, {selectedAI});
+    if (!m_restoringArmy)
+        UIManager::instance()->SetPopup(UIPopup::NinjaTrash, {selectedAI});
 }
 
+// The field takes no hire, merge or discard meanwhile, so the saved list is never rewritten from a
+// part of the army, and the hire button shows the full state only once every ninja is back.
 Sequence GameManager::LoadLocalNinja() {
     const std::vector<int> levels = UserDataManager::instance()->GetNinja(0);
-    UIManager::instance()->SetHireNinjaAvailable(static_cast<int>(levels.size()) >=
-                                                 DataManager::instance()->GenericData().PlayUnitMaxCount);
     for (const int level : levels) {
         co_await WaitGame(kRestoreNinjaInterval);
         if (const NinjaData* row = DataManager::instance()->GetNinjaData(level))
             UnitManager::instance()->CreateNinja(*row);
     }
+    m_restoringArmy = false;
     UnitManager::instance()->SaveLocalData();
+    UIManager::instance()->SetHireNinjaAvailable(false);
 }
 
 }  // namespace kunai

@@ -110,9 +110,24 @@ void GameManager::CreateEnemyWaveInfo() {
     texts.SetWaveEnemyCount(0, 0);
 }
 
+Behaviour& GameManager::StageFlow() {
+    if (!m_stageFlow)
+        m_stageFlow = &World::current().scene().Create("StageFlow", &transform()).AddComponent<Behaviour>();
+    return *m_stageFlow;
+}
+
+void GameManager::EndStageSequences() {
+    World::current().scheduler().StopAllOwnedBy(StageFlow().sceneObject().id());
+    m_timeLimitLeft.reset();
+}
+
+// No wave starts while the player is leaving: the stage being entered starts its own.
 void GameManager::StartCreateEnemyWave() {
+    if (IsStageMoving())
+        return;
+    m_stageEntering = false;
     m_waveSequence.Stop();
-    m_waveSequence = StartSequence(CreateEnemyWave());
+    m_waveSequence = StageFlow().StartSequence(CreateEnemyWave());
 }
 
 Sequence GameManager::CreateEnemyWave() {
@@ -124,15 +139,17 @@ Sequence GameManager::CreateEnemyWave() {
     co_await WaitGame(wave.WaveWaitTime);
     UnitManager& units = *UnitManager::instance();
     const DataManager& data = *DataManager::instance();
+    // The boss counts as its wave's one enemy, so the count reads 1/1 and not the last wave's tally.
+    units.SetCurrentWaveEnemyTotalCount(0);
     if (m_bossStage) {
         if (const EnemyData* boss = data.GetEnemyData(wave.EnemyBossLevel, true)) {
             units.CreateEnemy(*boss);
+            units.SetCurrentWaveEnemyTotalCount(1);
             m_timeLimitSequence.Stop();
             m_timeLimitSequence =
-                StartSequence(TimeLimit(m_addBossRunTime + static_cast<float>(boss->BossTime)));
+                StageFlow().StartSequence(TimeLimit(m_addBossRunTime + static_cast<float>(boss->BossTime)));
         }
     } else {
-        units.SetCurrentWaveEnemyTotalCount(0);
         for (std::size_t j = 0; j < wave.EnemyLevels.size(); ++j) {
             if (wave.EnemyLevels[j] == 0)
                 continue;
@@ -143,9 +160,9 @@ Sequence GameManager::CreateEnemyWave() {
                 units.SetCurrentWaveEnemyTotalCount(units.CurrentWaveEnemyTotalCount() + 1);
             }
         }
-        UITextManager::instance()->SetWaveEnemyCount(units.CurrentEnemyCount(),
-                                                     units.CurrentWaveEnemyTotalCount());
     }
+    UITextManager::instance()->SetWaveEnemyCount(units.CurrentEnemyCount(),
+                                                 units.CurrentWaveEnemyTotalCount());
     for (int i = 0; i < wave.Max; ++i) {
         UnitManager::instance()->LoadNextEnemy();
         co_await WaitGame(wave.EnemyDelayTime);
@@ -161,8 +178,11 @@ void GameManager::EnemyDie(AI* ai) {
     ++m_enemyDieCount;
     if (ai)
         PayKill(*ai);
+    // A kill under the closing cover is paid, but the stage being left goes no further.
+    if (IsStageMoving())
+        return;
     if (UnitManager::instance()->CurrentEnemyCount() != 0) {
-        StartSequence(LoadEnemyWaveLevel());
+        StageFlow().StartSequence(LoadEnemyWaveLevel());
         return;
     }
     WaveCleared();
@@ -185,8 +205,12 @@ void GameManager::WaveCleared() {
     ClearTimeText();
     user.SaveStageInfo(m_stageNo, 0);
     if (m_stageNo == user.OpenStage()) {
-        AnalyticsClient::instance()->LogEvent("ClearStage", std::nullopt,
-                                              {{"StageNo", std::to_string(m_stageNo)}});
+        // Only the first win is reported: the last stage stays the open one when it is won again.
+        if (m_stageNo > user.ClearStageNo()) {
+            AnalyticsClient::instance()->LogEvent("ClearStage", std::nullopt,
+                                                  {{"StageNo", std::to_string(m_stageNo)}});
+            user.SaveClearStageNo(m_stageNo);
+        }
         if (const EnemyData* boss = DataManager::instance()->GetEnemyData(m_stageData.EnemyBossLevel, true))
             user.SaveBossBoxId(boss->AddBoxId);
         ui.SetPopup(UIPopup::BossKill);
@@ -219,23 +243,34 @@ Sequence GameManager::TimeLimit(float time) {
 }
 
 void GameManager::StartStageMove(int moveStage) {
-    UIManager::instance()->SetStageLoading(true, 1);
-    m_timeLimitSequence.Stop();
-    m_timeLimitLeft.reset();
+    m_moveStage = moveStage;
+    if (IsStageMoving())
+        return;
+    m_stageEntering = true;
+    UIManager& ui = *UIManager::instance();
+    ui.SetStageLoading(true, 1);
+    EndStageSequences();
     TimeManager::instance()->RemoveSanta();
     ClearTimeText();
-    m_stageMoveSequence = StartSequence(StageMove(moveStage));
+    UITextManager::instance()->HideBanners();
+    // The map shows the stages as they were; the boss alert belongs to the stage being left.
+    ui.ClosePopup(UIPopup::World);
+    ui.ClosePopup(UIPopup::BossAlert);
+    // A box still playing its opening stays closed and saved with the stage it lies on.
+    BoxManager::instance()->DeleteDropBoxs();
+    m_stageMoveSequence = StartSequence(StageMove());
 }
 
-Sequence GameManager::StageMove(int moveStage) {
+Sequence GameManager::StageMove() {
     co_await WaitGame(1);
     UserDataManager& user = *UserDataManager::instance();
     user.SaveOfflineTime(user.PlayStage(), World::current().device().Now());
     UnitManager::instance()->RemoveAllObject();
+    // Also the boxes that kills dropped under the cover.
     BoxManager::instance()->DeleteDropBoxs();
     UIManager::instance()->StopAllSkill();
     UIManager::instance()->OffUnitMergeAlert();
-    StartStage(moveStage, true);
+    StartStage(m_moveStage, true);
 }
 
 }  // namespace kunai

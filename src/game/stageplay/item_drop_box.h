@@ -9,6 +9,9 @@ namespace kunai {
 // opening for 0.7 s and then hands the box to GameManager::BoxOpen.
 class Item_DropBox : public Behaviour, public DropBoxTarget {
   public:
+    // Above its spot on the ground, the height of the point a finger aims at: the middle of the box.
+    static constexpr float kTapHeight = 0.6f;
+
     void Initialize(int boxKey, int boxId, bool effect);
     void Open() override;
 

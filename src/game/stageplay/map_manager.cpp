@@ -12,6 +12,11 @@ void MapManager::OnCreate() {
     if (!m_stage)
         m_stage =
             &scene.Create("Stage").AddComponent<kunai::Stage>(kDefaultBoderPoint01, kDefaultBoderPoint02);
+    m_field.SetBounds(m_stage->boderPoint01(), m_stage->boderPoint02());
+}
+
+void MapManager::SetCoveredCanvas(std::vector<HudRect> covered) {
+    m_field.SetCovered(std::move(covered), kCoverMargin);
 }
 
 }  // namespace kunai

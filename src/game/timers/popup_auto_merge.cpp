@@ -38,7 +38,7 @@ void Popup_AutoMerge::Open() {
 
 // A video that is not watched to the end leaves everything as it was; the popup closes either way.
 void Popup_AutoMerge::Auto_OnClick() {
-    AdManager::instance()->ShowRewardVideo(AdsType::AutoMergeAds, [](int result) {
+    m_answer.Watch(AdsType::AutoMergeAds, [](int result) {
         TimeManager* time = TimeManager::instance();
         UIManager* ui = UIManager::instance();
         if (!time || !ui)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/screens/offer_answer.h"
 #include "game/screens/popup.h"
 
 namespace kunai {
@@ -13,13 +14,17 @@ class Popup_AutoMerge : public Popup {
 
     void OnCreate() override;
     // Takes no parameters.
-    void OpenPopup(const PopupParameters&) override { Open(); }
+    void OpenPopup(const PopupParameters&) override {
+        m_answer.Renew();
+        Open();
+    }
     void Open();
     void Auto_OnClick();
 
   private:
     Text* m_descText = nullptr;
     Text* m_autoTimeText = nullptr;
+    OfferAnswer m_answer;
 };
 
 }  // namespace kunai

@@ -76,13 +76,15 @@ void TimeManager::RemoveSanta() {
 }
 
 void TimeManager::CatchSanta() {
-    if (m_santaCatch)
+    // While another video is on its way the runner is not caught: its video would take that one's
+    // answer away.
+    if (m_santaCatch || AdManager::instance()->IsVideoPending())
         return;
     m_santaCatch = true;
     RemoveSanta();
     // Rows stay in place once the tables are loaded.
     const StageRewardData* reward = PlayStageReward();
-    AdManager::instance()->ShowRewardVideo(AdsType::SantaCatchAds, [reward](int result) {
+    AdManager::instance()->RequestRewardVideo(AdsType::SantaCatchAds, [reward](int result) {
         TimeManager* time = TimeManager::instance();
         UIManager* ui = UIManager::instance();
         if (!time || !ui)

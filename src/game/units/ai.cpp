@@ -98,6 +98,9 @@ void AI::SetState(CharacterState characterState) {
             }
             break;
         case CharacterState::BossRun: {
+            // Out of the fight from this moment: a hit still in flight finds it untouchable.
+            m_untouchable = true;
+            m_currentAttackTarget = {};
             // Nothing keeps this handle: the removal cannot be stopped.
             Delay(0.01f, [this] { UnitManager::instance()->RemoveObject(this); });
             break;

@@ -88,6 +88,11 @@ class AI : public Behaviour {
     void AnimatorReceive(AnimatorEvent animatorEvent);
     void AnimatorReceiveEffect(bool) {}
 
+    // A drop aimed at this unit could not merge: the window shakes it for a moment.
+    void RefuseDrop() { m_refusedDropAt = Now(); }
+    // Seconds since the last refused drop; very large when there was none.
+    float SinceRefusedDrop() const { return Now() - m_refusedDropAt; }
+
   protected:
     // The row copy of the common initialisation.
     void CopyRow(int id, const kunai::ObjectData& objectData);
@@ -133,6 +138,8 @@ class AI : public Behaviour {
     bool m_autoMergeSelectTarget = false;
 
   private:
+    float m_refusedDropAt = std::numeric_limits<float>::lowest();
+
     Sequence WaitSearch(float waitTime, std::function<void()> action);
     Sequence WalkToPoint(Vector3 pos);
     Sequence WalkToUnit(WeakRef<AI> target);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "game/units/unit_object.h"
 
 namespace kunai {
@@ -18,12 +20,16 @@ class EnemyObject : public UnitObject {
 
     // Created and not yet brought into play.
     bool Waiting() const { return m_waiting; }
+    // True the first time only: an enemy leaves its wave's count once, whether it dies or flees and
+    // whatever still hits it on its way out.
+    bool LeaveWave() { return !std::exchange(m_leftWave, true); }
 
   private:
     Sequence ShowSkillObjectAfter(float seconds);
     void EndBuff(float* field);
 
     bool m_waiting = false;
+    bool m_leftWave = false;
     // Kept apart from the idle search, which runs on while the enemy appears.
     SequenceHandle m_appearSequence;
     SequenceHandle m_rageSequence;

@@ -84,7 +84,10 @@ void NinjaObject::SetSkillAccUp(float useTime) {
     }
 }
 
+// A stunned ninja lies at 0 hit points until it stands up: a kill it made as it fell heals nothing.
 void NinjaObject::SetEnemyKillRecoveryHp() {
+    if (Die())
+        return;
     const RelicData* relic = DataManager::instance()->GetRelicDataCurrentLevel(RelicDef::KillRecoveryHp);
     if (!relic)
         return;

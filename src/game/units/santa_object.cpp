@@ -66,7 +66,7 @@ void SantaObject::ResetSequences() {
 
 Sequence SantaObject::WaitThenMove(float waitTime) {
     co_await WaitGame(waitTime);
-    MoveAtPosition(UnitManager::instance()->GetRandomPosition());
+    MoveAtPosition(UnitManager::instance()->GetRandomPositionInReach(m_currentPosition));
 }
 
 Sequence SantaObject::Move(Vector3 pos) {

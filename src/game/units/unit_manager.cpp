@@ -9,12 +9,38 @@
 
 namespace kunai {
 
+void UnitManager::Update() {
+    const float delta = World::current().clock().deltaTime;
+    KeepApart(m_allyUnitDictionary, delta);
+    KeepApart(m_enemyUnitDictionary, delta);
+}
+
+template <class T>
+void UnitManager::KeepApart(const UnitRegistry<T>& registry, float deltaSeconds) {
+    // Units in the fight only: not the held, the merging, the hidden, the down or the fleeing.
+    m_spaced.clear();
+    m_spacedAt.clear();
+    registry.ForEach([&](T& unit) {
+        if (!unit.Die() && unit.CurrentState() != CharacterState::BossRun) {
+            m_spaced.push_back(&unit);
+            m_spacedAt.push_back(unit.CurrentPosition());
+        }
+    });
+    const std::vector<Vector3>& push = m_separation.Step(m_spacedAt, deltaSeconds);
+    const FieldArea& field = MapManager::instance()->field();
+    for (std::size_t i = 0; i < m_spaced.size(); ++i) {
+        const Vector3 moved = field.KeepFree(m_spacedAt[i] + push[i]);
+        if (!(moved == m_spacedAt[i]))
+            m_spaced[i]->SetPosition(moved);
+    }
+}
+
 Vector3 UnitManager::GetRandomPosition() {
-    const MapManager& map = *MapManager::instance();
-    Random& random = World::current().random();
-    const float x = random.Range(map.BoderMin_X(), map.BoderMax_X());
-    const float z = random.Range(map.BoderMin_Z(), map.BoderMax_Z());
-    return {x, 0, z};
+    return MapManager::instance()->field().RandomFree(World::current().random());
+}
+
+Vector3 UnitManager::GetRandomPositionInReach(Vector3 from) {
+    return MapManager::instance()->field().RandomFreeInReach(World::current().random(), from);
 }
 
 NinjaObject* UnitManager::CreateNinja(const NinjaData& ninjaData) {
@@ -64,7 +90,8 @@ void UnitManager::RemoveAllObject() {
 }
 
 void UnitManager::DieObject(AI* ai) {
-    if (!dynamic_cast<EnemyObject*>(ai))
+    auto* enemy = dynamic_cast<EnemyObject*>(ai);
+    if (!enemy || !enemy->LeaveWave())
         return;
     --m_currentEnemyCount;
     GameManager::instance()->EnemyDie(ai);
@@ -224,12 +251,13 @@ void UnitManager::BossRun() {
     m_enemyUnitDictionary.ForEach([&](EnemyObject& enemy) {
         if (enemy.Boss())
             SetBossRunStun(enemy);
-        // An enemy already down was counted off when it died.
-        const bool counted = enemy.HP() > 0;
         enemy.SetState(CharacterState::BossRun);
-        if (counted)
+        // An enemy already down was counted off when it died.
+        if (enemy.LeaveWave())
             --m_currentEnemyCount;
     });
+    // The fled are off the wave's count at once; the stage starts over only seconds later.
+    UITextManager::instance()->SetWaveEnemyCount(m_currentEnemyCount, m_currentWaveEnemyTotalCount);
 }
 
 void UnitManager::SetBossRunStun(EnemyObject& boss) {

@@ -6,6 +6,7 @@
 #include "game/core/enums.h"
 #include "game/units/enemy_object.h"
 #include "game/units/ninja_object.h"
+#include "game/units/separation.h"
 #include "game/units/unit_registry.h"
 #include "platform/engine/singleton.h"
 
@@ -22,9 +23,15 @@ class SantaObject;
 // relics and skills to the ninjas.
 class UnitManager : public ManagerSingleton<UnitManager> {
   public:
+    // Once a frame, after the units have moved: the bodies of each side are nudged apart and every
+    // unit standing on the ground is kept where the HUD does not cover it.
+    void Update() override;
+
     NinjaObject* CreateNinja(const NinjaData& ninjaData);
     EnemyObject* CreateEnemy(const EnemyData& enemyData);
     Vector3 GetRandomPosition();
+    // A free point a walker at `from` reaches in a straight line without passing under a HUD control.
+    Vector3 GetRandomPositionInReach(Vector3 from);
     void RemoveObject(AI* ai);
     void RemoveAllObject();
     void DieObject(AI* ai);
@@ -90,6 +97,12 @@ class UnitManager : public ManagerSingleton<UnitManager> {
     template <class Visit>
     void ForEachNinjaOfType(kunai::AttackType attackType, Visit visit);
 
+    template <class T>
+    void KeepApart(const UnitRegistry<T>& registry, float deltaSeconds);
+
+    Separation m_separation;
+    std::vector<AI*> m_spaced;
+    std::vector<Vector3> m_spacedAt;
     int m_currentAllyID = 1;
     int m_currentEnemyID = 1;
     int m_currentAllyCount = 0;

@@ -16,11 +16,11 @@ Quaternion Inverse(Quaternion q) {
 }  // namespace
 
 Camera* Camera::main() {
-    for (SceneObject* object : World::current().scene().LiveObjects())
-        if (object->tag() == "MainCamera")
-            if (auto* camera = object->GetComponent<Camera>())
-                return camera;
-    return nullptr;
+    // Scanned in place: the camera is one of the first objects, and this runs for every unit drawn.
+    SceneObject* object = World::current().scene().FindLive([](const SceneObject& candidate) {
+        return candidate.tag() == "MainCamera" && candidate.GetComponent<Camera>();
+    });
+    return object ? object->GetComponent<Camera>() : nullptr;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

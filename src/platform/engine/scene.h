@@ -30,6 +30,15 @@ class Scene {
     // The objects not destroyed, in creation order.
     std::vector<SceneObject*> LiveObjects() const;
 
+    // The first object not destroyed, in creation order, that `match` accepts; scans in place.
+    template <class Match>
+    SceneObject* FindLive(Match match) const {
+        for (const auto& object : m_objects)
+            if (!object->isDestroyed() && match(*object))
+                return object.get();
+        return nullptr;
+    }
+
     template <class T>
     T* FindComponent() const {
         for (const auto& object : m_objects) {

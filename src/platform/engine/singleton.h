@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <mutex>
 #include <string>
 #include <typeindex>
 
@@ -34,6 +32,18 @@ T* LookUp(SlotOf slotOf, const char* kind, Adopt adopt) {
     return static_cast<T*>(slotOf().instance);
 }
 
+// Makes `self` the class's instance unless another one holds the slot, in which case `self`'s object
+// is destroyed: a second instance never lives on beside the first. True when `self` is the instance.
+inline bool Claim(World::SingletonSlot& slot, Behaviour& self) {
+    if (slot.instance) {
+        if (slot.instance != &self)
+            World::current().scene().Destroy(self.sceneObject());
+        return false;
+    }
+    slot.instance = &self;
+    return true;
+}
+
 }  // namespace singleton_detail
 
 // Base of every manager that lives in the game scene: one live instance per class, found through the
@@ -50,15 +60,7 @@ class ManagerSingleton : public Behaviour {
     }
     static bool IsInstance() { return Slot().instance != nullptr; }
 
-    virtual void Init() {
-        World::SingletonSlot& slot = Slot();
-        if (slot.instance) {
-            if (slot.instance != this)
-                World::current().scene().Destroy(this->sceneObject());
-            return;
-        }
-        slot.instance = this;
-    }
+    virtual void Init() { singleton_detail::Claim(Slot(), *this); }
     // Loads what the manager needs and reports completion by calling `done` exactly once.
     virtual void Load(std::function<void()> done) { done(); }
 
@@ -102,34 +104,13 @@ class Immortal : public Behaviour {
 
   private:
     void Register() {
-        World::SingletonSlot& slot = Slot();
-        if (slot.instance) {
-            if (slot.instance != this)
-                World::current().scene().Destroy(this->sceneObject());
+        if (!singleton_detail::Claim(Slot(), *this))
             return;
-        }
-        slot.instance = this;
         if (!this->transform().parent())
             this->sceneObject().MarkSurvivesSceneChange();
         OnInit();
     }
     static World::SingletonSlot& Slot() { return World::current().singletonSlot(typeid(Immortal<T>)); }
-};
-
-// A plain singleton outside the scene, created on first use under a lock.
-template <class T>
-class Singleton {
-  public:
-    static T& instance() {
-        std::lock_guard lock(_syncobj);
-        if (!m_instance)
-            m_instance = std::make_unique<T>();
-        return *m_instance;
-    }
-
-  private:
-    inline static std::unique_ptr<T> m_instance;
-    inline static std::mutex _syncobj;
 };
 
 }  // namespace kunai

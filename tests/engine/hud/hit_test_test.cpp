@@ -125,6 +125,28 @@ TEST_F(PointerTest, DestroyingTheHeldButtonDropsThePress) {
     EXPECT_EQ(hud.Find("hireButton"), nullptr);
 }
 
+TEST_F(PointerTest, AHeldButtonFreedOutsideTheHudEndsAsACancelledPress) {
+    // A list that rebuilds frees its items straight away, without telling the HUD.
+    auto& list = hud.canvas().Add<ListContainer>("itemList");
+    list.position = {0, 300};
+    list.size = {300, 300};
+    list.itemSize = {300, 100};
+    auto& item = static_cast<Button&>(list.AddItem(std::make_unique<Button>("item")));
+    item.AddListener([this] { ++clicks; });
+    hud.PointerDown({50, 350});
+    ASSERT_EQ(hud.pressedButton(), &item);
+
+    list.DetachChild(item);  // freed here
+    EXPECT_EQ(hud.pressedButton(), nullptr);
+    auto& rebuilt = static_cast<Button&>(list.AddItem(std::make_unique<Button>("item")));
+    rebuilt.AddListener([this] { ++clicks; });
+    hud.PointerMove({60, 360});
+    EXPECT_FALSE(rebuilt.pressed()) << "the press does not pass to a new widget";
+    hud.PointerUp({60, 360});
+    EXPECT_EQ(clicks, 0);
+    hud.Destroy(rebuilt);
+}
+
 TEST_F(PointerTest, PressByNameClicksOnlyShownInteractableButtons) {
     EXPECT_TRUE(hud.Press("hireButton"));
     EXPECT_EQ(clicks, 1);

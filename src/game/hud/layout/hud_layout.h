@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "game/core/enums.h"
+#include "platform/engine/hud/hud_rect.h"
 
 namespace kunai {
 
@@ -20,6 +22,11 @@ void BuildHudLayout(Hud& hud);
 // Builds the layout unless the canvas already holds it: the HUD's controllers each make sure of it,
 // whichever of them is created first.
 void EnsureHudLayout(Hud& hud);
+
+// The canvas rectangles of the controls that stand over the battlefield — the side buttons, the skill
+// buttons, the top counters and wave panel, the bottom panel with its buttons — whether shown now or
+// not, so the ground under them stays free of units and boxes.
+std::vector<HudRect> FieldCoveringControls(Hud& hud);
 
 // The parts, built in drawing order.
 void BuildBattlefieldLayers(Hud& hud);

@@ -52,8 +52,8 @@ void Hud::Destroy(Widget& widget) {
     Widget* parent = widget.parent();
     if (!parent)
         return;
-    if (m_pressedButton && m_pressedButton->IsSelfOrDescendantOf(widget))
-        m_pressedButton = nullptr;
+    if (Button* pressed = m_pressedButton.Get(); pressed && pressed->IsSelfOrDescendantOf(widget))
+        m_pressedButton.Reset();
     m_destroyed.push_back(parent->DetachChild(widget));
 }
 
@@ -80,26 +80,27 @@ Button* Hud::PressableAt(Vector2 point) {
 void Hud::PointerDown(Vector2 point) {
     m_pointer = point;
     m_pointerDown = true;
-    if (m_pressedButton)
-        m_pressedButton->m_pressed = false;
-    m_pressedButton = PressableAt(point);
-    if (m_pressedButton && !m_pressedButton->interactable)
-        m_pressedButton = nullptr;
-    if (m_pressedButton)
-        m_pressedButton->m_pressed = true;
+    if (Button* previous = m_pressedButton.Get())
+        previous->m_pressed = false;
+    Button* pressed = PressableAt(point);
+    if (pressed && !pressed->interactable)
+        pressed = nullptr;
+    m_pressedButton = WidgetRef<Button>(pressed);
+    if (pressed)
+        pressed->m_pressed = true;
 }
 
 void Hud::PointerMove(Vector2 point) {
     m_pointer = point;
-    if (m_pressedButton)
-        m_pressedButton->m_pressed = PressableAt(point) == m_pressedButton;
+    if (Button* pressed = m_pressedButton.Get())
+        pressed->m_pressed = PressableAt(point) == pressed;
 }
 
 void Hud::PointerUp(Vector2 point) {
     m_pointer = point;
     m_pointerDown = false;
-    Button* button = m_pressedButton;
-    m_pressedButton = nullptr;
+    Button* button = m_pressedButton.Get();
+    m_pressedButton.Reset();
     if (!button)
         return;
     button->m_pressed = false;

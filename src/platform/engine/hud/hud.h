@@ -12,6 +12,7 @@
 #include "platform/engine/hud/hud_animator.h"
 #include "platform/engine/hud/hud_clip.h"
 #include "platform/engine/hud/hud_ticker.h"
+#include "platform/engine/hud/widget_ref.h"
 #include "platform/engine/vector3.h"
 
 namespace kunai {
@@ -45,12 +46,15 @@ class Hud {
     bool IsPointerOverHud() { return HitTest(m_pointer) != nullptr; }
 
     // The pointer in canvas units. A click fires on release over the same interactable button the
-    // pointer went down on.
+    // pointer went down on. A press whose button is freed or taken out of the tree meanwhile ends as a
+    // cancelled press: no click, and nothing of the button is touched again.
     void PointerDown(Vector2 point);
     void PointerMove(Vector2 point);
     void PointerUp(Vector2 point);
     Vector2 pointerPosition() const { return m_pointer; }
     bool isPointerDown() const { return m_pointerDown; }
+    // The button the pointer went down on while it is held, or none.
+    Button* pressedButton() const { return m_pressedButton.Get(); }
     // Presses a button by path as a tap would: only a shown, interactable button clicks. Returns
     // whether it clicked.
     bool Press(std::string_view path);
@@ -82,7 +86,7 @@ class Hud {
     std::unordered_map<std::string, HudClip> m_clips;
     std::unique_ptr<Canvas> m_canvas;
     std::vector<std::unique_ptr<Widget>> m_destroyed;
-    Button* m_pressedButton = nullptr;
+    WidgetRef<Button> m_pressedButton;
     Vector2 m_pointer;
     bool m_pointerDown = false;
 };

@@ -187,4 +187,10 @@ HudAnimator& Widget::animator() {
     return *m_animator;
 }
 
+std::weak_ptr<const void> Widget::lifetime() const {
+    if (!m_lifetime)
+        m_lifetime = std::make_shared<char>(0);
+    return m_lifetime;
+}
+
 }  // namespace kunai

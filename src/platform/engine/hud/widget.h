@@ -91,6 +91,9 @@ class Widget {
     HudAnimator& animator();
     HudAnimator* animatorIfAny() const { return m_animator.get(); }
 
+    // A token that lives exactly as long as this widget; a WidgetRef watches it to notice the end.
+    std::weak_ptr<const void> lifetime() const;
+
   protected:
     // Copies the layout fields only: no parent, children or animator.
     Widget(const Widget& other);
@@ -114,6 +117,8 @@ class Widget {
     Widget* m_parent = nullptr;
     std::vector<std::unique_ptr<Widget>> m_children;
     std::unique_ptr<HudAnimator> m_animator;
+    // Made on the first lifetime() call: most widgets are never watched.
+    mutable std::shared_ptr<const void> m_lifetime;
 };
 
 }  // namespace kunai

@@ -1,4 +1,4 @@
-#include "app/sdl/sample_hud.h"
+#include "app/sdl/demo/sample_hud.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/sdl/demo_scene.h"
+#include "app/sdl/demo/demo_scene.h"
 
 #include <cmath>
 #include <string>

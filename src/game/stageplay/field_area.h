@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/hud/hud_rect.h"
+#include "platform/engine/vector3.h"
+
+namespace kunai {
+
+class Random;
+
+// The part of the battlefield a finger can reach: the field's rectangle on the ground, less the
+// ground the HUD's controls cover on the canvas (the side and skill buttons, the top and bottom
+// panels). Units stand, walk and appear, and boxes drop, only where it is free, so a tap meant for
+// one of them never lands on a button instead. The canvas is fitted whole into every window, so the
+// covered areas are the same for every window shape.
+class FieldArea {
+  public:
+    // How far a covered point is searched around for the nearest free one, in world units.
+    static constexpr float kSearchStep = 0.1f;
+    static constexpr float kSearchReach = 8.0f;
+
+    void SetBounds(Vector3 min, Vector3 max);
+    // The canvas rectangles the HUD's controls take, widened by `margin` canvas units.
+    void SetCovered(std::vector<HudRect> covered, float margin);
+    const std::vector<HudRect>& covered() const { return m_covered; }
+
+    Vector3 min() const { return m_min; }
+    Vector3 max() const { return m_max; }
+    // Inside the field, and the body of a unit standing there is not drawn under a control.
+    bool IsFree(Vector3 point) const;
+    // The point itself when free, else the nearest free point found around it (on the ground).
+    Vector3 KeepFree(Vector3 point) const;
+    // A uniform draw over the field, drawn again (a few times) while it falls under a control.
+    Vector3 RandomFree(Random& random) const;
+    // Whether a straight walk from `from` to `to` stays free all the way.
+    bool IsPathFree(Vector3 from, Vector3 to) const;
+    // A free point a unit at `from` can walk to in a straight line without passing under a control;
+    // `from` itself when a few draws find none.
+    Vector3 RandomFreeInReach(Random& random, Vector3 from) const;
+
+  private:
+    Vector3 Clamp(Vector3 point) const;
+
+    Vector3 m_min;
+    Vector3 m_max;
+    std::vector<HudRect> m_covered;
+};
+
+}  // namespace kunai

@@ -1,0 +1,94 @@
+#include "game/units/separation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kunai {
+namespace {
+
+// A crowd that spreads over a whole field in one frame is capped at this many cells a side.
+constexpr int kMaxCellsPerSide = 256;
+constexpr float kGoldenAngle = 2.39996323f;
+
+}  // namespace
+
+const std::vector<Vector3>& Separation::Step(const std::vector<Vector3>& positions, float deltaSeconds) {
+    const std::size_t count = positions.size();
+    m_push.assign(count, Vector3{});
+    if (count < 2 || deltaSeconds <= 0)
+        return m_push;
+
+    float minX = positions[0].x, minZ = positions[0].z, maxX = minX, maxZ = minZ;
+    for (const Vector3& p : positions) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minZ = std::min(minZ, p.z);
+        maxZ = std::max(maxZ, p.z);
+    }
+    const auto cellsAlong = [](float span) {
+        return std::clamp(static_cast<int>(span / kSpacing) + 1, 1, kMaxCellsPerSide);
+    };
+    const int columns = cellsAlong(maxX - minX);
+    const int rows = cellsAlong(maxZ - minZ);
+    const auto column = [&](float x) {
+        return std::min(static_cast<int>((x - minX) / kSpacing), columns - 1);
+    };
+    const auto row = [&](float z) { return std::min(static_cast<int>((z - minZ) / kSpacing), rows - 1); };
+
+    // Bodies sorted by cell (a counting sort): m_sorted[m_cellStart[c] .. m_cellStart[c + 1]) are in c.
+    m_cellOf.resize(count);
+    m_cellStart.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        m_cellOf[i] = row(positions[i].z) * columns + column(positions[i].x);
+        ++m_cellStart[static_cast<std::size_t>(m_cellOf[i]) + 1];
+    }
+    for (std::size_t c = 1; c < m_cellStart.size(); ++c)
+        m_cellStart[c] += m_cellStart[c - 1];
+    m_sorted.resize(count);
+    m_fill.assign(m_cellStart.begin(), m_cellStart.end() - 1);
+    for (std::size_t i = 0; i < count; ++i)
+        m_sorted[static_cast<std::size_t>(m_fill[static_cast<std::size_t>(m_cellOf[i])]++)] =
+            static_cast<int>(i);
+
+    for (std::size_t i = 0; i < count; ++i) {
+        const int cx = m_cellOf[i] % columns;
+        const int cz = m_cellOf[i] / columns;
+        for (int nz = std::max(cz - 1, 0); nz <= std::min(cz + 1, rows - 1); ++nz)
+            for (int nx = std::max(cx - 1, 0); nx <= std::min(cx + 1, columns - 1); ++nx) {
+                const int cell = nz * columns + nx;
+                for (int k = m_cellStart[cell]; k < m_cellStart[cell + 1]; ++k) {
+                    const auto j = static_cast<std::size_t>(m_sorted[static_cast<std::size_t>(k)]);
+                    if (j <= i)
+                        continue;
+                    float dx = positions[i].x - positions[j].x;
+                    float dz = positions[i].z - positions[j].z;
+                    float distance = std::sqrt(dx * dx + dz * dz);
+                    if (distance >= kSpacing)
+                        continue;
+                    if (distance < 1e-4f) {
+                        // Two bodies on one spot part in a direction fixed by who they are.
+                        const float angle = kGoldenAngle * static_cast<float>(i + j);
+                        dx = std::cos(angle);
+                        dz = std::sin(angle);
+                        distance = 1;
+                    } else {
+                        dx /= distance;
+                        dz /= distance;
+                    }
+                    const float half = (kSpacing - std::min(distance, kSpacing)) * 0.5f;
+                    m_push[i] += Vector3{dx * half, 0, dz * half};
+                    m_push[j] -= Vector3{dx * half, 0, dz * half};
+                }
+            }
+    }
+
+    const float limit = kMaxPushSpeed * deltaSeconds;
+    for (Vector3& push : m_push) {
+        const float length = std::sqrt(push.x * push.x + push.z * push.z);
+        if (length > limit)
+            push = push * (limit / length);
+    }
+    return m_push;
+}
+
+}  // namespace kunai

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/vector3.h"
+
+namespace kunai {
+
+// Keeps the bodies of one side apart on the ground: every pair nearer than `kSpacing` is pushed apart
+// along the line between them, each by half the shortfall, and no body moves more than
+// `kMaxPushSpeed` world units per second, so a crowd loosens smoothly instead of jittering. Pairs are
+// found through a grid of cells one spacing wide, so a step costs time in proportion to the bodies.
+class Separation {
+  public:
+    // Centre distance two bodies settle at: a drawn body is about 0.55 wide, and a little air
+    // between two bodies keeps each one visible and pickable.
+    static constexpr float kSpacing = 0.75f;
+    static constexpr float kMaxPushSpeed = 3.0f;
+
+    // The nudges of one frame of `deltaSeconds` for bodies at `positions` (y is ignored): one
+    // offset per body, on the ground plane.
+    const std::vector<Vector3>& Step(const std::vector<Vector3>& positions, float deltaSeconds);
+
+  private:
+    std::vector<Vector3> m_push;
+    std::vector<int> m_cellOf;
+    std::vector<int> m_cellStart;
+    std::vector<int> m_sorted;
+    std::vector<int> m_fill;
+};
+
+}  // namespace kunai

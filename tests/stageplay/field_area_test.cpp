@@ -1,0 +1,69 @@
+#include "game/stageplay/field_area.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/stageplay/map_manager.h"
+#include "game/units/drawn_body.h"
+#include "platform/engine/hud/hud.h"
+#include "platform/engine/random.h"
+#include "stageplay/stage_fixture.h"
+
+namespace kunai::testing_support {
+namespace {
+
+// The free field checked against the HUD itself: a finger on the drawn body of a unit standing at a
+// free point reaches no control, whichever control the covered list might have missed.
+class FieldAreaTest : public StageFixture {
+  protected:
+    // The first start's boss alert closes by itself; then nothing covers the HUD but the HUD.
+    void SetUp() override {
+        Start();
+        ASSERT_TRUE(TickUntil([&] { return !Shown(UIPopup::BossAlert); }, 10));
+    }
+    const FieldArea& field() { return MapManager::instance()->field(); }
+    std::string ControlOver(Vector3 point) {
+        const std::optional<DrawnBody> body = DrawnBodyAt(point, 1.0f, false);
+        if (!body)
+            return "no drawn body";
+        const Widget* top = game->world().hud().HitTest(body->centre());
+        return top ? top->name() : std::string();
+    }
+};
+
+TEST_F(FieldAreaTest, EveryFreePointAndEveryPointKeptFreeLiesOutsideTheControls) {
+    Random random(3);
+    int covered = 0;
+    for (int draw = 0; draw < 2000; ++draw) {
+        const Vector3 free = field().RandomFree(random);
+        EXPECT_EQ(ControlOver(free), "") << free.x << ", " << free.z;
+        const Vector3 anywhere{random.Range(field().min().x, field().max().x), 0,
+                               random.Range(field().min().z, field().max().z)};
+        covered += !field().IsFree(anywhere);
+        EXPECT_EQ(ControlOver(field().KeepFree(anywhere)), "") << anywhere.x << ", " << anywhere.z;
+    }
+    // The side and skill buttons take a real part of the field: the draws above did meet them.
+    EXPECT_GT(covered, 50);
+}
+
+TEST_F(FieldAreaTest, AWalkerNeverChoosesAPathThatPassesUnderAControl) {
+    // Along the right edge the side buttons stand between the bottom corner and the top of the field.
+    const Vector3 bottom{field().max().x, 0, field().min().z};
+    const Vector3 top{field().max().x - 0.5f, 0, field().max().z};
+    ASSERT_TRUE(field().IsFree(bottom) && field().IsFree(top));
+    EXPECT_FALSE(field().IsPathFree(bottom, top));
+
+    Random random(5);
+    for (const Vector3 from : {bottom, top})
+        for (int walk = 0; walk < 200; ++walk) {
+            const Vector3 to = field().RandomFreeInReach(random, from);
+            for (int i = 0; i <= 20; ++i) {
+                const Vector3 on = Vector3::Lerp(from, to, static_cast<float>(i) / 20);
+                ASSERT_EQ(ControlOver(on), "") << "walk " << walk << " at " << on.x << ", " << on.z;
+            }
+        }
+}
+
+}  // namespace
+}  // namespace kunai::testing_support
