@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/console_driver.h"
 #include "app/headless/console.h"
 #include "game/hud/input_manager.h"
 #include "game/screens/popup_offline.h"
@@ -48,8 +49,9 @@ void PrintTo(const BackCase& c, std::ostream* os) {
 }
 
 // The whole game on the shipped tables, the back key given through the console as a script gives it.
-class PopupGame : public StageFixture {
+class PopupGame : public StageFixture, public ConsoleDriver {
   public:
+    using ConsoleDriver::Run;  // not the test's own Run
     using StageFixture::game;
     using StageFixture::gm;
     using StageFixture::KillOneOnField;
@@ -62,15 +64,6 @@ class PopupGame : public StageFixture {
     void Begin() {
         Start();
         console = std::make_unique<Console>(*game, out);
-    }
-    void Run(const std::string& line) {
-        const Console::Result result = console->Execute(line);
-        ASSERT_EQ(result.status, Console::Status::Continue) << line << ": " << result.error;
-    }
-    nlohmann::json State() {
-        out.str("");
-        Run("state");
-        return nlohmann::json::parse(out.str());
     }
     UIManager& ui() { return *UIManager::instance(); }
     template <class P>
@@ -128,8 +121,6 @@ class PopupGame : public StageFixture {
         }
     }
 
-    std::ostringstream out;
-    std::unique_ptr<Console> console;
     bool videoSeen = false;
     double chainDeadline = 0;
 };
