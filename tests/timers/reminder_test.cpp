@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/game.h"
+#include "game/game.h"
 #include "game/timers/reminder_delay.h"
 #include "platform/services/local_notification_center.h"
 #include "platform/services/wall_time.h"

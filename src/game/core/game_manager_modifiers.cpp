@@ -1,6 +1,6 @@
 #include "game/core/data_manager.h"
+#include "game/core/game_events.h"
 #include "game/core/game_manager.h"
-#include "game/hud/ui_text_manager.h"
 #include "game/units/modifier_rules.h"
 
 namespace kunai {
@@ -66,8 +66,7 @@ void GameManager::SetRelicUpgradeData(RelicDef relicDef) {
         case RelicDef::HireCostDec:
             m_hireCostDec = PercentOf(row->Value, data.GetNinjaHireCost());
             // The hire panel shows the discounted cost; a level bought on the relic screen changes it.
-            if (UITextManager::IsInstance())
-                UITextManager::instance()->SetHireInfoText();
+            World::current().events().Post(HireInfoChanged{});
             break;
         default:
             break;
