@@ -97,6 +97,7 @@ TEST_F(RuleEventsTest, TheHudShowsWhatARuleDidInTheFrameItDidIt) {
     NinjaObject* b = nullptr;
     std::size_t before = 0;
     std::string text;
+    std::vector<std::string> wallet;
     const auto pair = [&] {
         a = Hire();
         b = Hire();
@@ -130,28 +131,31 @@ TEST_F(RuleEventsTest, TheHudShowsWhatARuleDidInTheFrameItDidIt) {
                        std::to_string(units().CurrentEnemyCount()) + "/" +
                            std::to_string(units().CurrentWaveEnemyTotalCount()));
          }},
-        {"gold spent shows on its counter",
+        {"gold and diamonds spent show on their counters",
          [&] {
              user().AddGold(1000);
-             text = TextAt("goldBaseText");
-         },
-         [&] { ASSERT_TRUE(user().UseGold(10, true)); },
-         [&] {
-             EXPECT_NE(TextAt("goldBaseText"), text);
-             EXPECT_EQ(TextAt("goldBaseText"), ThousandsText(user().CurrentGold()));
-         }},
-        {"diamonds spent show on their counter",
-         [&] {
              user().AddDiamond(1000);
-             text = TextAt("diamondBaseText");
+             wallet = {TextAt("goldBaseText"), TextAt("diamondBaseText")};
          },
-         [&] { ASSERT_TRUE(user().UseDiamond(10, true)); },
          [&] {
-             EXPECT_NE(TextAt("diamondBaseText"), text);
-             EXPECT_EQ(TextAt("diamondBaseText"), ThousandsText(user().CurrentDiamond()));
+             ASSERT_TRUE(user().UseGold(10, true));
+             ASSERT_TRUE(user().UseDiamond(10, true));
+         },
+         [&] {
+             const std::pair<const char*, float> counters[] = {{"goldBaseText", user().CurrentGold()},
+                                                               {"diamondBaseText", user().CurrentDiamond()}};
+             for (std::size_t i = 0; i < 2; ++i) {
+                 const auto& [path, amount] = counters[i];
+                 EXPECT_NE(TextAt(path), wallet[i]) << path;
+                 EXPECT_EQ(TextAt(path), ThousandsText(amount)) << path;
+             }
          }},
-        {"a new ninja counts on the ninja count", [] {}, [&] { Hire(); },
-         [&] { EXPECT_EQ(TextAt("ninjaCount/ninjaCountText"), NinjaCount()); }},
+        {"a new ninja counts on the ninja count", [&] { text = TextAt("ninjaCount/ninjaCountText"); },
+         [&] { Hire(); },
+         [&] {
+             EXPECT_NE(TextAt("ninjaCount/ninjaCountText"), text);
+             EXPECT_EQ(TextAt("ninjaCount/ninjaCountText"), NinjaCount());
+         }},
         {"a level of the hire discount redraws the hire cost",
          [&] {
              user().SaveRelicPiece(RelicDef::HireCostDec, 0);

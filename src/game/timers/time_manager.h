@@ -28,8 +28,7 @@ class TimeManager : public ManagerSingleton<TimeManager> {
 
     // Starts a spell of automatic merging.
     void AutoMergeStart();
-    // A spell of automatic merging runs: the hire gauge hires by itself and the offer stays closed.
-    // Not saved.
+    // A spell of automatic merging runs; not saved.
     bool IsAutoMerge() const { return m_isAutoMerge; }
 
     // The bonus runner's schedule.
