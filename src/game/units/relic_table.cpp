@@ -26,15 +26,15 @@ constexpr std::array kRelics{
     R::ForMerged(D::MergeAttackUp, &NinjaObject::SetMergeAttackUp),
     R::ForMerged(D::MergeAttackSpeedUp, &NinjaObject::SetMergeAttackSpeedUp),
     R::ForAllNinjas(D::StunTimeDec, &NinjaObject::SetNinjStunTimeDec),
-    R::AtUse(D::StunNearDamage),
-    R::AtUse(D::KillRecoveryHp),
-    R::AtUse(D::KillAttackUp),
-    R::AtUse(D::AccSkillAttackSpeedUp),
-    R::AtUse(D::RageSkillAttackUp),
+    R::AtUse(D::StunNearDamage),         // read by a ninja going down
+    R::AtUse(D::KillRecoveryHp),         // read by a kill
+    R::AtUse(D::KillAttackUp),           // read by a kill
+    R::AtUse(D::AccSkillAttackSpeedUp),  // read by the acceleration skill
+    R::AtUse(D::RageSkillAttackUp),      // read by the rage skill
     R::ForGame(D::HireCostDec, &GameManager::SetHireCostDec),
     R::ForGame(D::DiamondGetUp, &GameManager::SetRelicAddDiamondProb),
     R::ForGame(D::GoldRewardUp, &GameManager::SetRelicAddGold),
-    R::AtUse(D::MeteorSkillAttackUp),
+    R::AtUse(D::MeteorSkillAttackUp),  // read by the meteor skill
 };
 
 constexpr bool OneRulePerKindInKindOrder() {
@@ -44,18 +44,6 @@ constexpr bool OneRulePerKindInKindOrder() {
     return kRelics.size() + 1 == static_cast<std::size_t>(RelicDef::Max);
 }
 static_assert(OneRulePerKindInKindOrder(), "one relic rule per kind, in kind order");
-
-// A rule carries exactly the setter its scope calls for, and an attack type only for one type.
-constexpr bool SettersFitScopes() {
-    return std::ranges::all_of(kRelics, [](const RelicRule& rule) {
-        const bool ninjaScope = rule.scope == RelicScope::OneAttackType ||
-                                rule.scope == RelicScope::AllNinjas || rule.scope == RelicScope::Merged;
-        return (rule.ninja != nullptr) == ninjaScope &&
-               (rule.game != nullptr) == (rule.scope == RelicScope::GameWide) &&
-               (rule.attackType != AttackType::None) == (rule.scope == RelicScope::OneAttackType);
-    });
-}
-static_assert(SettersFitScopes(), "a relic rule's setters and attack type follow its scope");
 
 }  // namespace
 

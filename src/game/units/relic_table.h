@@ -51,7 +51,8 @@ struct RelicRule {
     static constexpr RelicRule AtUse(RelicDef kind) { return {kind, RelicScope::AtUse}; }
 };
 
-// The rules the appliers walk. The game passes its own; a test may pass a longer one.
+// The rules the appliers walk: the game's own unless a caller passes another (one with an extra
+// kind, say).
 using RelicTable = std::span<const RelicRule>;
 
 // The game's relic kinds, one rule per kind in kind order.
