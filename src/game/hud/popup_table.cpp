@@ -40,7 +40,9 @@ Popup& MakePanel(UIPopup id, SceneObject& object, Widget& panel) {
 using LanguageId::PopupTitle;
 using namespace popup_layout;
 
-constexpr std::array<PopupRow, kUIPopupCount> kPopupTable{{
+// One row per popup id, in id order: id, name, panel, title, layout (frame top and height, close
+// button, contents), controller.
+constexpr auto kPopupTable = std::to_array<PopupRow>({
     {UIPopup::Enhance,
      "Enhance",
      "Popup_Upgrade",
@@ -143,7 +145,7 @@ constexpr std::array<PopupRow, kUIPopupCount> kPopupTable{{
      PopupTitle(UIPopup::AutoMerge),
      {360, 560, true, AutoMergePopup},
      Make<Popup_AutoMerge>},
-}};
+});
 
 // The ids index the table and the HUD's popups, so the rows must be the ids in order, one each. The
 // data check holds the language table against the used ids, so a title outside them would go
