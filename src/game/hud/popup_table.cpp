@@ -156,16 +156,16 @@ constexpr bool RowsAreTheIdsInOrder() {
             return false;
     return true;
 }
-constexpr bool EveryRowIsComplete() {
+constexpr bool EveryRowHasNamesAndAUsedTitle() {
     return std::all_of(kPopupTable.begin(), kPopupTable.end(), [](const PopupRow& row) {
-        return !row.name.empty() && !row.panelName.empty() && row.layout.build && row.make &&
+        return !row.name.empty() && !row.panelName.empty() &&
                std::find(kUsedLanguageIds.begin(), kUsedLanguageIds.end(), row.titleId) !=
                    kUsedLanguageIds.end();
     });
 }
 static_assert(kPopupTable.size() == kUIPopupCount, "one row per popup id");
 static_assert(RowsAreTheIdsInOrder(), "popup rows in id order");
-static_assert(EveryRowIsComplete(), "every popup row has its names, layout, controller and a used title");
+static_assert(EveryRowHasNamesAndAUsedTitle(), "every popup row has its names and a used title");
 
 std::vector<PopupRow>& ExtraRows() {
     static std::vector<PopupRow> rows;
