@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "app/headless/check_data.h"
-#include "app/headless/options.h"
 #include "app/headless/reminders.h"
 #include "app/headless/runner.h"
+#include "app/options.h"
 #include "app/sdl/front_end.h"
 
 int main(int argc, char** argv) {
