@@ -2,6 +2,7 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/loading_manager.h"
+#include "game/hud/drawn_body.h"
 #include "game/hud/hud_state.h"
 #include "game/hud/input_manager.h"
 #include "game/hud/ui_manager.h"
@@ -12,7 +13,6 @@
 #include "game/stageplay/map_manager.h"
 #include "game/timers/time_manager.h"
 #include "game/units/ai_manager.h"
-#include "game/units/drawn_body.h"
 #include "game/units/effect_manager.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/hud/hud.h"
