@@ -4,18 +4,7 @@
 # versioned after the project, with the libraries the binary links among its dependencies.
 #
 #   debian_package.sh BUILD_DIR VERSION SOURCE_ASSET_DIR
-set -euo pipefail
-
-build=$1
-version=$2
-source_assets=$3
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/harness.sh" "$@"
 
 cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || {
     cat "$work/cpack.log"

@@ -4,18 +4,7 @@
 # first log line, and a table broken in the moved copy (not in the source tree) failing --check-data.
 #
 #   installed_tree.sh BUILD_DIR VERSION SOURCE_ASSET_DIR
-set -euo pipefail
-
-build=$1
-version=$2
-source_assets=$3
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/harness.sh" "$@"
 
 cmake --install "$build" --prefix "$work/installed" >"$work/install.log" || {
     cat "$work/install.log"
