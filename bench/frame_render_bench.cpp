@@ -7,6 +7,7 @@
 #include "app/sdl/scene_gather.h"
 #include "app/sdl/sdl_context.h"
 #include "game/hud/layout/hud_layout.h"
+#include "game/hud/popup_table.h"
 #include "platform/engine/world.h"
 
 namespace kunai {

@@ -4,9 +4,9 @@
 
 #include "app/asset_location.h"
 #include "app/headless/check_data.h"
-#include "app/headless/options.h"
 #include "app/headless/reminders.h"
 #include "app/headless/runner.h"
+#include "app/options.h"
 #include "app/sdl/front_end.h"
 #include "platform/engine/log.h"
 

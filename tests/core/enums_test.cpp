@@ -31,7 +31,6 @@ TEST(EnumsTest, AdsTypeNamesAreTheirEnumerationNames) {
     EXPECT_EQ(AdsTypeName(AdsType::SantaCatchAds), "SantaCatchAds");
     EXPECT_EQ(AdsTypeName(AdsType::AutoMergeAds), "AutoMergeAds");
     EXPECT_EQ(AdsTypeName(static_cast<AdsType>(8)), "");
-    EXPECT_EQ(UIPopupName(UIPopup::NinjaTrash), "NinjaTrash");
     EXPECT_EQ(CharacterStateName(CharacterState::BossRun), "BossRun");
 }
 

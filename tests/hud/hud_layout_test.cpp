@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "game/hud/popup_table.h"
 #include "platform/engine/hud/list_container.h"
 #include "platform/engine/world.h"
 

@@ -55,7 +55,7 @@ TEST_F(UIManagerTest, OpeningAShownPopupRefillsItInPlace) {
     Widget& panel = Widget_("Popup_Shop");
     SceneObject& object = world->scene().Create("custom", nullptr, false);
     auto& popup = object.AddComponent<CountingPopup>(panel);
-    const_cast<std::array<Popup*, kUIPopupCount>&>(ui().uiPopup())[static_cast<int>(UIPopup::Shop)] = &popup;
+    const_cast<std::vector<Popup*>&>(ui().uiPopup())[static_cast<int>(UIPopup::Shop)] = &popup;
     const std::size_t children = panel.parent()->childCount();
     ui().SetPopup(UIPopup::Shop, {std::int32_t{3}, true});
     ui().SetPopup(UIPopup::Shop);

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/headless/options.h"
+#include "app/options.h"
 
 namespace kunai {
 

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "app/headless/console.h"
-#include "app/headless/options.h"
+#include "app/options.h"
 
 namespace kunai {
 

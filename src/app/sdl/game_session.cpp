@@ -8,7 +8,7 @@
 #include "app/sdl/scene_gather.h"
 #include "app/sdl/stage_look.h"
 #include "app/sdl/video_screen.h"
-#include "game/hud/layout/hud_layout.h"
+#include "game/hud/popup_table.h"
 #include "game/hud/ui_manager.h"
 #include "platform/engine/log.h"
 #include "platform/services/local_ad_network.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/headless/options.h"
+#include "app/options.h"
 #include "app/sdl/field_scene.h"
 #include "app/sdl/frame_renderer.h"
 #include "app/sdl/pointer_input.h"

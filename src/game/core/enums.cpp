@@ -18,10 +18,6 @@ constexpr std::array<std::string_view, 8> kAdsTypeNames{"UpgradeAds",    "Offlin
                                                         "SantaCatchAds", "AutoMergeAds"};
 constexpr std::array<std::string_view, 8> kCharacterStateNames{"Idle", "Walk",    "Attack", "Die",
                                                                "Fly",  "BossRun", "Skill",  "Merge"};
-constexpr std::array<std::string_view, kUIPopupCount> kUIPopupNames{
-    "Enhance",          "OpenBox",    "Relic",     "RelicSlotAdd", "RelicInfo", "HireLevelUp",
-    "NinjaMaxCountAdd", "NinjaTrash", "NinjaNew",  "SkillNew",     "Offline",   "BossKill",
-    "FreeBox",          "World",      "BossAlert", "Shop",         "AutoMerge"};
 constexpr std::array<std::string_view, kEffectTypeCount> kEffectTypeNames{"Hit",
                                                                           "EnemyCrate",
                                                                           "PlayerCreate",
@@ -102,9 +98,6 @@ std::string_view RelicDefName(RelicDef type) {
 }
 std::string_view CharacterStateName(CharacterState state) {
     return NameOf(state, kCharacterStateNames);
-}
-std::string_view UIPopupName(UIPopup popup) {
-    return NameOf(popup, kUIPopupNames);
 }
 std::string_view EffectTypeName(EffectType type) {
     return NameOf(type, kEffectTypeNames);

@@ -106,6 +106,8 @@ enum class RelicDef : std::int32_t {
     Max = 23,
 };
 
+// A popup's name, panel, layout, controller and title are its row in the HUD's popup table
+// (game/hud/popup_table.h).
 enum class UIPopup : std::int32_t {
     Enhance = 0,
     OpenBox = 1,
@@ -179,7 +181,6 @@ std::string_view AdsTypeName(AdsType type);
 
 // The enumeration names that texts and the state report show.
 std::string_view CharacterStateName(CharacterState state);
-std::string_view UIPopupName(UIPopup popup);
 std::string_view UpgradeDefName(UpgradeDef type);
 std::string_view RelicDefName(RelicDef type);
 std::string_view EffectTypeName(EffectType type);

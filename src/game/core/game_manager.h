@@ -4,6 +4,7 @@
 
 #include "game/core/enums.h"
 #include "game/core/tables/stage_data.h"
+#include "game/units/relic_table.h"
 #include "platform/engine/singleton.h"
 
 namespace kunai {
@@ -11,6 +12,7 @@ namespace kunai {
 class AI;
 class Behaviour;
 class Item_DropBox;
+struct RelicData;
 struct UpgradeData;
 
 // How far the game start has come.
@@ -74,12 +76,16 @@ class GameManager : public ManagerSingleton<GameManager> {
 
     // Game-wide values of the owned upgrades and relics.
     void SetCurrentUpgradeData();
-    void SetCurrentRelicData();
+    void SetCurrentRelicData(RelicTable relics = BuiltInRelics());
     void SetAddBossRunTime(const UpgradeData& data);
     void SetUnitMaxCount(const UpgradeData& data);
     void SetBonusGold(const UpgradeData& data);
     void SetBonusDiamond(const UpgradeData& data);
-    void SetRelicUpgradeData(RelicDef relicDef);
+    // The current row of a game-wide relic kind, through its rule's setter.
+    void SetRelicUpgradeData(RelicDef relicDef, RelicTable relics = BuiltInRelics());
+    void SetRelicAddGold(const RelicData& data);
+    void SetRelicAddDiamondProb(const RelicData& data);
+    void SetHireCostDec(const RelicData& data);
     float AddBossRunTime() const { return m_addBossRunTime; }
     int BonusGold() const { return m_bonusGold; }
     int BonusDiamond() const { return m_bonusDiamond; }

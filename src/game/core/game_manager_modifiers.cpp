@@ -2,6 +2,7 @@
 #include "game/core/game_manager.h"
 #include "game/hud/ui_text_manager.h"
 #include "game/units/modifier_rules.h"
+#include "game/units/relic_table.h"
 
 namespace kunai {
 namespace {
@@ -30,9 +31,9 @@ void GameManager::SetCurrentUpgradeData() {
         SetBonusDiamond(*row);
 }
 
-void GameManager::SetCurrentRelicData() {
-    for (int kind = 1; kind < static_cast<int>(RelicDef::Max); ++kind)
-        SetRelicUpgradeData(static_cast<RelicDef>(kind));
+void GameManager::SetCurrentRelicData(RelicTable relics) {
+    for (const RelicRule& rule : relics)
+        SetRelicUpgradeData(rule.kind, relics);
 }
 
 void GameManager::SetAddBossRunTime(const UpgradeData& data) {
@@ -51,27 +52,27 @@ void GameManager::SetBonusDiamond(const UpgradeData& data) {
     m_bonusDiamond = Whole(data.Value);
 }
 
-void GameManager::SetRelicUpgradeData(RelicDef relicDef) {
-    DataManager& data = *DataManager::instance();
-    const RelicData* row = data.GetRelicDataCurrentLevel(relicDef);
+void GameManager::SetRelicUpgradeData(RelicDef relicDef, RelicTable relics) {
+    const RelicData* row = DataManager::instance()->GetRelicDataCurrentLevel(relicDef);
     if (!row)
         return;
-    switch (static_cast<RelicDef>(row->Type)) {
-        case RelicDef::GoldRewardUp:
-            m_relicAddGold = Whole(row->Value);
-            break;
-        case RelicDef::DiamondGetUp:
-            m_relicAddDiamondProb = Whole(row->Value);
-            break;
-        case RelicDef::HireCostDec:
-            m_hireCostDec = PercentOf(row->Value, data.GetNinjaHireCost());
-            // The hire panel shows the discounted cost; a level bought on the relic screen changes it.
-            if (UITextManager::IsInstance())
-                UITextManager::instance()->SetHireInfoText();
-            break;
-        default:
-            break;
-    }
+    if (const RelicRule* rule = FindRelicRule(relics, static_cast<RelicDef>(row->Type)); rule && rule->game)
+        (this->*rule->game)(*row);
+}
+
+void GameManager::SetRelicAddGold(const RelicData& data) {
+    m_relicAddGold = Whole(data.Value);
+}
+
+void GameManager::SetRelicAddDiamondProb(const RelicData& data) {
+    m_relicAddDiamondProb = Whole(data.Value);
+}
+
+void GameManager::SetHireCostDec(const RelicData& data) {
+    m_hireCostDec = PercentOf(data.Value, DataManager::instance()->GetNinjaHireCost());
+    // The hire panel shows the discounted cost; a level bought on the relic screen changes it.
+    if (UITextManager::IsInstance())
+        UITextManager::instance()->SetHireInfoText();
 }
 
 }  // namespace kunai

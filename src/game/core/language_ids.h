@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/core/enums.h"
+
 namespace kunai {
 
 // The language-table ids the game looks texts up by. kUsedLanguageIds is the one list of them, which
@@ -28,7 +30,9 @@ inline constexpr int ButtonBuy = 1057;
 inline constexpr int ButtonWatchVideo = 1058;
 inline constexpr int ButtonOpen = 1060;
 inline constexpr int PopupTitleBase = 1100;
-inline constexpr int PopupCount = 17;
+inline constexpr int PopupTitle(UIPopup id) {
+    return PopupTitleBase + static_cast<int>(id);
+}
 }  // namespace LanguageId
 
 inline constexpr auto kUsedLanguageIds = [] {
@@ -37,11 +41,11 @@ inline constexpr auto kUsedLanguageIds = [] {
         WaveStart,    BossWaveStart, BossEscaped,      OfflineDescription, HireLevelUp,      NinjaNew,
         SkillNew,     NinjaTrash,    NinjaMaxCountAdd, AutoMerge,          Notification,     ButtonOk,
         ButtonCancel, ButtonGet,     ButtonGetTripled, ButtonBuy,          ButtonWatchVideo, ButtonOpen};
-    std::array<int, kNamed.size() + PopupCount> ids{};
+    std::array<int, kNamed.size() + kUIPopupCount> ids{};
     for (std::size_t i = 0; i < kNamed.size(); ++i)
         ids[i] = kNamed[i];
-    for (int popup = 0; popup < PopupCount; ++popup)
-        ids[kNamed.size() + popup] = PopupTitleBase + popup;
+    for (int popup = 0; popup < kUIPopupCount; ++popup)
+        ids[kNamed.size() + popup] = PopupTitle(static_cast<UIPopup>(popup));
     return ids;
 }();
 

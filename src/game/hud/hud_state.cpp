@@ -4,6 +4,7 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/game.h"
+#include "game/hud/popup_table.h"
 #include "game/hud/ui_manager.h"
 #include "game/screens/popup.h"
 #include "platform/engine/hud/hud.h"

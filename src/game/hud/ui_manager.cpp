@@ -15,7 +15,6 @@
 #include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup.h"
-#include "game/screens/popup_factory.h"
 #include "game/screens/popup_relic.h"
 #include "game/screens/popup_upgrade.h"
 #include "game/stageplay/map_manager.h"
@@ -67,11 +66,12 @@ void UIManager::Init() {
 }
 
 void UIManager::BindPopups() {
-    for (int i = 0; i < kUIPopupCount; ++i) {
+    m_uiPopup.clear();
+    for (std::size_t i = 0; i < PopupRowCount(); ++i) {
         const auto id = static_cast<UIPopup>(i);
         const std::string name(PopupClassName(id));
         SceneObject& object = World::current().scene().Create(name, &transform(), false);
-        m_uiPopup[i] = &AddPopupComponent(id, object, *TheHud().Find(name));
+        m_uiPopup.push_back(&AddPopupComponent(id, object, *TheHud().Find(name)));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/enums.h"
+#include "game/hud/popup_table.h"
 #include "game/screens/popup_parameters.h"
 #include "platform/engine/sequence.h"
 #include "platform/engine/singleton.h"
@@ -41,7 +42,8 @@ class UIManager : public ManagerSingleton<UIManager> {
     void ClosePopup(UIPopup id);
     // Whether any popup is shown; the battlefield ignores touches meanwhile.
     bool IsActivePopup() const;
-    const std::array<Popup*, kUIPopupCount>& uiPopup() const { return m_uiPopup; }
+    // One popup per row of the popup table, by id.
+    const std::vector<Popup*>& uiPopup() const { return m_uiPopup; }
     Popup* popup(UIPopup id) const { return m_uiPopup[static_cast<std::size_t>(id)]; }
     bool IsShown(UIPopup id) const;
     // The popup of `id` as its class while it is shown, else none.
@@ -141,7 +143,7 @@ class UIManager : public ManagerSingleton<UIManager> {
     Sequence StageLoading(float waitTime);
     Sequence SetTuto();
 
-    std::array<Popup*, kUIPopupCount> m_uiPopup{};
+    std::vector<Popup*> m_uiPopup;
     Widget* m_dropItem = nullptr;
     Widget* m_hpGaugeItem = nullptr;
     Widget* m_damageTextItem = nullptr;

@@ -1,13 +1,11 @@
 #include "game/screens/popup_offline.h"
 
-#include "game/ads/ad_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/language_ids.h"
 #include "game/hud/layout/layout_values.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup_wiring.h"
-#include "game/screens/reward_item_view.h"
 #include "game/timers/time_manager.h"
 #include "platform/engine/hud/graphic_widgets.h"
 #include "platform/engine/hud/widget.h"
@@ -20,9 +18,7 @@ void Popup_Offline::OnCreate() {
     m_max_minute = layout_values::kOfflineMaxMinute;
     // The back key takes the plain offer and the stage entry goes on.
     backControl = "Get";
-    Popup::OnCreate();
-    BindRewardButtons(
-        panel(), [this] { Get_OnClick(); }, [this] { AdsGet_OnClick(); });
+    RewardPopup::OnCreate();
 }
 
 void Popup_Offline::OpenPopup(const PopupParameters& parameters) {
@@ -32,8 +28,7 @@ void Popup_Offline::OpenPopup(const PopupParameters& parameters) {
         for (const char* path : {"type_01/descText_01", "type_02/descText_02"})
             if (Text* text = panel().Find<Text>(path))
                 text->text = desc->Text;
-    isRelicGet = false;
-    m_answer.Renew();
+    RenewOffer();
     offlineTime = minutes > m_max_minute ? m_max_minute : TruncateToInt(minutes);
     if (offlineTime < m_min_minute) {
         UserDataManager::instance()->SaveOfflineTime(UserDataManager::instance()->PlayStage(), 0);
@@ -78,21 +73,10 @@ void Popup_Offline::Open() {
             items.push_back(
                 RelicReward(static_cast<RelicDef>(candidates[pick]->Type), k + 1, TruncateToInt(total)));
     }
-    ShowRewardItems(panel(), items, isRelicGet);
+    ShowItems();
 }
 
-void Popup_Offline::Get_OnClick() {
-    if (m_answer.Take())
-        Finish(1);
-}
-
-void Popup_Offline::AdsGet_OnClick() {
-    m_answer.Watch(AdsType::OfflineAds, [this](int result) { Finish(result == kAdRewarded ? 3 : 0); });
-}
-
-void Popup_Offline::Finish(int multiplier) {
-    if (multiplier > 0)
-        GrantRewards(items, multiplier);
+void Popup_Offline::OnAnswered() {
     UserDataManager::instance()->SaveOfflineTime(UserDataManager::instance()->PlayStage(), 0);
     TimeManager::instance()->CheckOfflineGold();
     Close();

@@ -1,12 +1,10 @@
 #include "game/screens/popup_open_box.h"
 
-#include "game/ads/ad_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup_wiring.h"
-#include "game/screens/reward_item_view.h"
 #include "platform/engine/log.h"
 
 namespace kunai {
@@ -16,9 +14,7 @@ void Popup_OpenBox::OnCreate() {
     // Closing the box takes its contents as drawn, so the box is never lost and the chain goes on.
     backControl = "closeBtn";
     settleBeforeRefill = true;
-    Popup::OnCreate();
-    BindRewardButtons(
-        panel(), [this] { Get_OnClick(); }, [this] { AdsGet_OnClick(); });
+    RewardPopup::OnCreate();
     BindButton(panel(), "closeBtn", [this] { Get_OnClick(); });
 }
 
@@ -26,8 +22,7 @@ void Popup_OpenBox::OpenPopup(const PopupParameters& parameters) {
     boxId = IntParameter(parameters, 0);
     openType = IntParameter(parameters, 1);
     stageClear = BoolParameter(parameters, 2);
-    isRelicGet = false;
-    m_answer.Renew();
+    RenewOffer();
     Open();
 }
 
@@ -61,21 +56,10 @@ void Popup_OpenBox::Open() {
         const int count = random.Range(min[k], max[k] + 1);
         items.push_back(RelicReward(static_cast<RelicDef>(pick.Type), k + 1, count));
     }
-    ShowRewardItems(panel(), items, isRelicGet);
+    ShowItems();
 }
 
-void Popup_OpenBox::Get_OnClick() {
-    if (m_answer.Take())
-        Take(1);
-}
-
-void Popup_OpenBox::AdsGet_OnClick() {
-    m_answer.Watch(AdsType::BoxOpenAds, [this](int result) { Take(result == kAdRewarded ? 3 : 0); });
-}
-
-void Popup_OpenBox::Take(int multiplier) {
-    if (multiplier > 0)
-        GrantRewards(items, multiplier);
+void Popup_OpenBox::OnAnswered() {
     Close();
     UserDataManager& user = *UserDataManager::instance();
     if (!user.BossBoxIds().empty()) {

@@ -1,6 +1,7 @@
 #include "game/core/data_manager.h"
 #include "game/units/modifier_rules.h"
 #include "game/units/ninja_object.h"
+#include "game/units/relic_table.h"
 
 namespace kunai {
 void NinjaObject::SetCurrentUpgradeData() {
@@ -14,49 +15,13 @@ void NinjaObject::SetCurrentUpgradeData() {
         SetNinjaAttackDamage(*row);
 }
 
-void NinjaObject::SetCurrentRelicData() {
+void NinjaObject::SetCurrentRelicData(RelicTable relics) {
     const DataManager& data = *DataManager::instance();
-    for (int kind = 1; kind < static_cast<int>(RelicDef::Max); ++kind) {
-        const auto def = static_cast<RelicDef>(kind);
-        const RelicData* row = data.GetRelicDataCurrentLevel(def);
-        if (!row)
+    for (const RelicRule& rule : relics) {
+        if (!rule.ninja || !ActsOnNewNinja(rule, *this))
             continue;
-        switch (def) {
-            case RelicDef::NearAttackUp:
-            case RelicDef::LongAttackUp:
-            case RelicDef::MagicAttackUp:
-                if (m_attackType == RelicAttackType(def))
-                    SetNinjaAttackUp(*row);
-                break;
-            case RelicDef::NearAttackSpeedUp:
-            case RelicDef::LongAttackSpeedUp:
-            case RelicDef::MagicAttackSpeedUp:
-                if (m_attackType == RelicAttackType(def))
-                    SetNinjaAttackSpeedUp(*row);
-                break;
-            case RelicDef::NearHpUp:
-            case RelicDef::LongHpUp:
-            case RelicDef::MagicHpUp:
-                if (m_attackType == RelicAttackType(def))
-                    SetNinjaHpUp(*row);
-                break;
-            case RelicDef::MoveSpeedUp:
-                SetNinjMoveSpeedUp(*row);
-                break;
-            case RelicDef::MergeAttackUp:
-                if (isMerge)
-                    SetMergeAttackUp(row);
-                break;
-            case RelicDef::MergeAttackSpeedUp:
-                if (isMerge)
-                    SetMergeAttackSpeedUp(row);
-                break;
-            case RelicDef::StunTimeDec:
-                SetNinjStunTimeDec(*row);
-                break;
-            default:
-                break;
-        }
+        if (const RelicData* row = data.GetRelicDataCurrentLevel(rule.kind))
+            (this->*rule.ninja)(*row);
     }
 }
 

@@ -44,18 +44,14 @@ void NinjaObject::ShowBonusEffect(WeakRef<Effect>& slot, EffectType effectType, 
     slot = EffectManager::instance()->CreateEffect(&sceneObject(), effectType, true, seconds);
 }
 
-void NinjaObject::SetMergeAttackUp(const RelicData* data) {
-    if (!data)
-        return;
-    ShowBonusEffect(effect_MergeAttackUp, EffectType::MergeAttackUp, data->Value);
-    StartBonus(&m_MergeAttackUp, m_damage * 0.5f, data->Value);
+void NinjaObject::SetMergeAttackUp(const RelicData& data) {
+    ShowBonusEffect(effect_MergeAttackUp, EffectType::MergeAttackUp, data.Value);
+    StartBonus(&m_MergeAttackUp, m_damage * 0.5f, data.Value);
 }
 
-void NinjaObject::SetMergeAttackSpeedUp(const RelicData* data) {
-    if (!data)
-        return;
-    ShowBonusEffect(effect_MergeAcckUp, EffectType::MergeAccUp, data->Value);
-    StartBonus(&m_MergeAttackSpeedUp, 1, data->Value);
+void NinjaObject::SetMergeAttackSpeedUp(const RelicData& data) {
+    ShowBonusEffect(effect_MergeAcckUp, EffectType::MergeAccUp, data.Value);
+    StartBonus(&m_MergeAttackSpeedUp, 1, data.Value);
 }
 
 void NinjaObject::SetSkillRageAttackUp(float useTime) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/units/relic_table.h"
 #include "game/units/unit_object.h"
 
 namespace kunai {
@@ -25,13 +26,14 @@ class NinjaObject : public UnitObject {
     void SetSkillAccUp(float useTime);
     void SetEnemyKillRecoveryHp();
     void SetEnemyKillAttackUp();
-    void SetMergeAttackUp(const RelicData* data);
-    void SetMergeAttackSpeedUp(const RelicData* data);
+    void SetMergeAttackUp(const RelicData& data);
+    void SetMergeAttackSpeedUp(const RelicData& data);
     void RemoveEffect(EffectType effectType);
     void SetStunDamage();
 
     void SetCurrentUpgradeData();
-    void SetCurrentRelicData();
+    // The owned relics whose rule reaches this ninja as it is set up.
+    void SetCurrentRelicData(RelicTable relics = BuiltInRelics());
     void SetNinjaAttackSpeed(const UpgradeData& data);
     void SetNinjaAttackDamage(const UpgradeData& data);
     void SetNinjaAttackUp(const RelicData& data);

@@ -195,14 +195,6 @@ bool UnitManager::CanMerge(const AI* selectedAI, const AI* targetAI) const {
     return selectedAI->LV() == targetAI->LV() && DataManager::instance()->GetNinjaData(targetAI->LV() + 1);
 }
 
-template <class Visit>
-void UnitManager::ForEachNinjaOfType(kunai::AttackType attackType, Visit visit) {
-    m_allyUnitDictionary.ForEach([&](NinjaObject& ninja) {
-        if (ninja.AttackType() == attackType)
-            visit(ninja);
-    });
-}
-
 void UnitManager::SetAttackSpeed_Upgrade(const UpgradeData& data) {
     m_allyUnitDictionary.ForEach([&](NinjaObject& ninja) { ninja.SetNinjaAttackSpeed(data); });
 }
@@ -211,24 +203,11 @@ void UnitManager::SetAttackDamage_Upgrade(const UpgradeData& data) {
     m_allyUnitDictionary.ForEach([&](NinjaObject& ninja) { ninja.SetNinjaAttackDamage(data); });
 }
 
-void UnitManager::SetNinjaAttackUp(const RelicData& data, kunai::AttackType attackType) {
-    ForEachNinjaOfType(attackType, [&](NinjaObject& ninja) { ninja.SetNinjaAttackUp(data); });
-}
-
-void UnitManager::SetNinjaAttackSpeedUp(const RelicData& data, kunai::AttackType attackType) {
-    ForEachNinjaOfType(attackType, [&](NinjaObject& ninja) { ninja.SetNinjaAttackSpeedUp(data); });
-}
-
-void UnitManager::SetNinjaHpUp(const RelicData& data, kunai::AttackType attackType) {
-    ForEachNinjaOfType(attackType, [&](NinjaObject& ninja) { ninja.SetNinjaHpUp(data); });
-}
-
-void UnitManager::SetNinjMoveSpeedUp(const RelicData& data) {
-    m_allyUnitDictionary.ForEach([&](NinjaObject& ninja) { ninja.SetNinjMoveSpeedUp(data); });
-}
-
-void UnitManager::SetNinjStunTimeDec(const RelicData& data) {
-    m_allyUnitDictionary.ForEach([&](NinjaObject& ninja) { ninja.SetNinjStunTimeDec(data); });
+void UnitManager::SetNinjaRelic(const RelicRule& rule, const RelicData& data) {
+    m_allyUnitDictionary.ForEach([&](NinjaObject& ninja) {
+        if (ActsOnFieldNinja(rule, ninja))
+            (ninja.*rule.ninja)(data);
+    });
 }
 
 void UnitManager::SetEnemyKillBuff(int id) {

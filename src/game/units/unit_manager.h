@@ -6,6 +6,7 @@
 #include "game/core/enums.h"
 #include "game/units/enemy_object.h"
 #include "game/units/ninja_object.h"
+#include "game/units/relic_table.h"
 #include "game/units/separation.h"
 #include "game/units/unit_registry.h"
 #include "platform/engine/singleton.h"
@@ -54,11 +55,8 @@ class UnitManager : public ManagerSingleton<UnitManager> {
 
     void SetAttackSpeed_Upgrade(const UpgradeData& data);
     void SetAttackDamage_Upgrade(const UpgradeData& data);
-    void SetNinjaAttackUp(const RelicData& data, kunai::AttackType attackType);
-    void SetNinjaAttackSpeedUp(const RelicData& data, kunai::AttackType attackType);
-    void SetNinjaHpUp(const RelicData& data, kunai::AttackType attackType);
-    void SetNinjMoveSpeedUp(const RelicData& data);
-    void SetNinjStunTimeDec(const RelicData& data);
+    // A levelled relic's row, through its rule's setter, on the ninjas on the field the rule reaches.
+    void SetNinjaRelic(const RelicRule& rule, const RelicData& data);
     void SetEnemyKillBuff(int id);
     void SetSkillRage(float useTime);
     void SetSkillAcc(float useTime);
@@ -94,9 +92,6 @@ class UnitManager : public ManagerSingleton<UnitManager> {
     template <class T>
     static std::vector<AI*> AllNear(const UnitRegistry<T>& registry, const AI* searcher, Vector3 pos,
                                     float distance, bool countDown);
-    template <class Visit>
-    void ForEachNinjaOfType(kunai::AttackType attackType, Visit visit);
-
     template <class T>
     void KeepApart(const UnitRegistry<T>& registry, float deltaSeconds);
 

@@ -1,5 +1,7 @@
 #include "game/hud/layout/hud_layout.h"
 
+#include <string_view>
+
 #include "platform/engine/hud/hud.h"
 
 namespace kunai {

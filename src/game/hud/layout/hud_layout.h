@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "game/core/enums.h"
@@ -10,14 +9,10 @@ namespace kunai {
 
 class Hud;
 
-// The name of a popup's panel on the canvas ("Popup_Upgrade" for UIPopup::Enhance); empty for an
-// id without one.
-std::string_view PopupClassName(UIPopup id);
-
 // Builds the battlefield HUD on the Hud's canvas: counters, wave panel, banners, hire button and
 // gauge, the side and bottom buttons, skill buttons, trash can, hints, loading cover, the widget
-// templates, and one hidden panel per popup id in id order. Also registers the named clips the HUD
-// plays. The names are the ones docs/hud.md lists; the game looks its widgets up by them.
+// templates, and one hidden panel per row of the popup table, in id order. Also registers the named
+// clips the HUD plays. The names are the ones docs/hud.md lists; the game looks its widgets up by them.
 void BuildHudLayout(Hud& hud);
 // Builds the layout unless the canvas already holds it: the HUD's controllers each make sure of it,
 // whichever of them is created first.

@@ -1,11 +1,14 @@
+#include "game/hud/layout/popup_layout.h"
+
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 
-#include "game/core/enums.h"
 #include "game/core/language_ids.h"
 #include "game/hud/layout/hud_layout.h"
 #include "game/hud/layout/layout_builder.h"
+#include "game/hud/popup_table.h"
 #include "platform/engine/hud/hud.h"
 
 namespace kunai {
@@ -18,8 +21,8 @@ constexpr float kFrameWidth = 640;
 
 // A hidden full-screen panel that dims and blocks the field, with its window frame; everything of
 // the popup sits in the frame.
-Widget& Frame(Canvas& canvas, const char* popupClass, int titleId, float y, float height, bool closeButton) {
-    Widget& panel = Group(canvas, popupClass, 0, 0, canvas.size.x, canvas.size.y, false);
+Widget& Frame(Canvas& canvas, std::string popupClass, int titleId, float y, float height, bool closeButton) {
+    Widget& panel = Group(canvas, std::move(popupClass), 0, 0, canvas.size.x, canvas.size.y, false);
     Picture(panel, "dim", 0, 0, canvas.size.x, canvas.size.y).tint = {0, 0, 0, 0.6f};
     panel.child(0).raycastTarget = true;
     Image& frame = Picture(panel, "frame", 40, y, kFrameWidth, height, "Image/UI/popup_frame", true);
@@ -73,28 +76,6 @@ void CurrencyReward(Widget& item, const char* name, const char* icon, const char
     Label(group, count, 0, 120, 140, 40, 26);
 }
 
-void UpgradePopup(Widget& frame) {
-    Widget& maxInfo = Group(frame, "Item_MaxInfo", 20, 80, 600, 140);
-    Label(maxInfo, "prevValue", 20, 20, 180, 40, 28);
-    Label(maxInfo, "nextValue", 220, 20, 180, 40, 28);
-    Button& buy = Press(maxInfo, "upgradeButton", 420, 20, 160, 100, "Image/UI/btn_buy");
-    Picture(buy, "costType", 8, 30, 40, 40);
-    Label(buy, "cost", 48, 30, 108, 40, 26);
-    List(frame, "itemList", 20, 240, 600, 780, {600, 150}, 10);
-
-    Widget& item = Group(frame, "Item", 0, 0, 600, 150, false);
-    Picture(item, "icon", 10, 15, 120, 120);
-    Label(item, "upgradeName", 140, 10, 260, 36, 26, TextAlignment::Left);
-    Label(item, "lv", 140, 48, 120, 30, 22, TextAlignment::Left);
-    Label(item, "prevValue", 140, 90, 120, 36, 24, TextAlignment::Left);
-    Label(item, "nextValue", 270, 90, 120, 36, 24, TextAlignment::Left);
-    Button& upgrade = Press(item, "upgradeButton", 420, 25, 170, 100, "Image/UI/btn_buy");
-    PriceGroup(upgrade, "upgradeDia", "Image/UI/icon_diamond", "cost_Dia");
-    PriceGroup(upgrade, "upgradeGold", "Image/UI/icon_gold", "cost_Gold");
-    Widget& ads = Group(upgrade, "upgradeAds", 0, 0, 170, 100, false);
-    Picture(ads, "icon", 65, 30, 40, 40, "Image/UI/icon_ads");
-}
-
 // The reward item shown by the box and offline popups.
 void OpenItemTemplate(Widget& frame) {
     Widget& item = Group(frame, "openItem", 0, 0, 140, 170, false);
@@ -125,6 +106,32 @@ void RewardLayouts(Widget& frame, const char* descOne, const char* descTwo) {
     WideButton(two, "Get", 40, 460, "Image/UI/btn_get");
     WideButton(two, "AdsGet", 340, 460, "Image/UI/btn_ads_get");
     OpenItemTemplate(frame);
+}
+
+}  // namespace
+
+namespace popup_layout {
+
+void UpgradePopup(Widget& frame) {
+    Widget& maxInfo = Group(frame, "Item_MaxInfo", 20, 80, 600, 140);
+    Label(maxInfo, "prevValue", 20, 20, 180, 40, 28);
+    Label(maxInfo, "nextValue", 220, 20, 180, 40, 28);
+    Button& buy = Press(maxInfo, "upgradeButton", 420, 20, 160, 100, "Image/UI/btn_buy");
+    Picture(buy, "costType", 8, 30, 40, 40);
+    Label(buy, "cost", 48, 30, 108, 40, 26);
+    List(frame, "itemList", 20, 240, 600, 780, {600, 150}, 10);
+
+    Widget& item = Group(frame, "Item", 0, 0, 600, 150, false);
+    Picture(item, "icon", 10, 15, 120, 120);
+    Label(item, "upgradeName", 140, 10, 260, 36, 26, TextAlignment::Left);
+    Label(item, "lv", 140, 48, 120, 30, 22, TextAlignment::Left);
+    Label(item, "prevValue", 140, 90, 120, 36, 24, TextAlignment::Left);
+    Label(item, "nextValue", 270, 90, 120, 36, 24, TextAlignment::Left);
+    Button& upgrade = Press(item, "upgradeButton", 420, 25, 170, 100, "Image/UI/btn_buy");
+    PriceGroup(upgrade, "upgradeDia", "Image/UI/icon_diamond", "cost_Dia");
+    PriceGroup(upgrade, "upgradeGold", "Image/UI/icon_gold", "cost_Gold");
+    Widget& ads = Group(upgrade, "upgradeAds", 0, 0, 170, 100, false);
+    Picture(ads, "icon", 65, 30, 40, 40, "Image/UI/icon_ads");
 }
 
 void OpenBoxPopup(Widget& frame) {
@@ -279,51 +286,18 @@ void AutoMergePopup(Widget& frame) {
     WideButton(frame, "Auto", 190, 420, "Image/UI/btn_ads_get");
 }
 
-// The two panels that nothing in the game opens keep only their frame.
-void NothingMore(Widget&) {}
+void FrameOnly(Widget&) {}
 
-struct PopupEntry {
-    UIPopup id;
-    const char* className;
-    float frameY, frameHeight;
-    bool closeButton;
-    void (*build)(Widget& frame);
-};
+}  // namespace popup_layout
 
-// In id order, the order of the popup table. Of the shown popups the one opened last draws on top:
-// UIManager::SetPopup raises it.
-constexpr std::array<PopupEntry, kUIPopupCount> kPopups{{
-    {UIPopup::Enhance, "Popup_Upgrade", 120, 1040, true, UpgradePopup},
-    {UIPopup::OpenBox, "Popup_OpenBox", 300, 680, false, OpenBoxPopup},
-    {UIPopup::Relic, "Popup_Relic", 100, 1080, true, RelicPopup},
-    {UIPopup::RelicSlotAdd, "Popup_RelicSlotAdd", 360, 560, true, NothingMore},
-    {UIPopup::RelicInfo, "Popup_RelicInfo", 360, 560, true, NothingMore},
-    {UIPopup::HireLevelUp, "Popup_HireLevelUpgrade", 300, 680, true, HireLevelPopup},
-    {UIPopup::NinjaMaxCountAdd, "Popup_NinjaMaxCountAdd", 360, 560, true, PopulationPopup},
-    {UIPopup::NinjaTrash, "Popup_NinjaTrash", 360, 560, false, TrashPopup},
-    {UIPopup::NinjaNew, "Popup_NinjaNew", 300, 680, false, NinjaNewPopup},
-    {UIPopup::SkillNew, "Popup_SkillNew", 300, 680, false, SkillNewPopup},
-    {UIPopup::Offline, "Popup_Offline", 300, 680, false, OfflinePopup},
-    {UIPopup::BossKill, "Popup_BossKill", 360, 560, false, BossKillPopup},
-    {UIPopup::FreeBox, "Popup_FreeBox", 360, 560, true, FreeBoxPopup},
-    {UIPopup::World, "Popup_World", 80, 1120, true, WorldPopup},
-    {UIPopup::BossAlert, "Popup_BossAlert", 300, 680, false, BossAlertPopup},
-    {UIPopup::Shop, "Popup_Shop", 120, 1040, true, ShopPopup},
-    {UIPopup::AutoMerge, "Popup_AutoMerge", 360, 560, true, AutoMergePopup},
-}};
-
-}  // namespace
-
-std::string_view PopupClassName(UIPopup id) {
-    const auto index = static_cast<std::size_t>(id);
-    return index < kPopups.size() ? kPopups[index].className : std::string_view{};
-}
-
+// In id order. Of the shown popups the one opened last draws on top: UIManager::SetPopup raises it.
 void BuildPopups(Hud& hud) {
-    for (const PopupEntry& entry : kPopups)
-        entry.build(Frame(hud.canvas(), entry.className,
-                          LanguageId::PopupTitleBase + static_cast<int>(entry.id), entry.frameY,
-                          entry.frameHeight, entry.closeButton));
+    for (std::size_t i = 0; i < PopupRowCount(); ++i) {
+        const PopupRow& row = *FindPopupRow(static_cast<UIPopup>(i));
+        const PopupLayout& layout = row.layout;
+        layout.build(Frame(hud.canvas(), std::string(row.panelName), row.titleId, layout.frameY,
+                           layout.frameHeight, layout.closeButton));
+    }
 }
 
 }  // namespace kunai
