@@ -7,7 +7,7 @@
 #include "app/sdl/figure_painter.h"
 #include "app/sdl/offscreen.h"
 #include "app/sdl/ui_style.h"
-#include "game/units/drawn_body.h"
+#include "game/hud/drawn_body.h"
 
 namespace kunai::icon {
 namespace {
