@@ -53,7 +53,7 @@ void Console::Pause(double seconds) {
     if (!m_game.started())
         return;
     m_game.SetPaused(true);
-    m_game.world().device().ShiftClock(seconds);
+    m_game.ShiftClock(seconds);
     m_game.SetPaused(false);
 }
 
@@ -106,7 +106,7 @@ Console::Result Console::Execute(const std::string& line) {
         double seconds = 0;
         if (arguments != 1 || !ParseNumber(words[1], seconds))
             return Error("clock needs a number of seconds");
-        m_game.world().device().ShiftClock(seconds);
+        m_game.ShiftClock(seconds);
     } else if (command == "tap") {
         if (arguments != 1)
             return Error("tap needs a widget name");

@@ -47,6 +47,8 @@ std::string PointerScript::Tap(const std::string& path) {
     Widget* top = hud.HitTest(at);
     if (!top || !top->IsSelfOrDescendantOf(*button))
         return path + " is covered by " + (top ? top->name() : std::string("nothing that takes touches"));
+    if (InputObserver* observer = m_game.inputObserver())
+        observer->Tapping(path);
     m_game.PointerDown(at.x, at.y);
     m_game.PointerUp(at.x, at.y);
     Frames(2);

@@ -10,8 +10,12 @@
 #include "game/stageplay/item_drop_box.h"
 #include "game/timers/time_manager.h"
 #include "game/units/drawn_body.h"
+#include "game/units/santa_object.h"
 #include "game/units/unit_manager.h"
+#include "platform/engine/animation_player.h"
 #include "platform/engine/hud/hud.h"
+#include "platform/engine/hud/list_container.h"
+#include "platform/services/local_ad_network.h"
 #include "platform/services/local_services.h"
 #include "platform/store/sqlite_preference_store.h"
 
@@ -41,13 +45,23 @@ Game::~Game() {
 }
 
 void Game::Tick(float scaledDelta, float realDelta) {
-    if (m_world && !m_paused)
-        m_world->frame().Tick(scaledDelta, realDelta);
+    if (!m_world || m_paused)
+        return;
+    m_world->frame().Tick(scaledDelta, realDelta);
+    if (m_observer)
+        m_observer->Ticked(scaledDelta, realDelta);
 }
 
 bool Game::CloseTopPopup() {
     if (!m_world)
         return false;
+    const bool closed = CloseTopPanel();
+    if (m_observer)
+        m_observer->Back();
+    return closed;
+}
+
+bool Game::CloseTopPanel() {
     Canvas& canvas = m_world->hud().canvas();
     for (std::size_t i = canvas.childCount(); i-- > 0;) {
         Widget& popup = canvas.child(i);
@@ -106,6 +120,12 @@ void FillPlay(GameSnapshot& snapshot) {
                                       .hud()
                                       .WorldToCanvas(box->transform().position(), Item_DropBox::kTapHeight)
                                       .value_or(Vector2{})});
+    if (const SantaObject* santa = units.SantaObject()) {
+        const Vector3 p = santa->CurrentPosition();
+        const float size = santa->animator() ? santa->animator()->model().look.size : 1.0f;
+        const std::optional<DrawnBody> body = DrawnBodyAt(p, size, false);
+        snapshot.runner = RunnerSnapshot{santa->CurrentState(), p.x, p.z, body ? body->centre() : Vector2{}};
+    }
     snapshot.bossBoxes = user.BossBoxIds();
     for (const RelicInfo& relic : user.Relic())
         snapshot.relics.push_back({relic.Type, relic.level, relic.piece});
@@ -147,6 +167,8 @@ void Game::PointerDown(float x, float y) {
         return;
     m_world->hud().PointerDown({x, y});
     m_world->touchInput().Down(0, {x, y});
+    if (m_observer)
+        m_observer->Pointer(PointerPhase::Down, x, y);
 }
 
 void Game::PointerMove(float x, float y) {
@@ -154,6 +176,8 @@ void Game::PointerMove(float x, float y) {
         return;
     m_world->hud().PointerMove({x, y});
     m_world->touchInput().Move(0, {x, y});
+    if (m_observer)
+        m_observer->Pointer(PointerPhase::Move, x, y);
 }
 
 void Game::PointerUp(float x, float y) {
@@ -161,11 +185,44 @@ void Game::PointerUp(float x, float y) {
         return;
     m_world->hud().PointerUp({x, y});
     m_world->touchInput().Up(0, {x, y});
+    if (m_observer)
+        m_observer->Pointer(PointerPhase::Up, x, y);
 }
 
 void Game::KeyDown(char key) {
-    if (m_world)
-        m_world->touchInput().PressKey(key);
+    if (!m_world)
+        return;
+    m_world->touchInput().PressKey(key);
+    if (m_observer)
+        m_observer->Key(key);
+}
+
+void Game::ShiftClock(double seconds) {
+    if (!m_world)
+        return;
+    m_world->device().ShiftClock(seconds);
+    if (m_observer)
+        m_observer->ClockShifted(seconds);
+}
+
+bool Game::ScrollList(float x, float y, float offset) {
+    ListContainer* list = m_world ? m_world->hud().ListAt({x, y}) : nullptr;
+    if (!list)
+        return false;
+    list->SetScrollOffset(offset);
+    if (m_observer)
+        m_observer->Scrolled(x, y, offset);
+    return true;
+}
+
+bool Game::CloseVideo() {
+    LocalAdNetwork* ads = m_world ? m_world->scene().FindComponent<LocalAdNetwork>() : nullptr;
+    if (!ads || !ads->IsVideoShowing())
+        return false;
+    ads->CloseVideo();
+    if (m_observer)
+        m_observer->VideoClosed();
+    return true;
 }
 
 std::vector<std::string> Game::DataErrors() const {
@@ -183,6 +240,8 @@ void Game::Quit() {
         return;
     m_world->Quit();
     m_world.reset();
+    if (m_observer)
+        m_observer->Quitting();
 }
 
 void Game::SetPaused(bool paused) {
@@ -193,6 +252,8 @@ void Game::SetPaused(bool paused) {
         m_world->store().Flush();
     if (TimeManager::IsInstance())
         TimeManager::instance()->OnApplicationPause(paused);
+    if (m_observer)
+        m_observer->Paused(paused);
 }
 
 }  // namespace kunai

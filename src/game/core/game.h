@@ -11,6 +11,7 @@
 
 #include "game/core/enums.h"
 #include "game/core/game_manager.h"
+#include "game/core/input_observer.h"
 #include "platform/engine/vector2.h"
 #include "platform/engine/world.h"
 #include "platform/services/local_ad_settings.h"
@@ -56,6 +57,14 @@ struct BoxSnapshot {
     Vector2 drawn;
 };
 
+// The bonus runner while it is on the field.
+struct RunnerSnapshot {
+    CharacterState state = CharacterState::Idle;
+    float x = 0;
+    float z = 0;
+    Vector2 drawn;
+};
+
 struct RelicSnapshot {
     RelicDef type = RelicDef::None;
     int level = 0;
@@ -82,6 +91,7 @@ struct GameSnapshot {
     int enemyCount = 0;
     int enemyLoadCount = 0;
     std::vector<BoxSnapshot> boxes;
+    std::optional<RunnerSnapshot> runner;
     std::vector<int> bossBoxes;
     std::vector<RelicSnapshot> relics;
     std::map<std::string, int> upgrades;
@@ -120,6 +130,12 @@ class Game {
     void PointerUp(float x, float y);
     // A key of the keyboard; only development runs act on the debug keys.
     void KeyDown(char key);
+    // The device's wall clock moves on (or back) by this many seconds.
+    void ShiftClock(double seconds);
+    // Scrolls the topmost shown list under the canvas point (x, y) to `offset`; false when there is none.
+    bool ScrollList(float x, float y, float offset);
+    // The player's close button on the rewarded video that is showing; false when none is.
+    bool CloseVideo();
     // The problems met loading the game data; the game cannot be played when there are any.
     std::vector<std::string> DataErrors() const;
     bool DataBroken() const;
@@ -134,6 +150,11 @@ class Game {
     // whether a popup was closed.
     bool CloseTopPopup();
 
+    // Every input from now on is reported to `observer` (none: to nobody). It must outlive the game or
+    // be taken away first.
+    void SetInputObserver(InputObserver* observer) { m_observer = observer; }
+    InputObserver* inputObserver() const { return m_observer; }
+
     bool started() const { return m_world != nullptr; }
     const std::string& startError() const { return m_startError; }
     // Only while started().
@@ -141,10 +162,13 @@ class Game {
     const std::filesystem::path& dataDir() const { return m_dataDir; }
 
   private:
+    bool CloseTopPanel();
+
     std::unique_ptr<World> m_world;
     std::filesystem::path m_dataDir;
     std::string m_startError;
     bool m_paused = false;
+    InputObserver* m_observer = nullptr;
 };
 
 }  // namespace kunai

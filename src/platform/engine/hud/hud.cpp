@@ -36,6 +36,17 @@ void CollectHits(Widget& widget, Vector2 point, const HudRect& clip, std::vector
         CollectHits(widget.child(i), point, childClip, hits);
 }
 
+ListContainer* TopmostList(Widget& widget, Vector2 point) {
+    if (!widget.activeSelf())
+        return nullptr;
+    for (std::size_t i = widget.childCount(); i-- > 0;)
+        if (ListContainer* found = TopmostList(widget.child(i), point))
+            return found;
+    if (widget.kind() == WidgetKind::List && widget.canvasRect().Contains(point))
+        return static_cast<ListContainer*>(&widget);
+    return nullptr;
+}
+
 }  // namespace
 
 Hud::Hud() : m_canvas(std::make_unique<Canvas>("Canvas", kReferenceSize)) {}
@@ -67,6 +78,10 @@ std::vector<Widget*> Hud::HitTestAll(Vector2 point) {
 Widget* Hud::HitTest(Vector2 point) {
     const std::vector<Widget*> hits = HitTestAll(point);
     return hits.empty() ? nullptr : hits.front();
+}
+
+ListContainer* Hud::ListAt(Vector2 point) {
+    return TopmostList(*m_canvas, point);
 }
 
 Button* Hud::PressableAt(Vector2 point) {
