@@ -6,16 +6,21 @@
 #include "ads/ad_test_fixture.h"
 #include "game/ads/analytics_client.h"
 #include "game/save/user_data_manager.h"
+#include "platform/engine/hud/hud.h"
 #include "platform/engine/log.h"
 #include "platform/services/local_analytics.h"
+#include "platform/services/local_services.h"
 #include "platform/services/wall_time.h"
+#include "stageplay/stage_fixture.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace kunai {
 namespace {
 
+using testing_support::StageFixture;
 using testing_support::TempDir;
+using testing_support::TwoWaveStage;
 
 std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
     std::vector<nlohmann::json> lines;
@@ -120,6 +125,94 @@ TEST_F(AnalyticsTest, ARewardEventFollowsOnlyAVideoWatchedToItsReward) {
             EXPECT_EQ(lines[0]["name"], "Reward");
             EXPECT_EQ(lines[0]["parameters"], (nlohmann::json{{"RewardType", "AutoMergeAds"}}));
         }
+    }
+}
+
+// Stages 7, 29 and 30 (the last) as one minion and a boss, so that a stage is won in a few seconds.
+class ClearStageReportTest : public StageFixture {
+  protected:
+    enum class Step { Win, TakeBox, Restart };
+
+    ClearStageReportTest() {
+        for (const int stage : {7, 29, 30})
+            ReplaceRows("Stage", std::to_string(stage) + ",", TwoWaveStage(1, 1, stage));
+    }
+    // The next start plays the boss wave of `stage`, the highest open stage, from a save that holds no
+    // record of reported wins, as older versions of the game wrote it.
+    void SaveFrontier(int stage) {
+        WipeSave();
+        Start();
+        user().SetOpenStage(stage);
+        user().SetPlayStage(stage);
+        user().SaveStageInfo(stage, 2);
+        // Every skill was announced long ago: no notice waits for a tap.
+        user().SaveSkillNewLevel(static_cast<int>(SkillType::Meteor));
+        Quit();
+    }
+    // Kills the stage's enemies as they come until its boss has fallen.
+    void WinTheStage() {
+        ASSERT_FALSE(Shown(UIPopup::BossKill));
+        ASSERT_TRUE(TickUntil(
+            [&] {
+                KillOneOnField();
+                return Shown(UIPopup::BossKill);
+            },
+            60));
+    }
+    void TakeTheBox() {
+        Hud& hud = game->world().hud();
+        ASSERT_TRUE(hud.Press("Popup_BossKill/Open"));
+        ASSERT_TRUE(hud.Press("Popup_OpenBox/Get"));
+    }
+    std::vector<int> ReportedStages() {
+        std::vector<int> stages;
+        const std::filesystem::path events = save.path() / kAnalyticsFileName;
+        if (!std::filesystem::exists(events))
+            return stages;
+        for (const nlohmann::json& event : ReadLines(events))
+            if (event["name"] == "ClearStage")
+                stages.push_back(std::stoi(event["parameters"]["StageNo"].get<std::string>()));
+        return stages;
+    }
+};
+
+// The last stage stays the open one when it is won, so it is won at the frontier again and again: only
+// its first win is reported, in the same run or after a restart. A save without the record counts
+// every stage below the open one as reported.
+TEST_F(ClearStageReportTest, AStageWinIsReportedOnceThroughReplaysAndRestarts) {
+    using enum Step;
+    struct Case {
+        const char* run;
+        int open;
+        std::vector<Step> steps;
+        std::vector<int> reported;
+    };
+    const Case cases[] = {
+        {"from the stage before the last",
+         29,
+         {Win, TakeBox, Win, TakeBox, Win, TakeBox, Restart, Win},
+         {29, 30}},
+        {"on the last stage", 30, {Win, TakeBox, Win, TakeBox, Restart, Win}, {30}},
+        {"on the last stage, restarted before the box was taken", 30, {Win, Restart, TakeBox, Win}, {30}},
+        {"on a stage in the middle", 7, {Win}, {7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        SaveFrontier(c.open);
+        Start();
+        EXPECT_FALSE(game->world().store().HasKey("ClearStageNo"));
+        for (const Step step : c.steps) {
+            if (step == Win)
+                WinTheStage();
+            else if (step == TakeBox)
+                TakeTheBox();
+            else
+                Start();
+            if (HasFatalFailure())
+                return;
+        }
+        EXPECT_EQ(ReportedStages(), c.reported);
+        EXPECT_EQ(user().OpenStage(), std::min(c.open + 1, 30));
     }
 }
 

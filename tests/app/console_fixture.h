@@ -4,17 +4,16 @@
 
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <string>
 
+#include "app/console_driver.h"
 #include "app/headless/console.h"
 
 namespace kunai::testing_support {
 
 // A game on the shipped content driven through console commands, as a script would.
-class ConsoleFixture : public ::testing::Test {
+class ConsoleFixture : public ::testing::Test, public ConsoleDriver {
   protected:
+    using ConsoleDriver::Run;  // not the test's own Run
     void SetUp() override {
         console.reset();
         game.reset();
@@ -27,20 +26,8 @@ class ConsoleFixture : public ::testing::Test {
         // then closes by itself some two seconds later.
         Run("wait 5");
     }
-    void Run(const std::string& line) {
-        const Console::Result result = console->Execute(line);
-        ASSERT_EQ(result.status, Console::Status::Continue) << line << ": " << result.error;
-    }
-    nlohmann::json State() {
-        out.str("");
-        Run("state");
-        return nlohmann::json::parse(out.str());
-    }
-
     bool dev = false;
-    std::ostringstream out;
     std::unique_ptr<Game> game;
-    std::unique_ptr<Console> console;
 };
 
 }  // namespace kunai::testing_support

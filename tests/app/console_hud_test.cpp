@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -63,15 +64,35 @@ TEST_F(ConsoleHudTest, TrashOpensTheDiscardNoticeAndTapsNameTheirProblems) {
     EXPECT_EQ(console->Execute("merge 1").status, Console::Status::Error);
 }
 
-TEST_F(ConsoleHudTest, TheBackKeyClosesANoticeWithoutACloseButtonAndFreesTheField) {
+TEST_F(ConsoleHudTest, StateListsTheButtonsATapWouldPressInDrawingOrder) {
+    const nlohmann::json hudButtons = State()["buttons"];
+    for (const char* name : {"hireButton", "enhanceButton", "relicButton", "World", "Shop", "FreeBox"})
+        EXPECT_NE(std::find(hudButtons.begin(), hudButtons.end(), name), hudButtons.end()) << name;
+
+    // A popup's dim covers the HUD: only the popup's own controls, its close button drawn first, and of
+    // its list only the items inside the list's rectangle.
+    Run("tap enhanceButton");
+    const nlohmann::json popupButtons = State()["buttons"];
+    ASSERT_FALSE(popupButtons.empty());
+    EXPECT_EQ(popupButtons[0], "Popup_Upgrade/buttonClose");
+    std::size_t items = 0;
+    for (const auto& path : popupButtons) {
+        EXPECT_TRUE(path.get<std::string>().starts_with("Popup_Upgrade/")) << path;
+        items += path.get<std::string>().starts_with("Popup_Upgrade/itemList/") ? 1 : 0;
+    }
+    EXPECT_GT(items, 0u);
+    EXPECT_LT(items, game->world().hud().Find("Popup_Upgrade/itemList")->childCount());
+    // Every path listed is one a tap takes.
+    Run("tap " + popupButtons.back().get<std::string>());
+    Run("tap " + popupButtons[0].get<std::string>());
+    EXPECT_EQ(State()["buttons"], hudButtons);
+
+    // The discard question: its two answers, as drawn.
     for (int tap = 0; tap < 7; ++tap)
         Run("tap hireButton");
     Run("wait 1");
     Run("trash " + std::to_string(State()["ninjas"][0]["id"].get<int>()));
-    ASSERT_EQ(State()["popups"], nlohmann::json::array({"NinjaTrash"}));
-    EXPECT_TRUE(game->CloseTopPopup());
-    EXPECT_TRUE(State()["popups"].empty());
-    EXPECT_FALSE(UIManager::instance()->IsActivePopup());
+    EXPECT_EQ(State()["buttons"], nlohmann::json::array({"Popup_NinjaTrash/Ok", "Popup_NinjaTrash/No"}));
 }
 
 TEST_F(ConsoleHudTest, DebugKeysNeedADevelopmentRun) {

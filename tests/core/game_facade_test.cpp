@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "game/core/game.h"
+#include "game/hud/ui_manager.h"
 #include "platform/engine/hud/button.h"
 #include "platform/engine/hud/graphic_widgets.h"
 
@@ -57,25 +58,20 @@ TEST_F(GameFacadeTest, PointerClicksAButtonInCanvasUnits) {
 }
 
 TEST_F(GameFacadeTest, BackKeyClosesOnlyTheTopmostOpenPopup) {
-    Widget& lower = hud().canvas().Add<Widget>("Popup_Relic");
-    Widget& upper = hud().canvas().Add<Widget>("Popup_Upgrade");
-    Button& close = upper.Add<Button>("buttonClose");
-    close.size = {60, 60};
-    bool closedByButton = false;
-    close.AddListener([&] {
-        closedByButton = true;
-        upper.SetActive(false);
-    });
-    hud().canvas().Add<Widget>("TopPanel");  // not a popup, though drawn last
+    // Past the loading cover and the first start's boss alert.
+    for (int frame = 0; frame < 6 * 60; ++frame)
+        game->Tick(1.0f / 60);
+    UIManager& ui = *UIManager::instance();
+    ASSERT_FALSE(ui.IsActivePopup());
+    ui.SetPopup(UIPopup::Enhance);
+    ui.SetPopup(UIPopup::Shop);  // drawn above: a higher id, and opened later
 
-    EXPECT_TRUE(game->CloseTopPopup());
-    EXPECT_TRUE(closedByButton);
-    EXPECT_FALSE(upper.activeSelf());
-    EXPECT_TRUE(lower.activeSelf());
-
-    EXPECT_TRUE(game->CloseTopPopup());  // no close button: hidden directly
-    EXPECT_FALSE(lower.activeSelf());
-    EXPECT_FALSE(game->CloseTopPopup());
+    EXPECT_TRUE(game->Back());
+    EXPECT_FALSE(ui.IsShown(UIPopup::Shop));
+    EXPECT_TRUE(ui.IsShown(UIPopup::Enhance));
+    EXPECT_TRUE(game->Back());
+    EXPECT_FALSE(ui.IsActivePopup());
+    EXPECT_FALSE(game->Back());
 }
 
 TEST_F(GameFacadeTest, EntriesAfterQuitDoNothing) {
@@ -83,7 +79,7 @@ TEST_F(GameFacadeTest, EntriesAfterQuitDoNothing) {
     EXPECT_FALSE(game->started());
     game->Tick(1);
     game->PointerDown(1, 1);
-    EXPECT_FALSE(game->CloseTopPopup());
+    EXPECT_FALSE(game->Back());
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ RANDOM=$seed
 
 data_dir=$(mktemp -d)
 script=$(mktemp)
-trap 'rm -rf "$data_dir" "$script"' EXIT
+output=$(mktemp)
+trap 'rm -rf "$data_dir" "$script" "$output"' EXIT
 
 # Canvas points (720 x 1280) of the controls a finger goes for.
 hud_buttons=("68 1188" "172 1188" "360 1140" "658 348" "658 454" "658 560")
@@ -112,5 +113,8 @@ field_drag() {
     echo "quit"
 } >"$script"
 
-"$binary" --headless --dev --seed "$seed" --data-dir "$data_dir" --script "$script" | tail -n 1 | head -c 400
+# The final state line, cut short for the log; the whole output is read, so nothing in the pipe
+# stops early.
+"$binary" --headless --dev --seed "$seed" --data-dir "$data_dir" --script "$script" >"$output"
+tail -n 1 "$output" | cut -c 1-400
 echo "careless play: seed $seed, $minutes game minutes, clean"

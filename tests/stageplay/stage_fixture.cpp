@@ -5,11 +5,12 @@
 
 namespace kunai::testing_support {
 
-std::vector<std::string> TwoWaveStage(int max, int minions) {
+std::vector<std::string> TwoWaveStage(int max, int minions, int stage) {
     const std::string zeros = "0,0,0,0,0,0,0,0,0";
-    return {"1,1,Stage_1," + std::to_string(max) + ",1," + zeros + "," + std::to_string(minions) + "," +
+    const std::string no = std::to_string(stage);
+    return {no + ",1,Stage_1," + std::to_string(max) + ",1," + zeros + "," + std::to_string(minions) + "," +
                 zeros + ",0,2,1.5,0,0",
-            "1,2,Stage_1,1,0," + zeros + ",0," + zeros + ",1,3,1.5,2,190"};
+            no + ",2,Stage_1,1,0," + zeros + ",0," + zeros + ",1,3,1.5,2,190"};
 }
 
 StageFixture::StageFixture() {

@@ -22,8 +22,9 @@ namespace kunai::testing_support {
 
 // The whole game on a copy of the shipped tables (rows replaceable per test), a manual wall clock and a
 // save folder that outlives a restart, stepped at 60 frames per second.
-// Stage 1 as one wave of `minions` level-1 minions, `max` at a time, then the boss wave.
-std::vector<std::string> TwoWaveStage(int max, int minions);
+// A stage (stage 1 unless told) as one wave of `minions` level-1 minions, `max` at a time, then the
+// boss wave.
+std::vector<std::string> TwoWaveStage(int max, int minions, int stage = 1);
 
 class StageFixture : public ::testing::Test {
   protected:

@@ -157,6 +157,39 @@ TEST_F(AICombatTest, KillByProjectileBuffsTheShooterOnlyWhileItIsOnTheField) {
     }
 }
 
+// A ninja that goes down lies at 0 hit points until it stands up: a kill credited to it meanwhile, by
+// the blast of its fall or by an arrow it loosed just before, heals nothing.
+TEST_F(AICombatTest, AKillCreditedToADownNinjaDoesNotHealIt) {
+    relicRows = {"14,1,100", "15,1,10"};
+    struct Case {
+        const char* kill;
+        int ninjaLevel;
+        Vector3 enemyAt;
+        bool arrowInFlight;
+    };
+    for (const Case& c : {Case{"the blast of its fall", 1, {1, 0, 0}, false},
+                          Case{"an arrow loosed before the fall", 3, {3, 0, 0}, true}}) {
+        SCOPED_TRACE(c.kill);
+        Start();
+        OwnRelic(RelicDef::StunNearDamage, 1);
+        OwnRelic(RelicDef::KillRecoveryHp, 1);
+        EnemyObject& enemy = Enemy(1, false, c.enemyAt);
+        enemy.TakeDamage(nullptr, 45);
+        NinjaObject& ninja = Ninja(c.ninjaLevel, {0, 0, 0});
+        for (int i = 0; i < 240 && c.arrowInFlight && !FlyingProjectile(); ++i)
+            Tick();
+        ASSERT_EQ(FlyingProjectile() != nullptr, c.arrowInFlight);
+        ninja.TakeStun();
+        for (int i = 0; i < 60 && !enemy.Die(); ++i)
+            Tick();
+        ASSERT_EQ(enemy.HP(), 0);
+        EXPECT_EQ(ninja.HP(), 0);
+        EXPECT_TRUE(ninja.Die()) << "it still lies stunned and cannot be hit";
+        RunFor(ninja.StunTime());
+        EXPECT_FLOAT_EQ(ninja.HP(), ninja.MaxHP()) << "it stands up at full health";
+    }
+}
+
 TEST_F(AICombatTest, BossStartsItsSkillAtAboutOneAttackInN) {
     enemyRows[1] = "2,1,Prefab/Unit/Enemy,500,1,20,1,1.5,4,1";  // the Attack skill sets no buff
     Start(11);

@@ -137,6 +137,12 @@ Console::Result Console::Execute(const std::string& line) {
             return Error("key needs one character");
         m_game.KeyDown(words[1][0]);
         Frames(1);
+    } else if (command == "back") {
+        if (arguments != 0)
+            return Error("back takes no arguments");
+        // The device's back key, as Escape gives it in the window.
+        m_game.Back();
+        Frames(1);
     } else if (command == "quit") {
         if (arguments != 0)
             return Error("quit takes no arguments");

@@ -60,6 +60,10 @@ console commands (one per line; # starts a comment):
   merge A B              drag ninja A onto ninja B (ids as in "state")
   trash A                drag ninja A onto the trash can
   key C                  a key of the keyboard (the debug keys D, G, R need --dev)
+  back                   the device's back key (Escape in the window): a video on screen ends as its
+                         close button ends it; else the topmost popup is dismissed as its close button
+                         or its default answer would (nothing while a video's result or a stage load
+                         is awaited)
   quit                   close the game as a player would and exit
 )";
 }

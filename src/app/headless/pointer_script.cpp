@@ -7,6 +7,7 @@
 #include "game/units/ninja_object.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/hud/hud.h"
+#include "platform/engine/hud/tap_point.h"
 
 namespace kunai {
 
@@ -43,14 +44,15 @@ std::string PointerScript::Tap(const std::string& path) {
     Button* button = hud.Find<Button>(path);
     if (!button || !button->activeInHierarchy())
         return "no shown button " + path;
-    const Vector2 at = Centre(*button);
-    Widget* top = hud.HitTest(at);
-    if (!top || !top->IsSelfOrDescendantOf(*button))
+    const std::optional<Vector2> at = TapPoint(hud, *button);
+    if (!at) {
+        const Widget* top = hud.HitTest(Centre(*button));
         return path + " is covered by " + (top ? top->name() : std::string("nothing that takes touches"));
+    }
     if (InputObserver* observer = m_game.inputObserver())
         observer->Tapping(path);
-    m_game.PointerDown(at.x, at.y);
-    m_game.PointerUp(at.x, at.y);
+    m_game.PointerDown(at->x, at->y);
+    m_game.PointerUp(at->x, at->y);
     Frames(2);
     return {};
 }

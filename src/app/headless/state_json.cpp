@@ -92,6 +92,7 @@ std::string StateJson(const GameSnapshot& snapshot) {
     for (const auto& [path, text] : snapshot.texts)
         texts[path] = text;
     state["texts"] = texts;
+    state["buttons"] = snapshot.buttons;
     state["hireGauge"] = std::round(snapshot.hireGauge * 1000.0) / 1000.0;
     state["unitMax"] = snapshot.unitMax;
     state["freeBoxRemainTime"] = snapshot.freeBoxRemainTime;

@@ -119,7 +119,7 @@ class Loop {
                 if (!game || event.key.repeat)
                     return;
                 if (event.key.keysym.sym == SDLK_ESCAPE)
-                    game->CloseTopPopup();
+                    game->Back();
                 else if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)
                     game->KeyDown(static_cast<char>(event.key.keysym.sym));
                 return;

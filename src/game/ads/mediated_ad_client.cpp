@@ -153,7 +153,7 @@ void MediatedAdClient::OnHidden(const std::string& adUnit) {
     retryCount = 0;
     RequestRewardedVideo();
     // The result belongs to the request that showed this video, even if another one arrives meanwhile.
-    StartSequence(
+    m_resultSequence = StartSequence(
         ReportAfter(kResultDelaySeconds, std::exchange(callbackRewardVideo, nullptr), rewardResult));
 }
 

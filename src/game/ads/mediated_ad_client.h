@@ -19,6 +19,10 @@ class MediatedAdClient : public ManagerSingleton<MediatedAdClient> {
     // `callback` receives the result after the video has closed, never during it. A newer request
     // replaces the callback of an unanswered one.
     void ShowRewardVideo(std::function<void(int)> callback);
+    // A request is loading, showing or about to report its result.
+    bool IsRequestPending() const {
+        return static_cast<bool>(callbackRewardVideo) || m_resultSequence.IsRunning();
+    }
 
   private:
     void OnSdkReady();
@@ -44,6 +48,7 @@ class MediatedAdClient : public ManagerSingleton<MediatedAdClient> {
     bool m_sdkReady = false;
     bool m_videoShowing = false;
     SequenceHandle m_retrySequence;
+    SequenceHandle m_resultSequence;
 };
 
 }  // namespace kunai

@@ -52,35 +52,23 @@ void Game::Tick(float scaledDelta, float realDelta) {
         m_observer->Ticked(scaledDelta, realDelta);
 }
 
-bool Game::CloseTopPopup() {
+bool Game::Back() {
     if (!m_world)
         return false;
-    const bool closed = CloseTopPanel();
+    const bool answered = AnswerBack();
     if (m_observer)
         m_observer->Back();
-    return closed;
+    return answered;
 }
 
-bool Game::CloseTopPanel() {
-    Canvas& canvas = m_world->hud().canvas();
-    for (std::size_t i = canvas.childCount(); i-- > 0;) {
-        Widget& popup = canvas.child(i);
-        if (!popup.activeSelf() || !popup.name().starts_with("Popup_"))
-            continue;
-        for (const char* close : {"buttonClose", "closeBtn"})
-            if (Button* button = popup.Find<Button>(close);
-                button && m_world->hud().Press(popup.name() + "/" + close))
-                return true;
-        // Without a close button the popup closes through the HUD controller, so that its own object
-        // goes with the panel and touches on the field come back.
-        if (UIManager::IsInstance())
-            for (Popup* entry : UIManager::instance()->uiPopup())
-                if (&entry->panel() == &popup)
-                    entry->SetShown(false);
-        popup.SetActive(false);
+bool Game::AnswerBack() {
+    // A video on screen is above everything: the key ends it as its close button does.
+    if (LocalAdNetwork* ads = m_world->scene().FindComponent<LocalAdNetwork>();
+        ads && ads->IsVideoShowing()) {
+        ads->CloseVideo();
         return true;
     }
-    return false;
+    return UIManager::IsInstance() && UIManager::instance()->Back();
 }
 
 namespace {

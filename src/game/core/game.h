@@ -99,6 +99,9 @@ struct GameSnapshot {
     std::vector<std::string> popups;
     // Every named HUD text by its widget path.
     std::vector<std::pair<std::string, std::string>> texts;
+    // The buttons a finger could press now (shown, taking taps, not wholly covered), by the widget path
+    // a tap takes, in drawing order.
+    std::vector<std::string> buttons;
     double hireGauge = 0;
     int unitMax = 0;
     // The wall-clock cool-downs, in whole seconds (0: available), and the automatic merge.
@@ -146,9 +149,9 @@ class Game {
     void SetPaused(bool paused);
     bool isPaused() const { return m_paused; }
 
-    // The back key: closes the topmost open popup through its close button when it has one. Returns
-    // whether a popup was closed.
-    bool CloseTopPopup();
+    // The device's back key (Escape in the window, `back` in the console): ends a video on screen,
+    // else the topmost popup does what its own dismissal does. Returns whether something took the key.
+    bool Back();
 
     // Every input from now on is reported to `observer` (none: to nobody). It must outlive the game or
     // be taken away first.
@@ -162,7 +165,7 @@ class Game {
     const std::filesystem::path& dataDir() const { return m_dataDir; }
 
   private:
-    bool CloseTopPanel();
+    bool AnswerBack();
 
     std::unique_ptr<World> m_world;
     std::filesystem::path m_dataDir;

@@ -1,5 +1,6 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/hud/ui_text_manager.h"
 #include "game/units/modifier_rules.h"
 
 namespace kunai {
@@ -64,6 +65,9 @@ void GameManager::SetRelicUpgradeData(RelicDef relicDef) {
             break;
         case RelicDef::HireCostDec:
             m_hireCostDec = PercentOf(row->Value, data.GetNinjaHireCost());
+            // The hire panel shows the discounted cost; a level bought on the relic screen changes it.
+            if (UITextManager::IsInstance())
+                UITextManager::instance()->SetHireInfoText();
             break;
         default:
             break;

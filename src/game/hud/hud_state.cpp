@@ -7,6 +7,7 @@
 #include "game/hud/ui_manager.h"
 #include "game/screens/popup.h"
 #include "platform/engine/hud/hud.h"
+#include "platform/engine/hud/tap_point.h"
 
 namespace kunai {
 
@@ -39,7 +40,9 @@ void ReadHudState(GameSnapshot& snapshot) {
     for (const Popup* popup : ui.uiPopup())
         if (popup->isShown())
             snapshot.popups.emplace_back(UIPopupName(popup->PopupType()));
-    CollectTexts(World::current().hud().canvas(), "", snapshot.texts);
+    Hud& hud = World::current().hud();
+    CollectTexts(hud.canvas(), "", snapshot.texts);
+    snapshot.buttons = TappableButtons(hud);
     snapshot.hireGauge = ui.HireSlierValue();
     snapshot.unitMax = DataManager::instance()->GenericData().PlayUnitMaxCount;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/ads/ad_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/function.h"
 #include "game/core/game_manager.h"
@@ -147,6 +148,9 @@ UITextManager& UIManager::uiTextManager() const {
 
 void UIManager::SetPopup(UIPopup id, const PopupParameters& parameters) {
     Popup& target = *popup(id);
+    // A box or notice still on screen is taken as it is before it is filled with the next one.
+    if (target.isShown() && target.settlesBeforeRefill())
+        target.Back();
     target.SetShown(true);
     // Raised before it is filled: a popup that it opens in turn goes above it.
     BringToFront(target.panel());
@@ -175,11 +179,20 @@ bool UIManager::IsShown(UIPopup id) const {
 }
 
 void UIManager::NewNinja() {
-    // The notice's own reward button pays what it still holds and closes it.
-    if (IsShown(UIPopup::NinjaNew))
-        if (Button* reward = popup(UIPopup::NinjaNew)->panel().Find<Button>("Reward"))
-            reward->Click();
+    // A notice still shown pays what it holds first (SetPopup settles it).
     SetPopup(UIPopup::NinjaNew);
+}
+
+bool UIManager::Back() {
+    // Nothing under the loading cover is within reach, and a popup waiting for a video's result has
+    // asked its question already: an answer now would be a second one.
+    if (m_stageLoading->activeSelf() || (AdManager::IsInstance() && AdManager::instance()->IsVideoPending()))
+        return false;
+    Popup* top = nullptr;
+    for (Popup* entry : m_uiPopup)
+        if (entry->isShown() && (!top || entry->panel().siblingIndex() > top->panel().siblingIndex()))
+            top = entry;
+    return top && top->Back();
 }
 
 bool UIManager::FieldFull() const {

@@ -58,6 +58,9 @@ class UIManager : public ManagerSingleton<UIManager> {
     void NewSKill() { SetPopup(UIPopup::SkillNew); }
     // A new best ninja level: a reward still waiting in the shown notice is paid first.
     void NewNinja();
+    // The device's back key: the topmost shown popup does what its own dismissal does (Popup::Back).
+    // Returns whether the popup took the key.
+    bool Back();
 
     // The hire gauge. A tap adds 0.15 and a full gauge hires; the gauge also fills by itself.
     void CreateNormalNinja();

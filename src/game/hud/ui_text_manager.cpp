@@ -1,5 +1,7 @@
 #include "game/hud/ui_text_manager.h"
 
+#include <cmath>
+
 #include "game/core/data_manager.h"
 #include "game/core/function.h"
 #include "game/core/game_manager.h"
@@ -28,6 +30,14 @@ void SetFixedLabels(Widget& widget) {
             text->text = *label;
     for (std::size_t i = 0; i < widget.childCount(); ++i)
         SetFixedLabels(widget.child(i));
+}
+
+// Both texts of a wallet counter show one whole amount. The full text rounds to the nearest whole
+// number; the short one would cut the fraction off, so it is given the rounded amount as well.
+void ShowWallet(Text& shortText, Text& fullText, float amount) {
+    const double whole = std::round(static_cast<double>(amount));
+    shortText.text = Function::ConvertQuantity(whole);
+    fullText.text = ThousandsText(whole);
 }
 
 Text* FindText(const char* path) {
@@ -89,24 +99,18 @@ void UITextManager::Initialize() {
 void UITextManager::RefreshAll() {
     SetFixedLabels(World::current().hud().canvas());
     const UserDataManager& user = *UserDataManager::instance();
-    m_diamondBaseText->text = ThousandsText(user.CurrentDiamond());
-    m_goldBaseText->text = ThousandsText(user.CurrentGold());
-    m_goldText->text = Function::ConvertQuantity(user.CurrentGold());
-    m_diamondText->text = Function::ConvertQuantity(user.CurrentDiamond());
+    ShowWallet(*m_diamondText, *m_diamondBaseText, user.CurrentDiamond());
+    ShowWallet(*m_goldText, *m_goldBaseText, user.CurrentGold());
     SetHireInfoText();
 }
 
 void UITextManager::RefreshGold() {
-    const float gold = UserDataManager::instance()->CurrentGold();
-    m_goldText->text = Function::ConvertQuantity(gold);
-    m_goldBaseText->text = ThousandsText(gold);
+    ShowWallet(*m_goldText, *m_goldBaseText, UserDataManager::instance()->CurrentGold());
     SetHireInfoText();
 }
 
 void UITextManager::RefreshDiamond() {
-    const float diamond = UserDataManager::instance()->CurrentDiamond();
-    m_diamondText->text = Function::ConvertQuantity(diamond);
-    m_diamondBaseText->text = ThousandsText(diamond);
+    ShowWallet(*m_diamondText, *m_diamondBaseText, UserDataManager::instance()->CurrentDiamond());
     SetHireInfoText();
 }
 

@@ -37,21 +37,42 @@ void Popup_BossAlert::OpenPopup(const PopupParameters&) {
         if (Text* name = panel().Find<Text>("text_BossName"); enemy && name)
             name->text = enemy->Name[static_cast<std::size_t>(GameManager::instance()->languageType())];
     }
+    m_wavesStarted = false;
+    m_closeSequence.Stop();
     m_closeSequence = StartSequence(CloseAfterIntro());
 }
 
 Sequence Popup_BossAlert::CloseAfterIntro() {
     co_await WaitGame(kIntroSeconds);
-    GameManager& game = *GameManager::instance();
-    const std::vector<StageData>* rows = DataManager::instance()->GetStageDatas(stageNo);
-    UIManager::instance()->InitWaveInfo(rows ? static_cast<int>(rows->size()) : 0, false);
-    game.StartCreateEnemyWave();
+    StartWaves();
     co_await WaitGame(0.1);
-    for (int wave = 1; wave < game.WaveNo(); ++wave)
-        UIManager::instance()->SetWaveInfo(wave, false, WaveInfoType::completed);
-    UIManager::instance()->SetWaveInfo(game.WaveNo(), game.BossStage(), WaveInfoType::Play);
+    DrawWavePanel();
     co_await WaitGame(0.2);
     Close();
+}
+
+bool Popup_BossAlert::Back() {
+    // The waves start once, whether the intro had got there or not.
+    if (!m_wavesStarted)
+        StartWaves();
+    DrawWavePanel();
+    Close();
+    return true;
+}
+
+void Popup_BossAlert::StartWaves() {
+    m_wavesStarted = true;
+    const std::vector<StageData>* rows = DataManager::instance()->GetStageDatas(stageNo);
+    UIManager::instance()->InitWaveInfo(rows ? static_cast<int>(rows->size()) : 0, false);
+    GameManager::instance()->StartCreateEnemyWave();
+}
+
+void Popup_BossAlert::DrawWavePanel() {
+    const GameManager& game = *GameManager::instance();
+    UIManager& ui = *UIManager::instance();
+    for (int wave = 1; wave < game.WaveNo(); ++wave)
+        ui.SetWaveInfo(wave, false, WaveInfoType::completed);
+    ui.SetWaveInfo(game.WaveNo(), game.BossStage(), WaveInfoType::Play);
 }
 
 }  // namespace kunai

@@ -12,11 +12,16 @@ class Popup_BossAlert : public Popup {
 
     void OnCreate() override;
     void OpenPopup(const PopupParameters& parameters) override;
+    // The back key cuts the intro short: the waves start now, the panel is drawn and the alert closes.
+    bool Back() override;
 
   private:
     Sequence CloseAfterIntro();
+    void StartWaves();
+    void DrawWavePanel();
 
     int stageNo = 0;
+    bool m_wavesStarted = false;
     SequenceHandle m_closeSequence;
 };
 

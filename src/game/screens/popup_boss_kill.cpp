@@ -8,6 +8,8 @@ namespace kunai {
 
 void Popup_BossKill::OnCreate() {
     popupType = UIPopup::BossKill;
+    // The box is the notice's only answer: the back key opens it, so the stage-clear chain goes on.
+    backControl = "Open";
     Popup::OnCreate();
     BindButton(panel(), "Open", [this] { Open_OnClick(); });
 }

@@ -4,6 +4,7 @@
 #include "game/core/function.h"
 #include "game/core/game_manager.h"
 #include "game/core/language_ids.h"
+#include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup_wiring.h"
 #include "platform/engine/hud/graphic_widgets.h"
@@ -21,6 +22,8 @@ void SetText(Widget& panel, std::string_view path, std::string value) {
 
 void Popup_NinjaNew::OnCreate() {
     popupType = UIPopup::NinjaNew;
+    backControl = "Reward";
+    settleBeforeRefill = true;
     Popup::OnCreate();
     BindButton(panel(), "Reward", [this] { Reward_OnClick(); });
 }
@@ -28,6 +31,7 @@ void Popup_NinjaNew::OnCreate() {
 void Popup_NinjaNew::OpenPopup(const PopupParameters&) {
     const DataManager& data = *DataManager::instance();
     const NinjaData* row = data.GetNinjaData(UserDataManager::instance()->NinjaNewLevel());
+    m_reward = row ? row->GetReward : 0;
     if (!row)
         return;
     const LanguageType language = GameManager::instance()->languageType();
@@ -37,10 +41,11 @@ void Popup_NinjaNew::OpenPopup(const PopupParameters&) {
     SetText(panel(), "Reward/text_Reward", Function::ConvertQuantity(row->GetReward));
 }
 
+// Pays the reward the notice showed: a newer best level may already be saved when this one is settled.
 void Popup_NinjaNew::Reward_OnClick() {
-    if (const NinjaData* row =
-            DataManager::instance()->GetNinjaData(UserDataManager::instance()->NinjaNewLevel()))
-        UserDataManager::instance()->AddDiamond(static_cast<float>(row->GetReward));
+    UserDataManager::instance()->AddDiamond(static_cast<float>(m_reward));
+    // Paid without flying icons: nothing else redraws the counter.
+    UITextManager::instance()->RefreshDiamond();
     Close();
 }
 

@@ -12,6 +12,9 @@ class Popup_NinjaNew : public Popup {
     void OnCreate() override;
     void OpenPopup(const PopupParameters& parameters) override;
     void Reward_OnClick();
+
+  private:
+    int m_reward = 0;
 };
 
 }  // namespace kunai

@@ -16,6 +16,8 @@
 namespace kunai {
 void Popup_NinjaTrash::OnCreate() {
     popupType = UIPopup::NinjaTrash;
+    // Backing out of the question keeps the ninja.
+    backControl = "No";
     Popup::OnCreate();
     BindButton(panel(), "Ok", [this] { Ok_OnClick(); });
     BindButton(panel(), "No", [this] { No_OnClick(); });

@@ -18,6 +18,8 @@ void Popup_Offline::OnCreate() {
     popupType = UIPopup::Offline;
     m_min_minute = layout_values::kOfflineMinMinute;
     m_max_minute = layout_values::kOfflineMaxMinute;
+    // The back key takes the plain offer and the stage entry goes on.
+    backControl = "Get";
     Popup::OnCreate();
     BindRewardButtons(
         panel(), [this] { Get_OnClick(); }, [this] { AdsGet_OnClick(); });

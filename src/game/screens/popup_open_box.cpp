@@ -13,9 +13,13 @@ namespace kunai {
 
 void Popup_OpenBox::OnCreate() {
     popupType = UIPopup::OpenBox;
+    // Closing the box takes its contents as drawn, so the box is never lost and the chain goes on.
+    backControl = "closeBtn";
+    settleBeforeRefill = true;
     Popup::OnCreate();
     BindRewardButtons(
         panel(), [this] { Get_OnClick(); }, [this] { AdsGet_OnClick(); });
+    BindButton(panel(), "closeBtn", [this] { Get_OnClick(); });
 }
 
 void Popup_OpenBox::OpenPopup(const PopupParameters& parameters) {

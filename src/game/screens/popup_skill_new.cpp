@@ -27,6 +27,8 @@ Popup_SkillNew::Popup_SkillNew(Widget& panel) : Popup(panel) {}
 
 void Popup_SkillNew::OnCreate() {
     popupType = UIPopup::SkillNew;
+    backControl = "Reward";
+    settleBeforeRefill = true;
     Popup::OnCreate();
     Button& reward = Part<Button>(panel(), "Reward");
     reward.RemoveAllListeners();

@@ -143,15 +143,17 @@ Sequence GameManager::CreateEnemyWave() {
     co_await WaitGame(wave.WaveWaitTime);
     UnitManager& units = *UnitManager::instance();
     const DataManager& data = *DataManager::instance();
+    // The boss counts as its wave's one enemy, so the count reads 1/1 and not the last wave's tally.
+    units.SetCurrentWaveEnemyTotalCount(0);
     if (m_bossStage) {
         if (const EnemyData* boss = data.GetEnemyData(wave.EnemyBossLevel, true)) {
             units.CreateEnemy(*boss);
+            units.SetCurrentWaveEnemyTotalCount(1);
             m_timeLimitSequence.Stop();
             m_timeLimitSequence =
                 StageFlow().StartSequence(TimeLimit(m_addBossRunTime + static_cast<float>(boss->BossTime)));
         }
     } else {
-        units.SetCurrentWaveEnemyTotalCount(0);
         for (std::size_t j = 0; j < wave.EnemyLevels.size(); ++j) {
             if (wave.EnemyLevels[j] == 0)
                 continue;
@@ -162,9 +164,9 @@ Sequence GameManager::CreateEnemyWave() {
                 units.SetCurrentWaveEnemyTotalCount(units.CurrentWaveEnemyTotalCount() + 1);
             }
         }
-        UITextManager::instance()->SetWaveEnemyCount(units.CurrentEnemyCount(),
-                                                     units.CurrentWaveEnemyTotalCount());
     }
+    UITextManager::instance()->SetWaveEnemyCount(units.CurrentEnemyCount(),
+                                                 units.CurrentWaveEnemyTotalCount());
     for (int i = 0; i < wave.Max; ++i) {
         UnitManager::instance()->LoadNextEnemy();
         co_await WaitGame(wave.EnemyDelayTime);

@@ -256,6 +256,8 @@ void UnitManager::BossRun() {
         if (enemy.LeaveWave())
             --m_currentEnemyCount;
     });
+    // The fled are off the wave's count at once; the stage starts over only seconds later.
+    UITextManager::instance()->SetWaveEnemyCount(m_currentEnemyCount, m_currentWaveEnemyTotalCount);
 }
 
 void UnitManager::SetBossRunStun(EnemyObject& boss) {

@@ -290,7 +290,8 @@ struct PopupEntry {
     void (*build)(Widget& frame);
 };
 
-// In id order, so a later id draws above an earlier one when both are shown.
+// In id order, the order of the popup table. Of the shown popups the one opened last draws on top:
+// UIManager::SetPopup raises it.
 constexpr std::array<PopupEntry, kUIPopupCount> kPopups{{
     {UIPopup::Enhance, "Popup_Upgrade", 120, 1040, true, UpgradePopup},
     {UIPopup::OpenBox, "Popup_OpenBox", 300, 680, false, OpenBoxPopup},
