@@ -125,7 +125,7 @@ void FillPlay(GameSnapshot& snapshot) {
 
 }  // namespace
 
-GameSnapshot Game::Snapshot() const {
+GameSnapshot Game::Snapshot(SnapshotScope scope) const {
     GameSnapshot snapshot;
     if (!m_world)
         return snapshot;
@@ -138,7 +138,7 @@ GameSnapshot Game::Snapshot() const {
         if (game->loadPhase() != LoadPhase::Loading)
             FillPlay(snapshot);
     }
-    ReadHudState(snapshot);
+    ReadHudState(snapshot, scope.texts, scope.buttons);
     if (const TimeManager* time = TimeManager::IsInstance() ? TimeManager::instance() : nullptr) {
         snapshot.freeBoxRemainTime = time->FreeBoxRemainTime();
         snapshot.freeShopDiaRemainTime = time->FreeShopDiaRemainTime();

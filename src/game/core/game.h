@@ -112,6 +112,13 @@ struct GameSnapshot {
     bool isAutoMerge = false;
 };
 
+// The costly parts of a snapshot, which a reader that looks often and needs neither leaves out: every
+// HUD text, and the buttons a finger could press.
+struct SnapshotScope {
+    bool texts = true;
+    bool buttons = true;
+};
+
 // The small surface every front end drives: build the game, tick it, read its state, quit. The
 // window, the headless runner and the tests all go through here rather than into the managers.
 class Game {
@@ -125,7 +132,7 @@ class Game {
 
     void Tick(float scaledDelta, float realDelta);
     void Tick(float delta) { Tick(delta, delta); }
-    GameSnapshot Snapshot() const;
+    GameSnapshot Snapshot(SnapshotScope scope = {}) const;
     // The pointer in canvas units: the HUD's buttons and the battlefield's one finger both follow it,
     // so a press, drag and release of a mouse button is one touch.
     void PointerDown(float x, float y);
