@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Options options = *parsed.options;
+    options.program = argv[0];
     if (options.help) {
         std::cout << UsageText();
         return 0;

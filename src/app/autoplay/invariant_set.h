@@ -10,10 +10,12 @@ namespace kunai {
 std::unique_ptr<Invariant> MakeEnemyCountInvariant();
 std::unique_ptr<Invariant> MakeFieldLimitInvariant();
 std::unique_ptr<Invariant> MakeWalletInvariant();
+std::unique_ptr<Invariant> MakeHudCountersInvariant();
 std::unique_ptr<Invariant> MakeInputAliveInvariant();
+std::unique_ptr<Invariant> MakePopupAnswerableInvariant();
 std::unique_ptr<Invariant> MakeStaleSequencesInvariant();
 std::unique_ptr<Invariant> MakeSavedReadbackInvariant(int everyFrames);
 std::unique_ptr<Invariant> MakeFlowStallInvariant();
-std::unique_ptr<Invariant> MakePopupAnswerableInvariant();
+std::unique_ptr<Invariant> MakeMapRewardInvariant();
 
 }  // namespace kunai

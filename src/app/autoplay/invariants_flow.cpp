@@ -32,8 +32,8 @@ class StaleSequences : public Invariant {
             return "the boss countdown of stage " + std::to_string(m_stage) + " runs on while it is left";
         std::vector<Seen> seen;
         for (const SequenceHandle handle : running) {
-            const auto earlier = std::find_if(m_seen.begin(), m_seen.end(),
-                                              [&](const Seen& s) { return s.handle == handle; });
+            const auto earlier =
+                std::find_if(m_seen.begin(), m_seen.end(), [&](const Seen& s) { return s.handle == handle; });
             if (earlier != m_seen.end() && earlier->visit != m_visit)
                 return "a sequence started on stage " + std::to_string(earlier->stage) + " runs on stage " +
                        std::to_string(m_stage);
@@ -41,6 +41,12 @@ class StaleSequences : public Invariant {
         }
         m_seen = std::move(seen);
         return {};
+    }
+    // The sequences of a new game are new ones, whatever their handles.
+    void Restarted() override {
+        m_seen.clear();
+        m_stage = -1;
+        m_moving = false;
     }
 
   private:
@@ -80,6 +86,7 @@ class FlowStall : public Invariant {
         return "no enemy, wave change or popup for " + std::to_string(std::lround(now - m_lastSign)) +
                " game seconds on stage " + std::to_string(m_stage) + ", wave " + std::to_string(m_wave);
     }
+    void Restarted() override { m_started = false; }
 
   private:
     bool m_started = false;

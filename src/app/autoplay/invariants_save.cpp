@@ -12,9 +12,12 @@ namespace kunai {
 namespace {
 
 std::string Shown(const PreferenceValue& value) {
+    std::ostringstream text;
     if (const std::int32_t* number = std::get_if<std::int32_t>(&value))
-        return std::to_string(*number);
-    return "\"" + std::get<std::string>(value) + "\"";
+        text << *number;
+    else
+        text << '"' << std::get<std::string>(value) << '"';
+    return text.str();
 }
 
 // The first key whose value differs between what the game holds and what the save holds.
@@ -42,10 +45,12 @@ std::string Compare(const std::string& what, Number saved, Number live) {
 }
 
 std::string Levels(const std::vector<int>& levels) {
-    std::string text;
-    for (const int level : levels)
-        text += (text.empty() ? "" : ",") + std::to_string(level);
-    return "[" + text + "]";
+    std::ostringstream text;
+    text << '[';
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        text << (i ? "," : "") << levels[i];
+    text << ']';
+    return text.str();
 }
 
 // What a restart would read is what the game plays with: after a flush, every value of the save reads
@@ -81,10 +86,11 @@ class SavedReadback : public Invariant {
         std::string reason;
         if (!DecodeUserData(store.GetString("GameData"), UserDataManager::key, saved, reason))
             return "GameData " + reason;
-        for (std::string problem : {Compare("the saved gold", saved.currentGold, user.CurrentGold()),
-                                    Compare("the saved diamonds", saved.currentDiamond, user.CurrentDiamond()),
-                                    Compare("the saved open stage", saved.openStage, user.OpenStage()),
-                                    Compare("the saved play stage", saved.playStage, user.PlayStage())})
+        for (std::string problem :
+             {Compare("the saved gold", saved.currentGold, user.CurrentGold()),
+              Compare("the saved diamonds", saved.currentDiamond, user.CurrentDiamond()),
+              Compare("the saved open stage", saved.openStage, user.OpenStage()),
+              Compare("the saved play stage", saved.playStage, user.PlayStage())})
             if (!problem.empty())
                 return problem;
         return {};
@@ -107,9 +113,8 @@ class SavedReadback : public Invariant {
             {"Tutorial", 0, static_cast<int>(user.Tutorial())},
         };
         for (const Number& number : numbers)
-            if (std::string problem =
-                    Compare(std::string("the saved ") + number.key, store.GetInt(number.key, number.absent),
-                            number.live);
+            if (std::string problem = Compare(std::string("the saved ") + number.key,
+                                              store.GetInt(number.key, number.absent), number.live);
                 !problem.empty())
                 return problem;
         return {};
@@ -120,7 +125,8 @@ class SavedReadback : public Invariant {
         if (GameManager::instance()->IsRestoringArmy())
             return {};
         std::vector<int> field;
-        UnitManager::instance()->Ninjas().ForEach([&](const NinjaObject& ninja) { field.push_back(ninja.LV()); });
+        UnitManager::instance()->Ninjas().ForEach(
+            [&](const NinjaObject& ninja) { field.push_back(ninja.LV()); });
         const std::vector<int> saved = UserDataManager::instance()->GetNinja(0);
         if (saved != field)
             return "the saved army " + Levels(saved) + " is not the field's " + Levels(field);

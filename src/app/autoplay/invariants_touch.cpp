@@ -1,116 +1,118 @@
+#include <sstream>
+
+#include "app/autoplay/cached_widget.h"
 #include "app/autoplay/invariant_set.h"
+#include "game/ads/ad_manager.h"
 #include "game/core/game_manager.h"
 #include "game/hud/input_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/screens/popup.h"
 #include "game/units/drawn_body.h"
 #include "game/units/unit_manager.h"
+#include "platform/engine/hud/button.h"
 #include "platform/engine/hud/hud.h"
+#include "platform/engine/hud/tap_point.h"
+#include "platform/services/local_ad_network.h"
 
 namespace kunai {
 namespace {
 
-bool CoverUp(Hud& hud) {
-    const Widget* cover = hud.Find("stageLoading");
-    return cover && cover->activeInHierarchy();
-}
-
-std::string Point(Vector2 p) {
-    return "(" + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.y)) + ")";
+bool VideoOnScreen(Game& game) {
+    const LocalAdNetwork* ads = game.world().scene().FindComponent<LocalAdNetwork>();
+    return (ads && ads->IsVideoShowing()) ||
+           (AdManager::IsInstance() && AdManager::instance()->IsVideoPending());
 }
 
 // When nothing stands between the finger and the field, a press on a ninja where it is drawn takes it:
-// no widget left over the field eats the touch and no forgotten state refuses it.
+// no widget left over the field eats the touch and no forgotten state refuses it. A press costs a
+// look at every ninja, so each frame tries a few ninjas in turn: a ninja that cannot be picked for
+// longer than a few frames is found.
 class InputAlive : public Invariant {
   public:
+    static constexpr std::size_t kPerFrame = 2;
+
     const char* name() const override { return "input-alive"; }
     std::string Check(Game& game) override {
         Hud& hud = game.world().hud();
         const InputManager& input = *InputManager::instance();
-        if (UIManager::instance()->IsActivePopup() || CoverUp(hud) || GameManager::ArmyBeingRestored())
+        if (UIManager::instance()->IsActivePopup() || m_cover.Shown(hud) || GameManager::ArmyBeingRestored())
             return {};
-        std::string problem;
-        UnitManager::instance()->Ninjas().ForEach([&](NinjaObject& ninja) {
-            if (!problem.empty() || &ninja == input.SelectedAI() || ninja.CurrentState() == CharacterState::Fly)
-                return;
-            const std::optional<DrawnBody> body = DrawnBodyOf(ninja);
-            if (!body)
-                return;
-            const Vector2 centre = body->centre();
-            const std::string who = "ninja " + std::to_string(ninja.ID()) + " at " + Point(centre);
-            if (centre.x < 0 || centre.y < 0 || centre.x > Hud::kReferenceSize.x ||
-                centre.y > Hud::kReferenceSize.y)
-                problem = who + " is drawn off the screen";
-            else if (input.PickAt(centre))
-                return;
-            else if (const Widget* over = hud.HitTest(centre))
-                problem = who + " is under " + over->name() + ", which takes the press";
-            else
-                problem = who + " is not picked by a press on it";
-        });
-        return problem;
+        std::vector<NinjaObject*> ninjas;
+        UnitManager::instance()->Ninjas().ForEach([&](NinjaObject& ninja) { ninjas.push_back(&ninja); });
+        for (std::size_t i = 0; i < kPerFrame && i < ninjas.size(); ++i) {
+            NinjaObject& ninja = *ninjas[m_next++ % ninjas.size()];
+            if (&ninja == input.SelectedAI() || ninja.CurrentState() == CharacterState::Fly)
+                continue;
+            if (std::string problem = Picked(hud, input, ninja); !problem.empty())
+                return problem;
+        }
+        return {};
     }
+    void Restarted() override { m_cover.Forget(); }
+
+  private:
+    static std::string Picked(Hud& hud, const InputManager& input, const NinjaObject& ninja) {
+        const std::optional<DrawnBody> body = DrawnBodyOf(ninja);
+        if (!body)
+            return {};
+        const Vector2 centre = body->centre();
+        std::ostringstream who;
+        who << "ninja " << ninja.ID() << " at (" << static_cast<int>(centre.x) << ", "
+            << static_cast<int>(centre.y) << ")";
+        if (centre.x < 0 || centre.y < 0 || centre.x > Hud::kReferenceSize.x ||
+            centre.y > Hud::kReferenceSize.y)
+            return who.str() + " is drawn off the screen";
+        if (input.PickAt(centre))
+            return {};
+        if (const Widget* over = hud.HitTest(centre))
+            return who.str() + " is under " + over->name() + ", which takes the press";
+        return who.str() + " is not picked by a press on it";
+    }
+
+    CachedWidget m_cover{"stageLoading"};
+    std::size_t m_next = 0;
 };
 
-// A popup whose every button is hidden, disabled, unwired or covered leaves the player stuck.
+// The topmost popup always has a way out: one of its buttons is in the list of buttons a finger can
+// press (shown, taking taps, not wholly covered) and does something when pressed. Popups under it
+// come to the top in turn.
 class PopupAnswerable : public Invariant {
   public:
     const char* name() const override { return "popup-answerable"; }
     std::string Check(Game& game) override {
         Hud& hud = game.world().hud();
-        // The cover lifts by itself and goes over every popup meanwhile.
-        if (CoverUp(hud))
+        const Popup* top = nullptr;
+        for (const Popup* popup : UIManager::instance()->uiPopup())
+            if (popup && popup->isShown() &&
+                (!top || popup->panel().siblingIndex() > top->panel().siblingIndex()))
+                top = popup;
+        // The boss alert closes itself after its intro; the cover lifts by itself and a video ends by
+        // itself, and both lie over every popup meanwhile.
+        if (!top || top->PopupType() == UIPopup::BossAlert || m_cover.Shown(hud) || VideoOnScreen(game))
             return {};
-        const UIManager& ui = *UIManager::instance();
-        for (const Popup* popup : ui.uiPopup()) {
-            // The boss alert closes itself after its intro.
-            if (!popup || !popup->isShown() || popup->PopupType() == UIPopup::BossAlert)
-                continue;
-            if (std::string problem = Unanswerable(hud, ui, *popup); !problem.empty())
-                return problem;
-        }
-        return {};
-    }
-
-  private:
-    // Empty when a shown button of the popup takes a tap now, or when another popup lies over it.
-    static std::string Unanswerable(Hud& hud, const UIManager& ui, const Popup& popup) {
-        Widget& panel = popup.panel();
+        Widget& panel = top->panel();
         if (!panel.activeInHierarchy())
             return panel.name() + " is open but its panel is hidden";
-        std::vector<Button*> buttons;
-        CollectButtons(panel, buttons);
-        std::string covered;
-        for (Button* button : buttons) {
-            const HudRect rect = button->canvasRect();
-            Widget* top = hud.HitTest(rect.min + rect.size * 0.5f);
-            Widget* pressed = top;
-            while (pressed && pressed->kind() != WidgetKind::Button)
-                pressed = pressed->parent();
-            if (pressed == button || (top && OverOtherPopup(ui, popup, *top)))
-                return {};
-            if (covered.empty())
-                covered = " (" + button->name() + " is under " + (top ? top->name() : "nothing") + ")";
-        }
-        return panel.name() + " has no button that takes a tap" + covered;
+        if (HasAnswer(hud, panel))
+            return {};
+        return panel.name() + " is on top and none of its buttons takes a tap";
     }
+    void Restarted() override { m_cover.Forget(); }
 
-    // The shown buttons that would do something when clicked.
-    static void CollectButtons(Widget& widget, std::vector<Button*>& buttons) {
+  private:
+    CachedWidget m_cover{"stageLoading"};
+
+    static bool HasAnswer(Hud& hud, Widget& widget) {
         if (!widget.activeSelf())
-            return;
+            return false;
         if (widget.kind() == WidgetKind::Button) {
             auto& button = static_cast<Button&>(widget);
-            if (button.interactable && button.listenerCount() > 0)
-                buttons.push_back(&button);
+            if (button.interactable && button.listenerCount() > 0 && TapPoint(hud, button) &&
+                !WidgetPath(hud, button).empty())
+                return true;
         }
         for (std::size_t i = 0; i < widget.childCount(); ++i)
-            CollectButtons(widget.child(i), buttons);
-    }
-
-    static bool OverOtherPopup(const UIManager& ui, const Popup& self, Widget& top) {
-        for (const Popup* other : ui.uiPopup())
-            if (other && other != &self && other->isShown() && top.IsSelfOrDescendantOf(other->panel()))
+            if (HasAnswer(hud, widget.child(i)))
                 return true;
         return false;
     }

@@ -52,6 +52,10 @@ class FieldLimit : public Invariant {
         m_allowed = std::min(m_allowed, onField);
         return {};
     }
+    void Restarted() override {
+        m_seen = false;
+        m_allowed = 0;
+    }
 
   private:
     bool m_seen = false;

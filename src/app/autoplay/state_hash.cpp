@@ -40,7 +40,8 @@ class Digest {
 
 std::uint64_t StateHash(Game& game) {
     Digest digest;
-    digest.Add(StateJson(game.Snapshot()));
+    // The texts and the buttons follow from the rest; reading them would cost more than the game's frames.
+    digest.Add(StateJson(game.Snapshot({.texts = false, .buttons = false})));
     if (!game.started())
         return digest.value();
     World& world = game.world();

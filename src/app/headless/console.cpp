@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/headless/list_drag.h"
 #include "app/headless/pointer_script.h"
 #include "app/headless/state_json.h"
 #include "game/stageplay/box_manager.h"
@@ -143,6 +144,18 @@ Console::Result Console::Execute(const std::string& line) {
         // The device's back key, as Escape gives it in the window.
         m_game.Back();
         Frames(1);
+    } else if (command == "scroll") {
+        int index = 0;
+        if (arguments != 2 || !ParseNumber(words[2], index))
+            return Error("scroll needs a list path and an item number");
+        // A finger's drag on the list, a step of it each frame, as far as brings the item into view.
+        const ListDrag drag = PlanListDrag(m_game.world().hud(), words[1], index);
+        if (!drag.error.empty())
+            return Error(drag.error);
+        for (const float offset : drag.offsets) {
+            m_game.ScrollList(drag.at.x, drag.at.y, offset);
+            Frames(1);
+        }
     } else if (command == "quit") {
         if (arguments != 0)
             return Error("quit takes no arguments");
