@@ -37,18 +37,27 @@ class InputAlive : public Invariant {
         const InputManager& input = *InputManager::instance();
         if (UIManager::instance()->IsActivePopup() || m_cover.Shown(hud) || GameManager::ArmyBeingRestored())
             return {};
+        // The one finger holds a ninja, and the trash can opens over the field for it; the can closes
+        // again once the ninja is let go.
+        const Widget* trash = m_trash.Get(hud);
+        const HudAnimator* opening = trash ? trash->animatorIfAny() : nullptr;
+        if (input.SelectedAI() || (opening && opening->isPlaying()))
+            return {};
         std::vector<NinjaObject*> ninjas;
         UnitManager::instance()->Ninjas().ForEach([&](NinjaObject& ninja) { ninjas.push_back(&ninja); });
         for (std::size_t i = 0; i < kPerFrame && i < ninjas.size(); ++i) {
             NinjaObject& ninja = *ninjas[m_next++ % ninjas.size()];
-            if (&ninja == input.SelectedAI() || ninja.CurrentState() == CharacterState::Fly)
+            if (ninja.CurrentState() == CharacterState::Fly)
                 continue;
             if (std::string problem = Picked(hud, input, ninja); !problem.empty())
                 return problem;
         }
         return {};
     }
-    void Restarted() override { m_cover.Forget(); }
+    void Restarted() override {
+        m_cover.Forget();
+        m_trash.Forget();
+    }
 
   private:
     static std::string Picked(Hud& hud, const InputManager& input, const NinjaObject& ninja) {
@@ -70,6 +79,7 @@ class InputAlive : public Invariant {
     }
 
     CachedWidget m_cover{"stageLoading"};
+    CachedWidget m_trash{"trash"};
     std::size_t m_next = 0;
 };
 

@@ -7,11 +7,11 @@
 namespace kunai {
 namespace {
 
-std::string Problem(const char* what, float amount) {
+std::string Problem(const char* currency, float amount) {
     if (std::isfinite(amount) && amount >= 0)
         return {};
     std::ostringstream text;
-    text << what << " stand at " << amount;
+    text << "the wallet holds " << amount << " " << currency;
     return text.str();
 }
 
@@ -21,9 +21,9 @@ class Wallet : public Invariant {
     const char* name() const override { return "wallet"; }
     std::string Check(Game&) override {
         const UserDataManager& user = *UserDataManager::instance();
-        if (std::string gold = Problem("the gold", user.CurrentGold()); !gold.empty())
+        if (std::string gold = Problem("gold", user.CurrentGold()); !gold.empty())
             return gold;
-        return Problem("the diamonds", user.CurrentDiamond());
+        return Problem("diamonds", user.CurrentDiamond());
     }
 };
 
