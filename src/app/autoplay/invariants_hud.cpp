@@ -15,33 +15,59 @@
 namespace kunai {
 namespace {
 
-std::string WholeShort(float amount) {
-    return Function::ConvertQuantity(std::round(static_cast<double>(amount)));
+double Gold() {
+    return UserDataManager::instance()->CurrentGold();
 }
 
-std::string WholeFull(float amount) {
-    return ThousandsText(std::round(static_cast<double>(amount)));
+double Diamonds() {
+    return UserDataManager::instance()->CurrentDiamond();
 }
 
-std::string WaveTitle() {
+std::string WholeShort(double amount) {
+    return Function::ConvertQuantity(std::round(amount));
+}
+
+std::string WholeFull(double amount) {
+    return ThousandsText(std::round(amount));
+}
+
+std::string Number(double value) {
+    return std::to_string(static_cast<long long>(value));
+}
+
+// The wave number, or -1 for the boss wave.
+double Wave() {
     const GameManager& flow = *GameManager::instance();
-    if (flow.BossStage())
-        return "Boss";
-    return flow.WaveNo() == 0 ? "Wave" : std::to_string(flow.WaveNo());
+    return flow.BossStage() ? -1 : flow.WaveNo();
 }
 
-std::string NinjaCount() {
+std::string WaveTitle(double wave) {
+    return wave < 0 ? "Boss" : wave == 0 ? "Wave" : Number(wave);
+}
+
+// The ninja count and the limit in one number.
+constexpr double kLimitBase = 1000;
+
+double NinjaCount() {
+    return UnitManager::instance()->CurrentAllyCount() * kLimitBase +
+           DataManager::instance()->GenericData().PlayUnitMaxCount;
+}
+
+std::string NinjaCountText(double both) {
     std::ostringstream text;
-    text << ' ' << UnitManager::instance()->CurrentAllyCount() << '/'
-         << DataManager::instance()->GenericData().PlayUnitMaxCount;
+    text << ' ' << static_cast<int>(both / kLimitBase) << '/'
+         << static_cast<int>(std::fmod(both, kLimitBase));
     return text.str();
 }
 
-std::string HireCost() {
+double HireCost() {
     const NinjaData* row =
         DataManager::instance()->GetNinjaData(UserDataManager::instance()->NinjaHireLevel());
-    const float cost = row ? row->HireCost - std::trunc(GameManager::instance()->HireCostDec()) : 0;
-    return Function::ConvertQuantity(cost);
+    return row ? row->HireCost - std::trunc(GameManager::instance()->HireCostDec()) : 0;
+}
+
+std::string Quantity(double amount) {
+    return Function::ConvertQuantity(static_cast<float>(amount));
 }
 
 std::string Whole(const std::string& text) {
@@ -55,8 +81,9 @@ std::string BeforeSlash(const std::string& text) {
 
 struct Counter {
     const char* path;
-    // The text the counter must show for the state of now.
-    std::string (*expected)();
+    // The value the counter stands for, and the text it must show for it.
+    double (*value)();
+    std::string (*text)(double);
     // What of the shown text is compared.
     std::string (*shown)(const std::string&);
     // Moved by the icons that fly to it: it may lag while any is in the air.
@@ -64,20 +91,18 @@ struct Counter {
 };
 
 const std::array<Counter, 9> kCounters{{
-    {"getGoldAni/goldText", [] { return WholeShort(UserDataManager::instance()->CurrentGold()); }, Whole,
-     true},
-    {"getGoldAni/goldBaseText", [] { return WholeFull(UserDataManager::instance()->CurrentGold()); }, Whole,
-     true},
-    {"getDiaAni/diamondText", [] { return WholeShort(UserDataManager::instance()->CurrentDiamond()); }, Whole,
-     true},
-    {"getDiaAni/diamondBaseText", [] { return WholeFull(UserDataManager::instance()->CurrentDiamond()); },
-     Whole, true},
-    {"stage/stageNoText", [] { return std::to_string(GameManager::instance()->StageNo()); }, Whole, false},
-    {"stage/waveNoText", WaveTitle, Whole, false},
-    {"stage/waveEnemyCountText", [] { return std::to_string(UnitManager::instance()->CurrentEnemyCount()); },
-     BeforeSlash, false},
-    {"ninjaCount/ninjaCountText", NinjaCount, Whole, false},
-    {"hireButton/hireCostText", HireCost, Whole, false},
+    {"getGoldAni/goldText", Gold, WholeShort, Whole, true},
+    {"getGoldAni/goldBaseText", Gold, WholeFull, Whole, true},
+    {"getDiaAni/diamondText", Diamonds, WholeShort, Whole, true},
+    {"getDiaAni/diamondBaseText", Diamonds, WholeFull, Whole, true},
+    {"stage/stageNoText", [] { return static_cast<double>(GameManager::instance()->StageNo()); }, Number,
+     Whole, false},
+    {"stage/waveNoText", Wave, WaveTitle, Whole, false},
+    {"stage/waveEnemyCountText",
+     [] { return static_cast<double>(UnitManager::instance()->CurrentEnemyCount()); }, Number, BeforeSlash,
+     false},
+    {"ninjaCount/ninjaCountText", NinjaCount, NinjaCountText, Whole, false},
+    {"hireButton/hireCostText", HireCost, Quantity, Whole, false},
 }};
 
 // Every counter of the HUD shows the value it stands for once the change has played out: a counter
@@ -99,11 +124,13 @@ class HudCounters : public Invariant {
             Seen& seen = m_seen[i];
             if (!m_texts[i])
                 continue;
-            std::string expected = counter.expected();
+            // The text is made again only when the value moves.
+            const double value = counter.value();
+            const bool moved = !seen.since || value != seen.value;
             std::string shown = counter.shown(m_texts[i]->text);
-            if (expected != seen.expected || shown != seen.shown || (counter.wallet && flying) ||
-                !seen.since) {
-                seen = {std::move(expected), std::move(shown), now};
+            if (moved || shown != seen.shown || (counter.wallet && flying)) {
+                std::string expected = moved ? counter.text(value) : std::move(seen.expected);
+                seen = {value, std::move(expected), std::move(shown), now};
                 continue;
             }
             if (seen.expected != seen.shown && now - *seen.since > kSettleSeconds)
@@ -116,6 +143,7 @@ class HudCounters : public Invariant {
 
   private:
     struct Seen {
+        double value = 0;
         std::string expected;
         std::string shown;
         std::optional<double> since;  // game time both last changed

@@ -1,3 +1,4 @@
+#include <map>
 #include <sstream>
 
 #include "app/autoplay/cached_widget.h"
@@ -24,32 +25,41 @@ bool VideoOnScreen(Game& game) {
 }
 
 // When nothing stands between the finger and the field, a press on a ninja where it is drawn takes it:
-// no widget left over the field eats the touch and no forgotten state refuses it. A press costs a
-// look at every ninja, so each frame tries a few ninjas in turn: a ninja that cannot be picked for
-// longer than a few frames is found.
+// no widget left over the field eats the touch and no forgotten state refuses it. A ninja on its way
+// somewhere (to a merge partner) may pass under a control; one that cannot be picked for longer than
+// kGraceSeconds stays there. A press costs a look at every ninja, so each frame tries a few in turn.
 class InputAlive : public Invariant {
   public:
-    static constexpr std::size_t kPerFrame = 2;
+    static constexpr std::size_t kPerFrame = 1;
+    static constexpr double kGraceSeconds = 1.0;
 
     const char* name() const override { return "input-alive"; }
     std::string Check(Game& game) override {
         Hud& hud = game.world().hud();
         const InputManager& input = *InputManager::instance();
-        if (UIManager::instance()->IsActivePopup() || m_cover.Shown(hud) || GameManager::ArmyBeingRestored())
-            return {};
         // The one finger holds a ninja, and the trash can opens over the field for it; the can closes
         // again once the ninja is let go.
         const Widget* trash = m_trash.Get(hud);
         const HudAnimator* opening = trash ? trash->animatorIfAny() : nullptr;
-        if (input.SelectedAI() || (opening && opening->isPlaying()))
+        if (UIManager::instance()->IsActivePopup() || m_cover.Shown(hud) ||
+            GameManager::ArmyBeingRestored() || input.SelectedAI() || (opening && opening->isPlaying())) {
+            m_unpicked.clear();
             return {};
+        }
+        const double now = game.world().clock().gameTime;
         std::vector<NinjaObject*> ninjas;
         UnitManager::instance()->Ninjas().ForEach([&](NinjaObject& ninja) { ninjas.push_back(&ninja); });
         for (std::size_t i = 0; i < kPerFrame && i < ninjas.size(); ++i) {
             NinjaObject& ninja = *ninjas[m_next++ % ninjas.size()];
             if (ninja.CurrentState() == CharacterState::Fly)
                 continue;
-            if (std::string problem = Picked(hud, input, ninja); !problem.empty())
+            std::string problem = Picked(hud, input, ninja);
+            if (problem.empty()) {
+                m_unpicked.erase(ninja.ID());
+                continue;
+            }
+            const double since = m_unpicked.try_emplace(ninja.ID(), now).first->second;
+            if (now - since > kGraceSeconds)
                 return problem;
         }
         return {};
@@ -57,6 +67,7 @@ class InputAlive : public Invariant {
     void Restarted() override {
         m_cover.Forget();
         m_trash.Forget();
+        m_unpicked.clear();
     }
 
   private:
@@ -81,6 +92,8 @@ class InputAlive : public Invariant {
     CachedWidget m_cover{"stageLoading"};
     CachedWidget m_trash{"trash"};
     std::size_t m_next = 0;
+    // The ninjas a press did not pick, by id, and since when.
+    std::map<int, double> m_unpicked;
 };
 
 // The topmost popup always has a way out: one of its buttons is in the list of buttons a finger can

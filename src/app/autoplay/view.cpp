@@ -89,7 +89,8 @@ bool View::Affords(const std::string& priceText, const std::string& currencyIcon
     const std::string icon = Sprite(currencyIcon);
     if (!price)
         return false;
-    if (icon.find("diamond") != std::string::npos)
+    // The screens draw diamonds as a diamond or as a gem.
+    if (icon.find("diamond") != std::string::npos || icon.find("gem") != std::string::npos)
         return *price <= m_state.diamond;
     return icon.find("gold") != std::string::npos && *price <= m_state.gold;
 }
