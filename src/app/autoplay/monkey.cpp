@@ -43,9 +43,36 @@ void Monkey::Step(Run& run) {
 void Monkey::Act(Run& run, int roll) {
     const View view(run.game());
     const GameSnapshot& state = view.state();
+    // A video fills the screen: the finger reaches only its close button, or the back key.
+    if (view.VideoShowing()) {
+        if (roll < 10)
+            run.CloseVideo();
+        else if (roll < 15)
+            run.Back();
+        else
+            run.Frames(m_random.Range(1, 120));
+        return;
+    }
     if (roll < 30) {
-        if (const std::vector<std::string>& buttons = view.buttons(); !buttons.empty())
-            run.Tap(buttons[static_cast<std::size_t>(m_random.Range(0, static_cast<int>(buttons.size())))]);
+        const std::vector<std::string>& buttons = view.buttons();
+        if (buttons.empty())
+            return;
+        const std::string& button =
+            buttons[static_cast<std::size_t>(m_random.Range(0, static_cast<int>(buttons.size())))];
+        run.Tap(button);
+        // Now and then a second tap on the same place before the game has answered the first.
+        if (m_random.Value() < 0.15f)
+            run.Tap(button);
+    } else if (roll < 34) {
+        // A finger that rests on a button and slides off it before it lets go.
+        const std::vector<std::string>& buttons = view.buttons();
+        const std::optional<Vector2> at =
+            buttons.empty()
+                ? std::nullopt
+                : view.Centre(
+                      buttons[static_cast<std::size_t>(m_random.Range(0, static_cast<int>(buttons.size())))]);
+        if (at)
+            run.Drag(*at, AnyPoint(), m_random.Range(1, 90));
     } else if (roll < 38) {
         run.TapAt(AnyPoint(), m_random.Range(1, 4));
     } else if (roll < 46) {
