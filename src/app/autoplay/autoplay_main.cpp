@@ -8,6 +8,7 @@
 
 #include "app/autoplay/autoplay.h"
 #include "app/autoplay/state_hash.h"
+#include "platform/engine/log.h"
 
 namespace kunai {
 namespace {
@@ -99,6 +100,8 @@ bool WriteTapeFile(const Tape& tape, const std::string& path, std::ostream& err)
 }
 
 int RunAutoplay(const Options& options, std::ostream& out, std::ostream& err) {
+    // The game's notes on every box and merge would bury what the run reports.
+    Log::SetThreshold(LogLevel::Warning);
     const Profile* profile = FindProfile(*options.autoplay);
     if (!profile) {
         err << "kunai: no autoplay profile " << *options.autoplay << "; there are:";
@@ -159,6 +162,7 @@ int RunAutoplay(const Options& options, std::ostream& out, std::ostream& err) {
 }
 
 int RunReplay(const Options& options, std::ostream& out, std::ostream& err) {
+    Log::SetThreshold(LogLevel::Warning);
     std::ifstream file(*options.replayPath);
     if (!file) {
         err << "kunai: cannot read the tape " << *options.replayPath << std::endl;
