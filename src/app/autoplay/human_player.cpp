@@ -40,7 +40,7 @@ void HumanPlayer::Step(Run& run) {
         return;
     }
     if (const std::string top = view.TopPopup(); !top.empty()) {
-        Answer(run, view, top);
+        Respond(run, view, top);
         Think(run);
         return;
     }
@@ -66,64 +66,77 @@ bool HumanPlayer::AnswerWith(Run& run, const View& view, const std::string& popu
     return false;
 }
 
-void HumanPlayer::Close(Run& run, const View& view, const std::string& popup) {
+namespace {
+
+struct Answering {
+    const char* popup;
+    HumanPlayer::Answer answer;
+};
+
+// What the player does in each popup; any other popup, and one it has done with, it leaves.
+const Answering kAnswers[] = {
+    {"Popup_OpenBox", &HumanPlayer::TakeReward},
+    {"Popup_Offline", &HumanPlayer::TakeReward},
+    {"Popup_NinjaNew", &HumanPlayer::TakeNotice},
+    {"Popup_SkillNew", &HumanPlayer::TakeNotice},
+    {"Popup_BossKill", &HumanPlayer::OpenBox},
+    {"Popup_FreeBox", &HumanPlayer::OpenBox},
+    {"Popup_NinjaTrash", &HumanPlayer::KeepNinja},
+    {"Popup_AutoMerge", &HumanPlayer::StartAutoMerge},
+    {"Popup_HireLevelUpgrade", &HumanPlayer::BuyHireLevel},
+    {"Popup_NinjaMaxCountAdd", &HumanPlayer::BuyLimit},
+    {"Popup_Upgrade", &HumanPlayer::BuyUpgrade},
+    {"Popup_Relic", &HumanPlayer::LevelRelic},
+    {"Popup_World", &HumanPlayer::UseMap},
+    {"Popup_Shop", &HumanPlayer::TakeShopGift},
+};
+
+}  // namespace
+
+void HumanPlayer::Respond(Run& run, const View& view, const std::string& popup) {
+    for (const Answering& answering : kAnswers)
+        if (popup == answering.popup && (this->*answering.answer)(run, view, popup))
+            return;
     if (!AnswerWith(run, view, popup, {"/buttonClose"}))
         run.Back();
 }
 
-void HumanPlayer::Answer(Run& run, const View& view, const std::string& popup) {
-    const bool videos = m_habits.videos;
-    if (popup == "Popup_OpenBox" || popup == "Popup_Offline") {
-        if (videos ? AnswerWith(run, view, popup, {"/AdsGet", "/Get"})
-                   : AnswerWith(run, view, popup, {"/Get"}))
-            return;
-    } else if (popup == "Popup_NinjaNew" || popup == "Popup_SkillNew") {
-        if (AnswerWith(run, view, popup, {"/Reward"}))
-            return;
-    } else if (popup == "Popup_BossKill" || popup == "Popup_FreeBox") {
-        if (AnswerWith(run, view, popup, {"/Open"}))
-            return;
-    } else if (popup == "Popup_NinjaTrash") {
-        if (AnswerWith(run, view, popup, {"/No"}))
-            return;
-    } else if (popup == "Popup_AutoMerge") {
-        if (videos && m_bought == 0 && AnswerWith(run, view, popup, {"/Auto"})) {
-            ++m_bought;
-            return;
-        }
-    } else if (popup == "Popup_HireLevelUpgrade") {
-        if (m_bought == 0 &&
-            view.Affords("Popup_HireLevelUpgrade/buy/text_Price",
-                         "Popup_HireLevelUpgrade/buy/image_PriceType") &&
-            AnswerWith(run, view, popup, {"/buy"})) {
-            ++m_bought;
-            return;
-        }
-    } else if (popup == "Popup_NinjaMaxCountAdd") {
-        if (m_bought == 0 &&
-            view.Affords("Popup_NinjaMaxCountAdd/upgradeButton/cost",
-                         "Popup_NinjaMaxCountAdd/upgradeButton/costType") &&
-            AnswerWith(run, view, popup, {"/upgradeButton"})) {
-            ++m_bought;
-            return;
-        }
-    } else if (popup == "Popup_Upgrade") {
-        return InUpgrades(run, view);
-    } else if (popup == "Popup_Relic") {
-        return InRelics(run, view);
-    } else if (popup == "Popup_World") {
-        return InMap(run, view);
-    } else if (popup == "Popup_Shop") {
-        return InShop(run, view);
-    }
-    Close(run, view, popup);
+bool HumanPlayer::TakeReward(Run& run, const View& view, const std::string& popup) {
+    return m_habits.videos ? AnswerWith(run, view, popup, {"/AdsGet", "/Get"})
+                           : AnswerWith(run, view, popup, {"/Get"});
+}
+
+bool HumanPlayer::TakeNotice(Run& run, const View& view, const std::string& popup) {
+    return AnswerWith(run, view, popup, {"/Reward"});
+}
+
+bool HumanPlayer::OpenBox(Run& run, const View& view, const std::string& popup) {
+    return AnswerWith(run, view, popup, {"/Open"});
+}
+
+bool HumanPlayer::KeepNinja(Run& run, const View& view, const std::string& popup) {
+    return AnswerWith(run, view, popup, {"/No"});
+}
+
+bool HumanPlayer::StartAutoMerge(Run& run, const View& view, const std::string& popup) {
+    return m_habits.videos && m_bought == 0 && AnswerWith(run, view, popup, {"/Auto"}) && Bought();
+}
+
+bool HumanPlayer::BuyHireLevel(Run& run, const View& view, const std::string& popup) {
+    return m_bought == 0 && view.Affords(popup + "/buy/text_Price", popup + "/buy/image_PriceType") &&
+           AnswerWith(run, view, popup, {"/buy"}) && Bought();
+}
+
+bool HumanPlayer::BuyLimit(Run& run, const View& view, const std::string& popup) {
+    return m_bought == 0 && view.Affords(popup + "/upgradeButton/cost", popup + "/upgradeButton/costType") &&
+           AnswerWith(run, view, popup, {"/upgradeButton"}) && Bought();
 }
 
 // The cheapest next level the wallet pays now. Diamonds count for kGoldPerDiamond gold each and are
 // spent only while three times the price is left; a video costs nothing to a player who watches them.
-void HumanPlayer::InUpgrades(Run& run, const View& view) {
+bool HumanPlayer::BuyUpgrade(Run& run, const View& view, const std::string& popup) {
     constexpr double kGoldPerDiamond = 100;
-    const std::string list = "Popup_Upgrade/itemList";
+    const std::string list = popup + "/itemList";
     const GameSnapshot& state = view.state();
     int best = -1;
     double bestCost = 0;
@@ -148,35 +161,31 @@ void HumanPlayer::InUpgrades(Run& run, const View& view) {
             bestCost = *cost;
         }
     }
-    if (best >= 0 && run.ScrollTo(list, best) && run.Tap(Item(list, best) + "/upgradeButton")) {
-        ++m_bought;
-        return;
-    }
-    Close(run, view, "Popup_Upgrade");
+    return best >= 0 && run.ScrollTo(list, best) && run.Tap(Item(list, best) + "/upgradeButton") && Bought();
 }
 
 // Every relic with the pieces for its next level is levelled, up to a few in one visit.
-void HumanPlayer::InRelics(Run& run, const View& view) {
-    const std::string list = "Popup_Relic/tr_Have";
+bool HumanPlayer::LevelRelic(Run& run, const View& view, const std::string& popup) {
+    const std::string list = popup + "/tr_Have";
     for (int i = 0; m_bought < kBuysPerVisit && view.Shown(Item(list, i)); ++i) {
         if (!view.Shown(Item(list, i) + "/pieceFull") || m_lookedAt.contains(i))
             continue;
         m_lookedAt.insert(i);
         if (!run.ScrollTo(list, i) || !run.Tap(Item(list, i)))
-            break;
+            return false;
         run.Frames(3);
-        if (View(run.game()).Listed("Popup_Relic/upgrade") && run.Tap("Popup_Relic/upgrade")) {
+        if (View(run.game()).Listed(popup + "/upgrade") && run.Tap(popup + "/upgrade")) {
             ++m_bought;
             run.Frames(FramesOf(kRelicLevelSeconds));
         }
-        return;
+        return true;
     }
-    Close(run, view, "Popup_Relic");
+    return false;
 }
 
 // The rewards of the cleared stages, then the newest stage.
-void HumanPlayer::InMap(Run& run, const View& view) {
-    const std::string list = "Popup_World/stage";
+bool HumanPlayer::UseMap(Run& run, const View& view, const std::string& popup) {
+    const std::string list = popup + "/stage";
     const GameSnapshot& state = view.state();
     for (int stage = 1; stage < state.openStage; ++stage) {
         if (m_lookedAt.contains(stage))
@@ -185,22 +194,18 @@ void HumanPlayer::InMap(Run& run, const View& view) {
         if (!view.Shown(Item(list, stage - 1) + "/RewardGet/rewardType_02"))
             continue;
         if (run.ScrollTo(list, stage - 1) && run.Tap(Item(list, stage - 1) + "/RewardGet"))
-            return;
+            return true;
     }
-    if (state.playStage < state.openStage && run.ScrollTo(list, state.openStage - 1) &&
-        run.Tap(Item(list, state.openStage - 1) + "/Stage"))
-        return;
-    Close(run, view, "Popup_World");
+    return state.playStage < state.openStage && run.ScrollTo(list, state.openStage - 1) &&
+           run.Tap(Item(list, state.openStage - 1) + "/Stage");
 }
 
-void HumanPlayer::InShop(Run& run, const View& view) {
+bool HumanPlayer::TakeShopGift(Run& run, const View& view, const std::string& popup) {
     const int remaining[] = {view.state().freeShopDiaRemainTime, view.state().freeShopGoldRemainTime};
     for (int i = 0; m_habits.videos && m_bought == 0 && i < 2; ++i)
-        if (remaining[i] == 0 && run.Tap(Item("Popup_Shop/itemList", i) + "/Buy")) {
-            ++m_bought;
-            return;
-        }
-    Close(run, view, "Popup_Shop");
+        if (remaining[i] == 0 && run.Tap(Item(popup + "/itemList", i) + "/Buy"))
+            return Bought();
+    return false;
 }
 
 void HumanPlayer::Play(Run& run, const View& view) {
@@ -240,9 +245,39 @@ bool HumanPlayer::Merge(Run& run, const View& view) {
     return false;
 }
 
+namespace {
+
+bool Always(const View&, const Habits&) {
+    return true;
+}
+
+// The screens the player looks at in turn, each when it may hold something to do.
+struct Errand {
+    const char* button;
+    bool (*worth)(const View& view, const Habits& habits);
+};
+
+const Errand kErrands[] = {
+    {"enhanceButton", Always},
+    {"relicButton", Always},
+    {"hireLevelUpButton",
+     [](const View& view, const Habits&) { return !view.Shown("hireLevelUpButton/bgUnavailableNext"); }},
+    {"ninjaAddBtn/ninjaMaxCountAddButton", Always},
+    {"World", [](const View& view, const Habits&) { return view.state().openStage > 1; }},
+    {"FreeBox", [](const View& view, const Habits&) { return view.state().freeBoxRemainTime == 0; }},
+    {"Shop",
+     [](const View& view, const Habits& habits) {
+         return habits.videos &&
+                (view.state().freeShopDiaRemainTime == 0 || view.state().freeShopGoldRemainTime == 0);
+     }},
+    {"autoMergeBtn/AutoMerge",
+     [](const View& view, const Habits& habits) { return habits.videos && !view.state().isAutoMerge; }},
+};
+
+}  // namespace
+
 // Opens the next screen worth a look, now and then or when its alert says there is something to do.
 bool HumanPlayer::Visit(Run& run, const View& view) {
-    const GameSnapshot& state = view.state();
     // An alert on a button brings the next look forward.
     const bool alert =
         view.Shown("enhanceButton/upgradeAlert") || view.Shown("relicButton/relicUpgradeAlert");
@@ -250,49 +285,14 @@ bool HumanPlayer::Visit(Run& run, const View& view) {
     if (since < m_habits.visitEvery && !(alert && since >= m_habits.visitEvery / 4))
         return false;
     m_lastVisit = run.playedSeconds();
-    const int errands = static_cast<int>(Errand::Count);
-    for (int tried = 0; tried < errands; ++tried) {
-        const auto errand = static_cast<Errand>(m_errand);
+    const std::size_t errands = std::size(kErrands);
+    for (std::size_t tried = 0; tried < errands; ++tried) {
+        const Errand& errand = kErrands[m_errand];
         m_errand = (m_errand + 1) % errands;
-        std::string button;
-        switch (errand) {
-            case Errand::Upgrades:
-                button = "enhanceButton";
-                break;
-            case Errand::Relics:
-                button = "relicButton";
-                break;
-            case Errand::HireLevel:
-                if (!view.Shown("hireLevelUpButton/bgUnavailableNext"))
-                    button = "hireLevelUpButton";
-                break;
-            case Errand::Limit:
-                button = "ninjaAddBtn/ninjaMaxCountAddButton";
-                break;
-            case Errand::Map:
-                if (state.openStage > 1)
-                    button = "World";
-                break;
-            case Errand::FreeBox:
-                if (state.freeBoxRemainTime == 0)
-                    button = "FreeBox";
-                break;
-            case Errand::Shop:
-                if (m_habits.videos &&
-                    (state.freeShopDiaRemainTime == 0 || state.freeShopGoldRemainTime == 0))
-                    button = "Shop";
-                break;
-            case Errand::AutoMerge:
-                if (m_habits.videos && !state.isAutoMerge)
-                    button = "autoMergeBtn/AutoMerge";
-                break;
-            case Errand::Count:
-                break;
-        }
-        if (!button.empty() && view.Listed(button)) {
+        if (errand.worth(view, m_habits) && view.Listed(errand.button)) {
             m_bought = 0;
             m_lookedAt.clear();
-            return run.Tap(button);
+            return run.Tap(errand.button);
         }
     }
     return false;

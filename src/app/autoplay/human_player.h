@@ -35,27 +35,39 @@ class HumanPlayer : public Player {
 
     void Step(Run& run) override;
 
-  private:
-    enum class Errand { Upgrades, Relics, HireLevel, Limit, Map, FreeBox, Shop, AutoMerge, Count };
+    // What the player does in one popup: true when it did something, false to leave the popup.
+    using Answer = bool (HumanPlayer::*)(Run& run, const View& view, const std::string& popup);
+    bool TakeReward(Run& run, const View& view, const std::string& popup);
+    bool TakeNotice(Run& run, const View& view, const std::string& popup);
+    bool OpenBox(Run& run, const View& view, const std::string& popup);
+    bool KeepNinja(Run& run, const View& view, const std::string& popup);
+    bool StartAutoMerge(Run& run, const View& view, const std::string& popup);
+    bool BuyHireLevel(Run& run, const View& view, const std::string& popup);
+    bool BuyLimit(Run& run, const View& view, const std::string& popup);
+    bool BuyUpgrade(Run& run, const View& view, const std::string& popup);
+    bool LevelRelic(Run& run, const View& view, const std::string& popup);
+    bool UseMap(Run& run, const View& view, const std::string& popup);
+    bool TakeShopGift(Run& run, const View& view, const std::string& popup);
 
-    void Answer(Run& run, const View& view, const std::string& popup);
+  private:
+    void Respond(Run& run, const View& view, const std::string& popup);
     void Play(Run& run, const View& view);
     bool Visit(Run& run, const View& view);
     bool Merge(Run& run, const View& view);
     void Think(Run& run);
-    void Close(Run& run, const View& view, const std::string& popup);
-
-    void InUpgrades(Run& run, const View& view);
-    void InRelics(Run& run, const View& view);
-    void InMap(Run& run, const View& view);
-    void InShop(Run& run, const View& view);
     // Taps the first of the popup's buttons with these endings that is listed; false when none is.
     bool AnswerWith(Run& run, const View& view, const std::string& popup,
                     std::initializer_list<const char*> ends);
+    // Counts a purchase of this visit.
+    bool Bought() {
+        ++m_bought;
+        return true;
+    }
 
     Habits m_habits;
     Random m_random;
-    int m_errand = 0;
+    // The screen the next look goes to.
+    std::size_t m_errand = 0;
     double m_lastVisit = 0;
     // Purchases made in the screen that is open, so that a visit ends.
     int m_bought = 0;
