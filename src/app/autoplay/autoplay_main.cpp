@@ -110,8 +110,27 @@ int RunAutoplay(const Options& options, std::ostream& out, std::ostream& err) {
         err << std::endl;
         return 2;
     }
-    const double seconds = options.seconds.value_or(kDefaultSeconds);
     SaveFolder save(options, std::string("autoplay-") + profile->name);
+    Run run(AutoplaySettings(options, save.path()));
+    if (!run.startError().empty()) {
+        err << "kunai: " << run.startError() << std::endl;
+        return 1;
+    }
+    // The player's own chance is its own, apart from the game's.
+    const std::unique_ptr<Player> player = profile->make(options.seed * 0x9e3779b97f4a7c15ull + 1);
+    const AutoplayOutcome outcome = PlayFor(run, *player, AutoplaySeconds(options));
+    if (run.game().started() && !run.broken())
+        run.Quit();
+    if (run.game().DataBroken()) {
+        for (const std::string& error : run.game().DataErrors())
+            err << error << std::endl;
+        err << "kunai: the game data did not load; see the lines above" << std::endl;
+        return 1;
+    }
+    return ReportAutoplay(options, run, outcome, out, err);
+}
+
+RunSettings AutoplaySettings(const Options& options, const std::filesystem::path& dataDir) {
     RunSettings settings;
     settings.start.seed = options.seed;
     settings.start.clockStart =
@@ -121,27 +140,20 @@ int RunAutoplay(const Options& options, std::ostream& out, std::ostream& err) {
     settings.start.network = !options.offline;
     settings.start.ads = options.ads;
     settings.start.dev = options.dev;
-    settings.start.source = "autoplay " + std::string(profile->name);
+    settings.start.source = "autoplay " + *options.autoplay;
     settings.assetDir = options.assetDir;
-    settings.dataDir = save.path();
-    Run run(settings);
-    if (!run.startError().empty()) {
-        err << "kunai: " << run.startError() << std::endl;
-        return 1;
-    }
-    // The player's own chance is its own, apart from the game's.
-    const std::unique_ptr<Player> player = profile->make(options.seed * 0x9e3779b97f4a7c15ull + 1);
-    const AutoplayOutcome outcome = PlayFor(run, *player, seconds);
-    if (run.game().started() && !run.broken())
-        run.Quit();
-    if (run.game().DataBroken()) {
-        for (const std::string& error : run.game().DataErrors())
-            err << error << std::endl;
-        err << "kunai: the game data did not load; see the lines above" << std::endl;
-        return 1;
-    }
+    settings.dataDir = dataDir;
+    return settings;
+}
+
+double AutoplaySeconds(const Options& options) {
+    return options.seconds.value_or(kDefaultSeconds);
+}
+
+int ReportAutoplay(const Options& options, Run& run, const AutoplayOutcome& outcome, std::ostream& out,
+                   std::ostream& err) {
     const double speed = outcome.realSeconds > 0 ? outcome.playedSeconds / outcome.realSeconds : 0;
-    out << "autoplay " << profile->name << ", seed " << options.seed << ": "
+    out << "autoplay " << *options.autoplay << ", seed " << options.seed << ": "
         << Fixed(outcome.playedSeconds, 0) << " game seconds in " << Fixed(outcome.realSeconds, 2) << " s, "
         << Fixed(speed, 0) << "x real time; stage " << outcome.stage << " of open stage " << outcome.openStage
         << ", " << outcome.ninjas << " ninjas, " << outcome.restarts << " restarts" << std::endl;
@@ -157,7 +169,7 @@ int RunAutoplay(const Options& options, std::ostream& out, std::ostream& err) {
     const std::string tape = recorded ? *options.recordPath : FailureTapePath(options);
     if (recorded || WriteTapeFile(run.tape(), tape, err))
         err << "replay it: " << ReplayCommand(options, tape) << std::endl;
-    err << "or play it again: " << AutoplayCommand(options, seconds) << std::endl;
+    err << "or play it again: " << AutoplayCommand(options, AutoplaySeconds(options)) << std::endl;
     return 3;
 }
 

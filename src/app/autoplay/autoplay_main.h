@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include "app/autoplay/autoplay.h"
+#include "app/autoplay/run.h"
 #include "app/autoplay/tape.h"
 #include "app/headless/options.h"
 
@@ -17,5 +19,13 @@ int RunAutoplay(const Options& options, std::ostream& out, std::ostream& err);
 int RunReplay(const Options& options, std::ostream& out, std::ostream& err);
 
 bool WriteTapeFile(const Tape& tape, const std::string& path, std::ostream& err);
+
+// The parts of `--autoplay`: how its run starts, how long it plays, and what it prints at the end
+// (with the commands that replay a run that broke an invariant, whose tape it writes). Returns the
+// exit code.
+RunSettings AutoplaySettings(const Options& options, const std::filesystem::path& dataDir);
+double AutoplaySeconds(const Options& options);
+int ReportAutoplay(const Options& options, Run& run, const AutoplayOutcome& outcome, std::ostream& out,
+                   std::ostream& err);
 
 }  // namespace kunai
