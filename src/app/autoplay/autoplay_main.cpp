@@ -111,6 +111,9 @@ int RunAutoplay(const Options& options, std::ostream& out, std::ostream& err) {
         return 2;
     }
     SaveFolder save(options, std::string("autoplay-") + profile->name);
+    if (options.recordPath && !save.fresh())
+        err << "kunai: " << save.path().string()
+            << " holds a save already; the tape replays the run only on a copy of it" << std::endl;
     Run run(AutoplaySettings(options, save.path()));
     if (!run.startError().empty()) {
         err << "kunai: " << run.startError() << std::endl;

@@ -181,6 +181,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             return {std::nullopt, "unknown option: " + name};
         }
     }
+    if (options.recordPath && !options.headless)
+        return {std::nullopt, "--record needs --headless or --autoplay"};
     if (options.dataDir.empty())
         options.dataDir = DefaultDataDir();
     return {std::move(options), {}};
