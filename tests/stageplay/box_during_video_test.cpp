@@ -86,7 +86,9 @@ TEST_F(BoxDuringVideoTest, ABoxOpenedWhileTheBossBoxVideoPlaysWaitsItsTurnAndThe
         ASSERT_TRUE(Press("Get"));
         EXPECT_FLOAT_EQ(user().CurrentGold() - goldBefore, 3 * bossGold + 10);
         EXPECT_TRUE(TickUntil(
-            [&] { return gm().StageNo() == c.playsNext && gm().WaveNo() == 1 && units().Enemies().Count() > 0; },
+            [&] {
+                return gm().StageNo() == c.playsNext && gm().WaveNo() == 1 && units().Enemies().Count() > 0;
+            },
             30))
             << "stage " << gm().StageNo() << ", wave " << gm().WaveNo();
     }
