@@ -93,7 +93,8 @@ int CountStarts(const Tape& tape) {
 // Where a run with kills keeps the save a process began on, and what a failed process leaves.
 std::filesystem::path WorkFolder(const Options& options) {
     return std::filesystem::temp_directory_path() /
-           ("kunai-" + *options.autoplay + "-kills-seed" + std::to_string(options.seed));
+           ("kunai-" + *options.autoplay + "-kills-seed" + std::to_string(options.seed) + "-" +
+            std::to_string(getpid()));
 }
 
 // What one process of the run is given by the one that started it.
