@@ -12,16 +12,10 @@
 #include <map>
 #include <sstream>
 
-#include "app/autoplay/autoplay.h"
 #include "app/autoplay/autoplay_main.h"
-#include "app/autoplay/last_words.h"
+#include "app/autoplay/life.h"
 #include "app/autoplay/save_folder.h"
-#include "app/autoplay/state_hash.h"
-#include "game/core/game_manager.h"
-#include "game/save/user_data_codec.h"
-#include "game/save/user_data_manager.h"
 #include "platform/engine/random.h"
-#include "platform/store/sqlite_preference_store.h"
 
 namespace kunai {
 namespace {
@@ -34,20 +28,6 @@ constexpr int kEarlyKillFrames = 5 * kFramesPerSecond;
 constexpr float kShortAwayChance = 0.6f;
 constexpr float kShortAwaySeconds = 300;
 constexpr float kLongAwaySeconds = 3 * 3600;
-// Frames a reopened game may take to load before its progress is read.
-constexpr long kLoadFrames = 10 * kFramesPerSecond;
-
-// One process of the run.
-struct Life {
-    int index = 0;
-    // The seed of its game; its player's follows from it.
-    std::uint64_t seed = 1;
-    // Frames it plays; all but the last end in the kill.
-    long frames = 0;
-    bool killed = false;
-    // Wall-clock seconds between the kill before it and its start.
-    double away = 0;
-};
 
 // The lives of a run, all drawn from its seed: the kills spread over the run, each a little early or
 // late, and now and then one that comes while the game loads.
@@ -85,178 +65,12 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
-int CountStarts(const Tape& tape) {
-    return static_cast<int>(std::count_if(tape.events.begin(), tape.events.end(),
-                                          [](const TapeEvent& e) { return e.verb == TapeVerb::Start; }));
-}
-
 // Where a run with kills keeps the save a process began on, and what a failed process leaves.
 std::filesystem::path WorkFolder(const Options& options) {
     return std::filesystem::temp_directory_path() /
            ("kunai-" + *options.autoplay + "-kills-seed" + std::to_string(options.seed) + "-" +
             std::to_string(getpid()));
 }
-
-// What one process of the run is given by the one that started it.
-struct LifeStart {
-    Life life;
-    WallTicks clockStart = 0;
-    // The wall clock the whole run began at, for the report.
-    WallTicks runStart = 0;
-    std::optional<LastWords> before;
-    ProgressTotals totals;
-    std::filesystem::path tape;
-};
-
-// The child's side: plays one life and tells how it ended; returns the exit code.
-class LifePlayer {
-  public:
-    LifePlayer(const Options& options, const Profile& profile, const std::filesystem::path& save,
-               LifeStart start, int fd)
-        : m_options(options), m_profile(profile), m_save(save), m_start(std::move(start)), m_fd(fd) {}
-
-    int Play() {
-        if (m_start.before)
-            if (std::string lost = CheckStored(); !lost.empty())
-                return Fail("reopen", lost, 3);
-        RunSettings settings = AutoplaySettings(m_options, m_save);
-        settings.start.seed = m_start.life.seed;
-        settings.start.clockStart = m_start.clockStart;
-        settings.start.usedSave = m_start.life.index > 0;
-        settings.start.source = "autoplay " + std::string(m_profile.name) + ", process " +
-                                std::to_string(m_start.life.index + 1) + " of a run with kills";
-        Run run(settings);
-        if (!run.startError().empty())
-            return Fail("start", AfterKill() + "the game did not start: " + run.startError(), 3);
-        if (m_options.reportPath) {
-            m_report.emplace(*m_options.reportPath, m_profile.name, m_options.seed, m_start.runStart,
-                             m_start.totals);
-        }
-        run.afterFrame = [&](Game&, long frame) {
-            if (m_report)
-                m_report->Frame(run);
-            if (m_start.life.killed && frame == m_start.life.frames)
-                Die(run);
-        };
-        if (m_start.before)
-            if (std::string lost = CheckProgress(run); !lost.empty())
-                return Fail("reopen", lost, 3);
-        const std::unique_ptr<Player> player = m_profile.make(PlayerSeed(m_start.life.seed));
-        PlayFor(run, *player, static_cast<double>(m_start.life.frames) * Run::kStep);
-        // A killed life plays on until its kill, which does not return.
-        while (m_start.life.killed && !run.stopped())
-            player->Step(run);
-        return End(run);
-    }
-
-  private:
-    std::string AfterKill() const {
-        return m_start.before ? "after kill " + std::to_string(m_start.life.index) + ", " : std::string();
-    }
-
-    // Before any game opens it, the save holds exactly what the killed game had flushed.
-    std::string CheckStored() const {
-        SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(m_save);
-        if (!opened.store)
-            return AfterKill() + "the save does not open: " + opened.error;
-        const std::optional<PreferenceStore::Values> stored = opened.store->ReadStored();
-        if (!stored)
-            return AfterKill() + "the save cannot be read";
-        if (std::string difference = CompareValues(m_start.before->stored, *stored); !difference.empty())
-            return AfterKill() + "the save lost what was flushed: " + difference;
-        return {};
-    }
-
-    // Once loaded, the game holds the progress the killed one had flushed.
-    std::string CheckProgress(Run& run) {
-        const auto loading = [] {
-            return !GameManager::IsInstance() || GameManager::instance()->loadPhase() == LoadPhase::Loading;
-        };
-        while (!run.stopped() && run.frame() < kLoadFrames && loading())
-            run.Frame();
-        if (run.stopped())
-            return {};
-        if (loading())
-            return AfterKill() + "the game did not load in " +
-                   std::to_string(kLoadFrames / kFramesPerSecond) + " seconds";
-        if (m_report)
-            m_report->Note(run, "reopen", std::to_string(m_start.life.index));
-        if (!m_start.before->progress)
-            return {};
-        const std::string difference =
-            CompareProgress(*m_start.before->progress, KeptProgress::OfGame(), m_start.before->unflushed);
-        return difference.empty() ? std::string() : AfterKill() + difference;
-    }
-
-    [[noreturn]] void Die(Run& run) {
-        if (m_report)
-            m_report->Note(run, "kill", std::to_string(m_start.life.index + 1));
-        LastWords words;
-        words.frames = run.frame();
-        words.clock = run.now();
-        words.restarts = CountStarts(run.tape());
-        if (m_report)
-            words.totals = m_report->totals();
-        PreferenceStore& store = run.game().world().store();
-        const std::optional<PreferenceStore::Values> stored = store.ReadStored();
-        if (!stored) {
-            Fail("kill", "the save could not be read back before the kill", 3);
-            _exit(3);
-        }
-        words.stored = *stored;
-        words.unflushed = Unflushed(store.values(), *stored);
-        if (GameManager::IsInstance() && GameManager::instance()->loadPhase() != LoadPhase::Loading) {
-            words.progress = KeptProgress::OfGame();
-            const auto record = stored->find("GameData");
-            UserData saved;
-            std::string reason;
-            if (record != stored->end() && std::holds_alternative<std::string>(record->second) &&
-                DecodeUserData(std::get<std::string>(record->second), UserDataManager::key, saved, reason)) {
-                words.unflushedGold = words.progress->gold - saved.currentGold;
-                words.unflushedDiamonds = words.progress->diamonds - saved.currentDiamond;
-            }
-        }
-        SendMessage(m_fd, {"killed", WriteLastWords(words)});
-        // Waits, with its save open, for the signal.
-        while (true)
-            pause();
-    }
-
-    int End(Run& run) {
-        if (run.broken()) {
-            const BrokenInvariant& broken = *run.broken();
-            WriteTapeFile(run.tape(), m_start.tape.string(), std::cerr);
-            return Fail("invariant",
-                        "invariant " + broken.name + " broken at frame " + std::to_string(run.frame()) +
-                            " of process " + std::to_string(m_start.life.index + 1) + " (game second " +
-                            Fixed(static_cast<double>(run.frame()) * Run::kStep, 2) + "): " + broken.message,
-                        3);
-        }
-        if (run.game().DataBroken() || !run.game().started())
-            return Fail("start", "the game data did not load", 1);
-        if (m_report)
-            m_report->Note(run, "end");
-        const GameSnapshot state = run.game().Snapshot({.texts = false, .buttons = false});
-        std::ostringstream text;
-        text << run.frame() << ' ' << CountStarts(run.tape()) << ' ' << state.stage << ' ' << state.openStage
-             << ' ' << state.ninjas.size() << ' ' << HashText(StateHash(run.game()));
-        run.Quit();
-        SendMessage(m_fd, {"finished", text.str()});
-        return 0;
-    }
-
-    int Fail(const char* kind, const std::string& message, int code) {
-        SendMessage(m_fd, {std::string("failed-") + kind, message});
-        return code;
-    }
-
-    const Options& m_options;
-    const Profile& m_profile;
-    std::filesystem::path m_save;
-    LifeStart m_start;
-    int m_fd;
-    std::optional<ProgressReport> m_report;
-};
 
 // The parent's side: what the run has seen so far.
 struct Chain {
@@ -322,7 +136,7 @@ int RunWithKills(const Options& options, const Profile& profile, std::ostream& o
         }
         if (pid == 0) {
             close(pipeFds[0]);
-            const int code = LifePlayer(options, profile, save.path(), start, pipeFds[1]).Play();
+            const int code = PlayLife(options, profile, save.path(), start, pipeFds[1]);
             std::cout.flush();
             std::cerr.flush();
             _exit(code);
