@@ -151,6 +151,16 @@ def figure(width=8, height=3.4):
     return fig, ax
 
 
+def log_hours(ax):
+    """Most of a run's changes come in its first hours: a log scale of game hours from a minute on."""
+    ax.set_xscale("log")
+    ax.set_xlim(1 / 60, None)
+    ax.set_xticks([1 / 60, 0.1, 1, 6, 24])
+    ax.set_xticklabels(["1 min", "6 min", "1 h", "6 h", "24 h"])
+    ax.minorticks_off()
+    ax.set_xlabel("game time played")
+
+
 def save(fig, out, name):
     fig.tight_layout()
     fig.savefig(out / name, dpi=72)
@@ -162,11 +172,12 @@ def plot_stage_over_time(groups, out):
     fig, ax = figure()
     for profile, runs in groups.items():
         for i, run in enumerate(runs):
-            xs = [hours(r["seconds"]) for r in run.rows]
-            ys = [r["open_stage"] for r in run.rows]
+            rows = [r for r in run.rows if r["seconds"] >= 30]
+            xs = [hours(r["seconds"]) for r in rows]
+            ys = [r["open_stage"] for r in rows]
             ax.step(xs, ys, where="post", color=COLOURS.get(profile), alpha=0.8, lw=1.2,
                     label=profile if i == 0 else None)
-    ax.set_xlabel("game hours played")
+    log_hours(ax)
     ax.set_ylabel("highest open stage")
     ax.legend(loc="lower right", fontsize=8)
     return save(fig, out, "stage-over-time.png")
@@ -238,7 +249,7 @@ def plot_army(groups, out):
     fig, (size, top) = plt.subplots(1, 2, figsize=(9, 3.4), dpi=72)
     for ax in (size, top):
         ax.grid(True, alpha=0.3)
-        ax.set_xlabel("game hours played")
+        log_hours(ax)
     for profile, runs in groups.items():
         for i, run in enumerate(runs):
             rows = run.events("minute")
@@ -253,7 +264,24 @@ def plot_army(groups, out):
 
 
 def exhausted_times(run):
-    return {r["note"]: r["seconds"] for r in run.events("exhausted")}
+    return {r["note"]: r["seconds"] for r in run.events("exhausted") if r["note"] != "all"}
+
+
+def all_out_time(run):
+    """When the last ladder on sale ran out, or none."""
+    return next((r["seconds"] for r in run.events("exhausted") if r["note"] == "all"), None)
+
+
+def gaps_while_left(run):
+    """The lengths of the spells with nothing to buy before every ladder was bought, cut there."""
+    limit = all_out_time(run) or run.last["seconds"]
+    return [min(end, limit) - (end - length) for end, length in run.gaps() if end - length < limit]
+
+
+def idle_share_while_left(run):
+    """The share of the game time, until every ladder was bought, with nothing the wallet could pay."""
+    limit = all_out_time(run) or run.last["seconds"]
+    return 100 * sum(gaps_while_left(run)) / max(1.0, limit)
 
 
 def plot_ladders(groups, out):
@@ -304,15 +332,17 @@ def summary(groups):
             [hours(run.clears()[30]) if 30 in run.clears() else None for run in runs], "{:.1f} h")
         row["boss escapes"] = spread([run.last["boss_escapes"] for run in runs])
         first_out = [min(exhausted_times(run).values()) if exhausted_times(run) else None for run in runs]
-        all_out = [max(exhausted_times(run).values()) if exhausted_times(run) else None for run in runs]
         row["first ladder out"] = spread([hours(t) if t else None for t in first_out], "{:.1f} h")
-        row["last ladder out"] = spread([hours(t) if t else None for t in all_out], "{:.1f} h")
+        row["every ladder out"] = spread([hours(all_out_time(run)) if all_out_time(run) else None for run in runs],
+                                         "{:.1f} h")
         row["ladders out at the end"] = spread([len(exhausted_times(run)) for run in runs])
-        row["share with nothing to buy"] = spread(
+        row["share with nothing to buy, while ladders were left"] = spread(
+            [idle_share_while_left(run) for run in runs], "{:.0f} %")
+        row["share with nothing to buy, whole run"] = spread(
             [100 * run.last["idle_seconds"] / max(1, run.last["seconds"]) for run in runs], "{:.0f} %")
-        row[f"spells ≥ {LONG_GAP_SECONDS // 60} min with nothing to buy"] = spread(
-            [sum(1 for _, g in run.gaps() if g >= LONG_GAP_SECONDS) for run in runs])
-        row["longest such spell"] = spread([max([g for _, g in run.gaps()], default=0) / 60 for run in runs],
+        row[f"spells ≥ {LONG_GAP_SECONDS // 60} min with nothing to buy, while ladders were left"] = spread(
+            [sum(1 for g in gaps_while_left(run) if g >= LONG_GAP_SECONDS) for run in runs])
+        row["longest such spell"] = spread([max(gaps_while_left(run), default=0) / 60 for run in runs],
                                            "{:.0f} min")
         row["game hours"] = spread([hours(run.last["seconds"]) for run in runs], "{:.1f}")
         row["wall-clock hours"] = spread([hours(run.last["wall_seconds"]) for run in runs], "{:.1f}")
@@ -387,7 +417,7 @@ img { max-width: 100%; }
 """
 
 
-def write_page(runs, out, title):
+def write_page(runs, out, title, made_by):
     groups = by_profile(runs)
     plots = [
         ("Stage reached against game time", plot_stage_over_time(groups, out)),
@@ -408,6 +438,7 @@ def write_page(runs, out, title):
              "sittings, which the wall clock counts. Figures are the median over the seeds with their range. "
              "“Nothing to buy” means no upgrade, hire level, field limit or relic level the wallet pays "
              "in gold or diamonds (videos left out).</p>",
+             f"<p><small>{html.escape(made_by)}</small></p>" if made_by else "",
              "<h2>Figures</h2>", html_table(figures, columns),
              "<h2>When each ladder runs out (game h:mm, one per seed)</h2>",
              html_table(ladder_rows, ["ladder"] + list(groups)),
@@ -428,6 +459,7 @@ def main(argv):
     parser.add_argument("runs", type=pathlib.Path, help="folder of the runs' CSV reports")
     parser.add_argument("out", type=pathlib.Path, help="folder for the page and its plots")
     parser.add_argument("--title", default="Kunai balance")
+    parser.add_argument("--made-by", default="", help="how the runs were made, for the page")
     args = parser.parse_args(argv)
     runs = [Run(p) for p in sorted(args.runs.glob("*.csv"))]
     runs = [r for r in runs if r.rows]
@@ -437,7 +469,7 @@ def main(argv):
     args.out.mkdir(parents=True, exist_ok=True)
     for old in args.out.glob("*.png"):
         old.unlink()
-    print(write_page(runs, args.out, args.title))
+    print(write_page(runs, args.out, args.title, args.made_by))
     return 0
 
 

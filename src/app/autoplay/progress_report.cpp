@@ -189,13 +189,20 @@ void ProgressReport::EverySecond(Game& game) {
         Row(game, "clear", std::to_string(m_totals.clearedStage));
     }
     bool affordable = Function::IsRelicUpgradePossible();
+    bool allLast = true;
     for (const Ladder& ladder : Ladders()) {
         affordable = affordable || ladder.affordable;
+        allLast = allLast && ladder.last;
         const std::uint32_t bit = 1u << static_cast<int>(ladder.type);
         if (ladder.last && !(m_totals.exhausted & bit)) {
             m_totals.exhausted |= bit;
             Row(game, "exhausted", std::string(UpgradeDefName(ladder.type)));
         }
+    }
+    // No ladder enum is 0: its bit marks the moment the last of them ran out.
+    if (allLast && !(m_totals.exhausted & 1u)) {
+        m_totals.exhausted |= 1u;
+        Row(game, "exhausted", "all");
     }
     if (!affordable) {
         m_totals.idleSeconds += 1;

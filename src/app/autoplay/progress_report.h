@@ -25,7 +25,7 @@ struct ProgressTotals {
     double idleSeconds = 0;
     double gapSeconds = 0;
     int clearedStage = 0;
-    // One bit per upgrade ladder already reported as run out.
+    // One bit per upgrade ladder already reported as run out, by its kind; bit 0 once all had.
     std::uint32_t exhausted = 0;
 
     std::string Write() const;
