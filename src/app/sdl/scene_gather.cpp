@@ -81,6 +81,8 @@ EffectLook LookOfEffect(std::string_view look) {
         return {FieldEffect::Kind::Magic, {110, 220, 255, 255}, 0.8f};
     if (Has(look, "Meteor") || Has(look, "Stun"))
         return {FieldEffect::Kind::Explosion, {255, 170, 60, 255}, 1.5f};
+    if (Has(look, "BoxAppear"))
+        return {FieldEffect::Kind::Spawn, {255, 220, 110, 255}, 1.4f};
     if (Has(look, "Create"))
         return {FieldEffect::Kind::Spawn, {255, 240, 200, 255}, 1};
     if (Has(look, "Up") || Has(look, "Upgrade"))
