@@ -10,6 +10,7 @@
 #include "platform/engine/asset_instance.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/hud/hud.h"
+#include "platform/engine/hud/widget_anchor.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/visual_effect.h"
@@ -141,6 +142,18 @@ void GatherFigures(World& world, FieldScene& scene) {
         const AnimationPlayer* player = object->GetComponent<AnimationPlayer>();
         if (!player)
             continue;
+        if (const WidgetAnchor* anchor = object->GetComponent<WidgetAnchor>()) {
+            if (anchor->anchor()) {
+                HudFigure shown{anchor->anchor(), {}, anchor->scale()};
+                shown.figure.look = player->model().look;
+                shown.figure.clip = player->currentClipName();
+                shown.figure.normalizedTime = player->normalizedTime();
+                shown.figure.facingLeft = object->transform().forward().x < -0.01f;
+                shown.figure.ownBar = false;
+                scene.hudFigures.push_back(std::move(shown));
+            }
+            continue;
+        }
         FieldFigure figure;
         figure.position = object->transform().position();
         figure.look = player->model().look;

@@ -23,8 +23,8 @@ inline constexpr float kDropItemTime01 = 1.0f;
 inline constexpr float kDropItemTime02 = 1.0f;
 
 // Model previews in popups: model units to canvas units.
-inline constexpr float kNinjaPreviewScale = 60.0f;
-inline constexpr float kBossPreviewScale = 45.0f;
+inline constexpr float kNinjaPreviewScale = 190.0f;
+inline constexpr float kBossPreviewScale = 140.0f;
 
 // The skill buttons, in list order, and the seconds of their use gauge.
 inline constexpr SkillType kSkillButtons[] = {SkillType::Rage, SkillType::Acc, SkillType::Meteor};

@@ -62,6 +62,17 @@ Button& WideButton(Widget& parent, const char* name, float x, float y, const cha
     return button;
 }
 
+// A wide button that says what it does on its upper half and what it pays or costs on its lower
+// half: an icon and an amount, side by side.
+Button& AmountButton(Widget& parent, const char* name, float x, float y, const char* sprite, const char* icon,
+                     const char* iconSprite, const char* amount) {
+    Button& button = Press(parent, name, x, y, 260, 110, sprite);
+    Label(button, "label", 0, 4, 260, 52, 28).labelId = WideButtonLabel(name);
+    Picture(button, icon, 62, 56, 40, 40, iconSprite);
+    Label(button, amount, 106, 52, 120, 48, 28, TextAlignment::Left);
+    return button;
+}
+
 // A price shown on a buy button: the currency's icon and the amount.
 void PriceGroup(Widget& button, const char* name, const char* icon, const char* amount) {
     Widget& group = Group(button, name, 0, 0, 170, 100, false);
@@ -188,10 +199,8 @@ void HireLevelPopup(Widget& frame) {
     ModelAnchor(frame, "tr_Ninja", 320, 260);
     Label(frame, "text_Level", 0, 80, kFrameWidth, 40, 30);
     Label(frame, "text_Desc", 20, 400, 600, 100, 24);
-    Button& buy = WideButton(frame, "buy", 40, 540, "Image/UI/btn_buy");
-    Picture(buy, "image_PriceType", 10, 25, 40, 40);
-    Label(buy, "text_Price", 50, 0, 200, 90, 28);
-    WideButton(frame, "AdsBuy", 340, 540, "Image/UI/btn_ads_get");
+    AmountButton(frame, "buy", 40, 540, "Image/UI/btn_buy", "image_PriceType", "", "text_Price");
+    WideButton(frame, "AdsBuy", 340, 550, "Image/UI/btn_ads_get");
 }
 
 void PopulationPopup(Widget& frame) {
@@ -212,19 +221,19 @@ void TrashPopup(Widget& frame) {
 }
 
 void NinjaNewPopup(Widget& frame) {
-    ModelAnchor(frame, "tr_Ninja", 320, 260);
+    ModelAnchor(frame, "tr_Ninja", 320, 270);
     Label(frame, "text_Name", 0, 80, kFrameWidth, 44, 34);
     Label(frame, "text_Desc", 20, 400, 600, 90, 24);
-    Button& reward = WideButton(frame, "Reward", 190, 540, "Image/UI/btn_get");
-    Label(reward, "text_Reward", 0, 50, 260, 36, 24);
+    AmountButton(frame, "Reward", 190, 540, "Image/UI/btn_get", "image_Reward", "Image/UI/icon_diamond",
+                 "text_Reward");
 }
 
 void SkillNewPopup(Widget& frame) {
     Picture(frame, "image_SkillIcon", 240, 120, 160, 160);
     Label(frame, "text_Name", 0, 300, kFrameWidth, 44, 34);
     Label(frame, "text_Desc", 20, 360, 600, 120, 24);
-    Button& reward = WideButton(frame, "Reward", 190, 540, "Image/UI/btn_get");
-    Label(reward, "text_Reward", 0, 50, 260, 36, 24);
+    AmountButton(frame, "Reward", 190, 540, "Image/UI/btn_get", "image_Reward", "Image/UI/icon_diamond",
+                 "text_Reward");
 }
 
 void OfflinePopup(Widget& frame) {
@@ -263,10 +272,14 @@ void WorldPopup(Widget& frame) {
 }
 
 void BossAlertPopup(Widget& frame) {
-    ModelAnchor(frame, "tr_Boss", 320, 280);
+    ModelAnchor(frame, "tr_Boss", 320, 320);
     Label(frame, "text_BossName", 0, 80, kFrameWidth, 50, 38);
-    Picture(frame, "image_RewardType", 220, 520, 60, 60);
-    Label(frame, "text_Reward", 290, 520, 200, 60, 30, TextAlignment::Left);
+    // The stage's clear reward on a card under the boss.
+    Image& reward = Picture(frame, "reward", 170, 540, 300, 100);
+    reward.SetActive(false);
+    Label(reward, "rewardLabel", 0, 4, 300, 30, 22).labelId = LanguageId::LabelClearReward;
+    Picture(reward, "image_RewardType", 60, 36, 56, 56);
+    Label(reward, "text_Reward", 124, 36, 160, 56, 32, TextAlignment::Left);
 }
 
 void ShopPopup(Widget& frame) {
