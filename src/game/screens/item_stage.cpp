@@ -66,6 +66,7 @@ void Item_Stage::SetStage(int stage) {
             ShowPart(m_widget, group, false);
         count.SetActive(false);
     }
+    ShowRewardButton(stage);
     if (stage == user.PlayStage()) {
         m_type = stage < user.OpenStage() ? StageType::ClearPlay : StageType::Play;
         ShowPart(m_widget, "battle", true);
@@ -77,6 +78,14 @@ void Item_Stage::SetStage(int stage) {
     else if (m_type == StageType::Lock)
         ShowPart(m_widget, "locked", true);
     OfflineGoldCount();
+}
+
+// The reward button shows while there is a reward to take, usable only once the stage is cleared.
+void Item_Stage::ShowRewardButton(int stage) {
+    auto& button = Part<Button>(m_widget, "RewardGet");
+    const bool reward = bossStageData && bossStageData->RewardType != static_cast<int>(RewardType::None);
+    button.SetActive(reward && !UserDataManager::instance()->IsRewardGet(stage));
+    button.interactable = stage < UserDataManager::instance()->OpenStage();
 }
 
 void Item_Stage::OfflineGoldCount() {

@@ -257,18 +257,32 @@ void WorldPopup(Widget& frame) {
     Widget& item = Group(frame, "stageItem", 0, 0, 600, 180, false);
     Button& move = Press(item, "Stage", 0, 0, 600, 180, "Image/UI/stage_slot");
     Label(move, "stageNo", 20, 20, 200, 50, 36, TextAlignment::Left);
-    Group(move, "locked", 0, 0, 600, 180, false);
-    Group(move, "battle", 0, 0, 600, 180, false);
-    Group(move, "clear", 0, 0, 600, 180, false);
+    // The state of the stage: a veil with a lock, a battle badge, or a cleared star.
+    Widget& locked = Group(move, "locked", 0, 0, 600, 180, false);
+    Picture(locked, "veil", 0, 0, 600, 180, "Image/UI/unavailable");
+    Picture(locked, "icon", 20, 80, 60, 60, "Image/UI/icon_lock");
+    Label(locked, "lockedText", 88, 80, 260, 60, 26, TextAlignment::Left).labelId = LanguageId::LabelLocked;
+    Widget& battle = Group(move, "battle", 0, 0, 600, 180, false);
+    Image& badge = Picture(battle, "badge", 16, 80, 260, 64);
+    badge.tint = {0.9f, 0.36f, 0.3f, 1};
+    Picture(badge, "icon", 8, 6, 52, 52, "Image/UI/icon_sword");
+    Text& battleText = Label(badge, "battleText", 64, 0, 190, 64, 26, TextAlignment::Left);
+    battleText.labelId = LanguageId::LabelInBattle;
+    battleText.color = {1, 1, 1, 1};
+    Widget& clear = Group(move, "clear", 0, 0, 600, 180, false);
+    Picture(clear, "icon", 20, 80, 60, 60, "Image/UI/icon_star");
+    Label(clear, "clearText", 88, 80, 260, 60, 26, TextAlignment::Left).labelId = LanguageId::LabelCleared;
     Picture(move, "newNotice", 540, 10, 50, 50, "Image/UI/icon_new").SetActive(false);
+    // The clear reward: collectable once the stage is cleared, shown dim before, gone once taken.
     Button& reward = Press(item, "RewardGet", 380, 40, 200, 100, "Image/UI/btn_get");
     for (const char* group : {"rewardType_01", "rewardType_02", "rewardType_03"})
         Group(reward, group, 0, 0, 200, 100, false);
-    Picture(reward, "rewardTypeImage", 10, 30, 40, 40);
-    Label(reward, "rewardCount", 50, 30, 140, 40, 24);
-    Widget& offline = Group(item, "offlineGold", 20, 120, 300, 40, false);
-    Picture(offline, "icon", 0, 0, 40, 40, "Image/UsedSpriteOnly/icon_offline_gold");
-    Label(offline, "offlineGoldCount", 44, 0, 256, 40, 22, TextAlignment::Left);
+    Label(reward, "rewardLabel", 0, 6, 200, 28, 18).labelId = LanguageId::LabelClearReward;
+    Picture(reward, "rewardTypeImage", 40, 42, 40, 40);
+    Label(reward, "rewardCount", 84, 38, 110, 48, 26, TextAlignment::Left);
+    Widget& offline = Group(item, "offlineGold", 300, 140, 280, 36, false);
+    Picture(offline, "icon", 0, 0, 36, 36, "Image/UsedSpriteOnly/icon_offline_gold");
+    Label(offline, "offlineGoldCount", 42, 0, 238, 36, 22, TextAlignment::Left);
 }
 
 void BossAlertPopup(Widget& frame) {
