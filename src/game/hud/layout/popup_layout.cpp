@@ -18,6 +18,9 @@ using namespace layout;
 namespace {
 
 constexpr float kFrameWidth = 640;
+// A relic's piece bar: green once the pieces pay for the next level, blue while some are lacking.
+constexpr Color kFullPieces{0.35f, 0.8f, 0.35f, 1};
+constexpr Color kLackingPieces{0.3f, 0.6f, 0.95f, 1};
 
 // A hidden full-screen panel that dims and blocks the field, with its window frame; everything of
 // the popup sits in the frame.
@@ -143,6 +146,7 @@ void UpgradePopup(Widget& frame) {
     PriceGroup(upgrade, "upgradeGold", "Image/UI/icon_gold", "cost_Gold");
     Widget& ads = Group(upgrade, "upgradeAds", 0, 0, 170, 100, false);
     Picture(ads, "icon", 65, 30, 40, 40, "Image/UI/icon_ads");
+    Label(upgrade, "maxLabel", 0, 0, 170, 92, 30).SetActive(false);
 }
 
 void OpenBoxPopup(Widget& frame) {
@@ -161,9 +165,9 @@ void RelicPopup(Widget& frame) {
     Label(frame, "text_Count", 420, 120, 200, 32, 24, TextAlignment::Right);
     Label(frame, "text_Desc", 200, 156, 420, 60, 22, TextAlignment::Left);
     Widget& full = Group(frame, "Full", 200, 216, 420, 24, false);
-    Bar(full, "slider_Full", 0, 0, 420, 24);
+    Bar(full, "slider_Full", 0, 0, 420, 24).fillColor = kFullPieces;
     Widget& lack = Group(frame, "Lack", 200, 216, 420, 24, false);
-    Bar(lack, "slider_Lack", 0, 0, 420, 24);
+    Bar(lack, "slider_Lack", 0, 0, 420, 24).fillColor = kLackingPieces;
     Widget& current = Group(frame, "Current", 20, 250, 290, 70);
     Label(current, "text_CurrentLevel", 0, 0, 290, 30, 22);
     Label(current, "text_CurrentValue", 0, 34, 290, 34, 26);
@@ -188,10 +192,10 @@ void RelicPopup(Widget& frame) {
     Label(item, "text_Level", 130, 50, 200, 30, 22, TextAlignment::Left);
     Picture(item, "newRelic", 90, 0, 40, 40, "Image/UI/icon_new").SetActive(false);
     Widget& pieceLack = Group(item, "pieceLack", 130, 86, 450, 30, false);
-    Bar(pieceLack, "pieceLackSlider", 0, 0, 450, 30);
+    Bar(pieceLack, "pieceLackSlider", 0, 0, 450, 30).fillColor = kLackingPieces;
     Label(pieceLack, "text_LackCount", 0, 0, 450, 30, 20);
     Widget& pieceFull = Group(item, "pieceFull", 130, 86, 450, 30, false);
-    Bar(pieceFull, "pieceFullSlider", 0, 0, 450, 30);
+    Bar(pieceFull, "pieceFullSlider", 0, 0, 450, 30).fillColor = kFullPieces;
     Label(pieceFull, "text_FullCount", 0, 0, 450, 30, 20);
 }
 
