@@ -2,11 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "app/asset_location.h"
 #include "app/headless/check_data.h"
 #include "app/headless/reminders.h"
 #include "app/headless/runner.h"
 #include "app/options.h"
 #include "app/sdl/front_end.h"
+#include "platform/engine/log.h"
 
 int main(int argc, char** argv) {
     using namespace kunai;
@@ -16,18 +18,25 @@ int main(int argc, char** argv) {
         return 2;
     }
     Options options = *parsed.options;
+    if (options.version) {
+        std::cout << "kunai " << KUNAI_VERSION << std::endl;
+        return 0;
+    }
+    const AssetLocation assets = FindAssets(options.assetDir);
+    options.assetDir = assets.dir;
     if (options.help) {
-        std::cout << UsageText();
+        std::cout << UsageText() << "\nasset folder: " << assets.Describe() << std::endl;
         return 0;
     }
     if (options.reminders)
         return PrintReminders(options.dataDir, std::cout);
-    if (options.assetDir.empty())
-        options.assetDir = KUNAI_ASSET_DIR;
     if (options.checkData)
         return RunCheckData(options, std::cout, std::cerr);
     if (options.headless)
         return RunHeadless(options, std::cout, std::cerr);
+    // The runs that draw say first which content they show; the others keep their output to the
+    // report or state that scripts read.
+    Log::Info("assets: " + assets.Describe());
     if (options.screenshotPath)
         return RunScreenshot(options, std::cout, std::cerr);
     return RunWindow(options, std::cerr);

@@ -32,7 +32,8 @@ std::string UsageText() {
   --seed N               seed of the game's random source (default 1)
   --data-dir DIR         save folder (default $XDG_DATA_HOME/kunai or ~/.local/share/kunai)
   --lang ko|en           take this as the device's system language
-  --assets DIR           asset folder (default: the one the game was built with)
+  --assets DIR           asset folder (default: ../share/kunai beside the binary when it is there,
+                         else the development tree's; the last line of this text names the one taken)
   --ads watch|close|fail rewarded videos are watched to the reward (default), closed early, or fail
   --ad-fill R            chance (0 to 1) that an ad load finds a video (default 1)
   --offline              the device has no network: rewarded videos report -1
@@ -45,6 +46,7 @@ std::string UsageText() {
   --size WxH             window or screenshot size in pixels (default 540x960)
   --demo THEME           show a busy demo battle (forest|desert|snow|volcano|night|beach|castle)
   --popup                with --demo, open a demo popup over the battle
+  --version              print the game's version and exit
   --help                 show this text
 
 console commands (one per line; # starts a comment):
@@ -85,6 +87,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             options.checkData = true;
         } else if (name == "--help" || name == "-h") {
             options.help = true;
+        } else if (name == "--version") {
+            options.version = true;
         } else if (name == "--seconds") {
             double seconds = 0;
             if (!value(text) || !ParseNumber(text, seconds) || seconds < 0)

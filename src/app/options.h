@@ -14,6 +14,7 @@ namespace kunai {
 struct Options {
     bool headless = false;
     bool help = false;
+    bool version = false;
     bool checkData = false;
     std::optional<double> seconds;
     std::optional<std::string> scriptPath;  // "-" reads standard input

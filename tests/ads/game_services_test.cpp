@@ -2,7 +2,7 @@
 
 #include "build_settings.h"
 #include "game/ads/ad_manager.h"
-#include "game/core/game.h"
+#include "game/game.h"
 #include "platform/services/local_ad_network.h"
 #include "platform/services/local_analytics.h"
 #include "support/temp_dir.h"

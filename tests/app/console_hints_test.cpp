@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/console_fixture.h"
+#include "game/hud/drawn_body.h"
 #include "game/stageplay/field_area.h"
 #include "game/stageplay/map_manager.h"
-#include "game/units/drawn_body.h"
 #include "game/units/ninja_object.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/hud/hud.h"

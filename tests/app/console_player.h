@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/headless/console.h"
-#include "game/core/game.h"
+#include "game/game.h"
 
 namespace kunai::testing_support {
 

@@ -9,7 +9,7 @@
 
 #include "app/console_player.h"
 #include "app/headless/console.h"
-#include "game/core/game.h"
+#include "game/game.h"
 #include "platform/services/device.h"
 #include "support/temp_dir.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/console_fixture.h"
 #include "app/console_player.h"
-#include "game/units/drawn_body.h"
+#include "game/hud/drawn_body.h"
 #include "game/units/santa_object.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/hud/hud.h"

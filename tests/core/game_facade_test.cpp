@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "game/core/game.h"
+#include "game/game.h"
 #include "game/hud/ui_manager.h"
 #include "platform/engine/hud/button.h"
 #include "platform/engine/hud/graphic_widgets.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/core/game.h"
+#include "game/game.h"
 
 namespace kunai {
 namespace {

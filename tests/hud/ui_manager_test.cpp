@@ -224,7 +224,7 @@ TEST_F(UIManagerTest, HitPointBarsFollowUnitsAndGoBackToThePool) {
 TEST_F(UIManagerTest, DamageNumbersRiseInTheStyleOfTheHitSideAndGo) {
     StartHud();
     NinjaObject& ninja = Ninja(1, {0, 0, 0});
-    ui().ShowDamageText(&ninja, true, 12345);
+    ui().ShowDamageText(ninja.CurrentPosition(), true, 12345);
     Widget& number = Widget_("damageItemTransform").child(0);
     const Text* ninjaStyle = number.Find<Text>("text_Damage_Ninja");
     EXPECT_TRUE(ninjaStyle->activeSelf());

@@ -39,10 +39,12 @@ TEST_F(UITextManagerTest, APaymentRedrawsItsCounterOnlyWhenAskedTo) {
     texts().RefreshAll();
     user.UseGold(1000, false);
     user.UseDiamond(100, false);
+    Tick();
     EXPECT_EQ(TextOf("goldBaseText"), "5,000");
     EXPECT_EQ(TextOf("diamondBaseText"), "500");
     user.UseGold(1000, true);
     user.UseDiamond(100, true);
+    Tick();
     EXPECT_EQ(TextOf("goldBaseText"), "3,000");
     EXPECT_EQ(TextOf("diamondBaseText"), "300");
 }
@@ -90,9 +92,11 @@ TEST_F(UITextManagerTest, NinjaCountSwitchesToTheFullLookAtTheLimit) {
     StartHud();
     for (int i = 0; i < 11; ++i)
         Ninja(1, {0, 0, 0});
+    Tick();
     EXPECT_TRUE(Widget_("ninjaCountText").activeSelf());
     EXPECT_FALSE(Widget_("ninjaMaxCountText").activeSelf());
     Ninja(1, {0, 0, 0});
+    Tick();
     EXPECT_EQ(TextOf("ninjaMaxCountText"), " 12/12");
     EXPECT_TRUE(Widget_("ninjaMaxCountText").activeSelf());
     EXPECT_FALSE(Widget_("ninjaCountText").activeSelf());

@@ -11,7 +11,7 @@
 #include <random>
 #include <thread>
 
-#include "game/core/game.h"
+#include "game/game.h"
 #include "platform/store/sqlite_preference_store.h"
 #include "save_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "../core/table_fixture.h"
 #include "build_settings.h"
-#include "game/core/game.h"
+#include "game/game.h"
 #include "game/save/user_data_codec.h"
 #include "save_fixture.h"
 

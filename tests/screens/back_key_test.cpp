@@ -276,7 +276,7 @@ const BackCase kCases[] = {
      },
      [](PopupGame& t, const Before& before) {
          NothingTaken(t, before);
-         EXPECT_FALSE(t.ui().IsAutoMerge());
+         EXPECT_FALSE(TimeManager::instance()->IsAutoMerge());
      },
      std::nullopt, 3},
 };

@@ -131,6 +131,7 @@ TEST_F(HeldPressTest, SavesWhileTheRelicListIsOpenKeepItsItemsAndItsScroll) {
     hud().Find<Button>("Popup_Relic/tr_Have/0")->Click();
 
     user().AddGold(500);  // the relic becomes affordable: the save refreshes the list
+    Tick();
     EXPECT_TRUE(relics.IsUpgrade()) << "the refresh showed the new wallet";
     EXPECT_EQ(&list.item(0), first) << "the items are updated in place";
     EXPECT_EQ(list.scrollOffset(), scrolled);

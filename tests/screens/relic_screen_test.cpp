@@ -130,6 +130,7 @@ TEST_F(RelicScreenTest, GoldThatPaysALevelUpRefreshesTheShownCollectionAndKeepsT
     Tap("Popup_Relic/tr_Have/1");
     EXPECT_TRUE(Shown("Popup_Relic/upgradeDis")) << "no gold for the level-up";
     user().AddGold(100);
+    Tick();
     EXPECT_TRUE(Shown("relicButton/relicUpgradeAlert"));
     EXPECT_EQ(TextAt("Popup_Relic/text_Name"), "Meteor");
     EXPECT_TRUE(relics().IsUpgrade());

@@ -79,6 +79,7 @@ TEST_F(UpgradeScreenTest, AFailedPaymentLeavesTheItemDisabledUntilTheNextRefresh
     EXPECT_EQ(user().GetUpgradeItemLevel(UpgradeDef::NinjaAttackUp), 1) << "still too poor";
     // Gold that makes an upgrade affordable refreshes the shown list, and the item with it.
     user().AddGold(100);
+    Tick();
     EXPECT_TRUE(Shown("enhanceButton/upgradeAlert"));
     Tap(item + "/upgradeButton");
     EXPECT_EQ(user().GetUpgradeItemLevel(UpgradeDef::NinjaAttackUp), 2);

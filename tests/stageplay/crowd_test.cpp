@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/core/data_manager.h"
-#include "game/units/drawn_body.h"
+#include "game/hud/drawn_body.h"
 #include "stageplay/stage_fixture.h"
 
 namespace kunai::testing_support {

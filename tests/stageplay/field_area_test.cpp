@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "game/hud/drawn_body.h"
 #include "game/stageplay/map_manager.h"
-#include "game/units/drawn_body.h"
 #include "platform/engine/hud/hud.h"
 #include "platform/engine/random.h"
 #include "stageplay/stage_fixture.h"

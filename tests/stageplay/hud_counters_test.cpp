@@ -282,6 +282,7 @@ TEST_F(HudCountersTest, EveryCounterShowsTheStateOnceItsChangeHasPlayedOut) {
              units().Ninjas().ForEach([&](NinjaObject& ninja) { two.push_back(&ninja); });
              ASSERT_TRUE(TickUntil([&] { return units().CanMerge(two[0], two[1]); }));
              ASSERT_TRUE(gm().NinjaMerge(two[0], two[1]));
+             Tick(kStep);
              ASSERT_TRUE(Shown(UIPopup::NinjaNew));
              PaysDiamonds([&] { ASSERT_TRUE(Press("Popup_NinjaNew/Reward")); });
          },

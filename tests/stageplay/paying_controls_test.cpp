@@ -220,7 +220,7 @@ TEST_F(PayingControlsTest, EveryOtherPayingControlAnswersOncePerOffer) {
          UIPopup::AutoMerge,
          {at("Popup_AutoMerge/Auto"), at("Popup_AutoMerge/Auto")},
          [this] {
-             EXPECT_TRUE(UIManager::instance()->IsAutoMerge());
+             EXPECT_TRUE(TimeManager::instance()->IsAutoMerge());
              EXPECT_FALSE(Shown(UIPopup::AutoMerge));
          }},
         {"auto-merge: the shop while its video loads",
@@ -229,7 +229,7 @@ TEST_F(PayingControlsTest, EveryOtherPayingControlAnswersOncePerOffer) {
          UIPopup::AutoMerge,
          {at("Popup_AutoMerge/Auto"), at("Popup_AutoMerge/buttonClose"), at("Shop"), at(kGold)},
          [this] {
-             EXPECT_TRUE(UIManager::instance()->IsAutoMerge());
+             EXPECT_TRUE(TimeManager::instance()->IsAutoMerge());
              EXPECT_FLOAT_EQ(user().CurrentGold(), 100) << "no free gold for a video never asked for";
          }},
         {"auto-merge: a closed video starts nothing",
@@ -237,7 +237,7 @@ TEST_F(PayingControlsTest, EveryOtherPayingControlAnswersOncePerOffer) {
          nothing,
          UIPopup::AutoMerge,
          {at("Popup_AutoMerge/Auto")},
-         [] { EXPECT_FALSE(UIManager::instance()->IsAutoMerge()); }},
+         [] { EXPECT_FALSE(TimeManager::instance()->IsAutoMerge()); }},
         {"upgrade by video: two taps while the video loads",
          AdLoading(),
          nothing,

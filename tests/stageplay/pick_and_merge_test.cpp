@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/core/data_manager.h"
+#include "game/hud/drawn_body.h"
 #include "game/hud/input_manager.h"
-#include "game/units/drawn_body.h"
 #include "stageplay/stage_fixture.h"
 
 namespace kunai::testing_support {

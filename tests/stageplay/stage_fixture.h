@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/core/data_manager.h"
-#include "game/core/game.h"
 #include "game/core/game_manager.h"
+#include "game/game.h"
 #include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup.h"

@@ -28,7 +28,7 @@ TEST_F(AutoMergeTest, TheButtonKeepsItsLabelForTheFirstSecondThenCountsDownToThe
     StartAvailable();
     UITextManager::instance()->SetAutoMergeTime();
     time().AutoMergeStart();
-    EXPECT_TRUE(ui().IsAutoMerge());
+    EXPECT_TRUE(TimeManager::instance()->IsAutoMerge());
     EXPECT_TRUE(Shown("autoMergeBtn"));
     EXPECT_TRUE(Shown("autoMergeAlert"));
     RunFor(0.5);
@@ -41,9 +41,9 @@ TEST_F(AutoMergeTest, TheButtonKeepsItsLabelForTheFirstSecondThenCountsDownToThe
 
     RunFor(598);
     EXPECT_EQ(TextOf("autoMergeTimeText"), "00:01");
-    EXPECT_TRUE(ui().IsAutoMerge());
+    EXPECT_TRUE(TimeManager::instance()->IsAutoMerge());
     RunFor(1);
-    EXPECT_FALSE(ui().IsAutoMerge());
+    EXPECT_FALSE(TimeManager::instance()->IsAutoMerge());
     EXPECT_EQ(time().AutoMergeRemainTime(), 0);
     EXPECT_TRUE(Shown("autoMergeBtn"));
     EXPECT_FALSE(Shown("autoMergeAlert"));
@@ -156,9 +156,9 @@ TEST_F(AutoMergeTest, ATenMinuteStayAwayEndsAFiveMinuteSpellAtTheFirstStepAfterT
     RunFor(1);
     StayAway(600);
     EXPECT_EQ(time().AutoMergeRemainTime(), 0);
-    EXPECT_TRUE(ui().IsAutoMerge());
+    EXPECT_TRUE(TimeManager::instance()->IsAutoMerge());
     RunFor(1);
-    EXPECT_FALSE(ui().IsAutoMerge());
+    EXPECT_FALSE(TimeManager::instance()->IsAutoMerge());
     EXPECT_FALSE(Shown("autoMergeAlert"));
 }
 
@@ -170,7 +170,7 @@ TEST_F(AutoMergeTest, TheButtonOffersAVideoAndAWatchedOneStartsTheSpell) {
     EXPECT_EQ(TextOf("Popup_AutoMerge/autoTimeText"), "10 Min");
 
     ASSERT_TRUE(hud().Press("Popup_AutoMerge/Auto"));
-    EXPECT_TRUE(ui().IsAutoMerge());
+    EXPECT_TRUE(TimeManager::instance()->IsAutoMerge());
     EXPECT_EQ(time().AutoMergeRemainTime(), 600);
     EXPECT_FALSE(Shown("Popup_AutoMerge"));
 
@@ -184,7 +184,7 @@ TEST_F(AutoMergeTest, AVideoWithoutARewardClosesThePopupAndStartsNothing) {
     static_cast<ManualDevice&>(world->device()).SetNetworkReachable(false);
     ASSERT_TRUE(hud().Press("AutoMerge"));
     ASSERT_TRUE(hud().Press("Popup_AutoMerge/Auto"));
-    EXPECT_FALSE(ui().IsAutoMerge());
+    EXPECT_FALSE(TimeManager::instance()->IsAutoMerge());
     EXPECT_EQ(time().AutoMergeRemainTime(), 0);
     EXPECT_FALSE(Shown("Popup_AutoMerge"));
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/data_manager.h"
-#include "game/core/game.h"
+#include "game/game.h"
 #include "game/save/user_data_manager.h"
 #include "game/timers/time_manager.h"
 #include "platform/services/wall_time.h"

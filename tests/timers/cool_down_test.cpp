@@ -108,7 +108,7 @@ TEST_F(CoolDownTest, AReturnWithoutAGoingAwayMeasuresFromTheZeroDateAndClearsEve
     // The zeroed countdown ends at its next step, which shows the box as free again.
     RunFor(1);
     EXPECT_EQ(TextOf("freeBoxTime"), "Free");
-    EXPECT_FALSE(UIManager::instance()->IsAutoMerge());
+    EXPECT_FALSE(TimeManager::instance()->IsAutoMerge());
 }
 
 TEST_F(CoolDownTest, TheShopMarkShowsWhileEitherFreeEntryIsAvailable) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/game.h"
+#include "game/game.h"
 #include "game/timers/reminder_delay.h"
 #include "platform/services/local_notification_center.h"
 #include "platform/services/wall_time.h"
@@ -30,6 +30,9 @@ TEST(ReminderDelayTest, RemindersComeDueAtNoonOneThreeAndSevenDaysAfterTheStartD
         {"noon itself", WallTicksAt(2026, 12, 23, 12, 0), 1, kDay},
         {"afternoon", WallTicksAt(2026, 12, 23, 15, 0), 1, 21 * 3600},
         {"half a second is rounded up", WallTicksAt(2026, 12, 23, 11, 30) + half, 1, 88'200},
+        // A week of seconds is beyond a float's hundredths: the fraction must still round up.
+        {"a fiftieth of a second, seven days", WallTicksAt(2026, 12, 23, 11, 30) - kTicksPerSecond / 50, 7,
+         88'201 + 6 * kDay},
         {"across a year end", WallTicksAt(2026, 12, 31, 23, 0), 1, 13 * 3600},
         {"across a leap day", WallTicksAt(2028, 2, 28, 12, 0), 3, 3 * kDay},
     };

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/headless/console.h"
-#include "game/core/game.h"
+#include "game/game.h"
 #include "game/save/user_data_manager.h"
 #include "support/run_kunai.h"
 #include "support/temp_dir.h"

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/core/game.h"
+#include "game/game.h"
 
 namespace kunai {
 

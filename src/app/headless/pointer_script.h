@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/game.h"
+#include "game/game.h"
 
 namespace kunai {
 

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "app/headless/console.h"
-#include "game/core/game.h"
+#include "game/game.h"
 
 namespace kunai {
 

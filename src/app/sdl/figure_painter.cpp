@@ -8,7 +8,7 @@
 #include "app/sdl/colour.h"
 #include "app/sdl/icons.h"
 #include "app/sdl/ui_style.h"
-#include "game/units/drawn_body.h"
+#include "game/hud/drawn_body.h"
 
 namespace kunai {
 namespace {

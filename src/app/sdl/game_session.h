@@ -7,7 +7,7 @@
 #include "app/sdl/field_scene.h"
 #include "app/sdl/frame_renderer.h"
 #include "app/sdl/pointer_input.h"
-#include "game/core/game.h"
+#include "game/game.h"
 #include "platform/engine/hud/hud.h"
 
 namespace kunai {

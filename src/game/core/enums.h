@@ -106,8 +106,8 @@ enum class RelicDef : std::int32_t {
     Max = 23,
 };
 
-// A popup's name, panel, layout, controller and title are its row in the HUD's popup table
-// (game/hud/popup_table.h).
+// A popup's name, panel, layout, controller and title are its row in the HUD's popup table,
+// `kPopupTable`.
 enum class UIPopup : std::int32_t {
     Enhance = 0,
     OpenBox = 1,

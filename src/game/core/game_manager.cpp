@@ -2,8 +2,7 @@
 
 #include "game/ads/analytics_client.h"
 #include "game/ads/mediated_ad_client.h"
-#include "game/hud/ui_manager.h"
-#include "game/hud/ui_text_manager.h"
+#include "game/core/game_events.h"
 #include "game/save/user_data_manager.h"
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/map_manager.h"
@@ -53,33 +52,16 @@ Sequence GameManager::LoadGame() {
     TimeManager::instance()->SetTime();
     TimeManager::instance()->CheckOfflineGold();
     TimeManager::instance()->CoolTimeSanta();
-    RefreshHud();
+    World::current().events().Post(GameRestored{});
     m_loadLocalNinjaSequence = StartSequence(LoadLocalNinja());
     m_loadPhase = LoadPhase::Restored;
     co_await WaitGame(2);
     MediatedAdClient::instance()->ShowBanner(false);
-    UIManager::instance()->SetBottomUI();
+    World::current().events().Post(BannerHidden{});
     // A large army takes longer to come back than the start does.
     while (m_restoringArmy)
         co_await NextFrame();
     m_loadPhase = LoadPhase::Running;
-}
-
-void GameManager::RefreshHud() {
-    UITextManager& texts = *UITextManager::instance();
-    UIManager& ui = *UIManager::instance();
-    texts.RefreshAll();
-    ui.SetHireNinjaImage();
-    texts.SetHireInfoText();
-    texts.SetNinjaCountText();
-    texts.SetStageText(m_playStage);
-    ui.SetStageNew();
-    ui.SetNinjaAddMax();
-    ui.SetAutoMergeBtn(true, false);
-    texts.SetAutoMergeTime();
-    ui.SetStageLoading(false, 0.2f);
-    if (UserDataManager::instance()->Tutorial() <= TutorialType::CreateNinja)
-        ui.StartTuto();
 }
 
 void GameManager::SetLocalPush() {

@@ -111,8 +111,6 @@ class GameManager : public ManagerSingleton<GameManager> {
     void PayKill(AI& ai);
     // Rows of the stage being run.
     int StageRowCount() const;
-    // The HUD's part of the game load: texts, hire pictures, marks, the cover lifts, the tutorial.
-    void RefreshHud();
     // Replaces the three reminders of the last start: noon 1, 3 and 7 days from now.
     void SetLocalPush();
 

@@ -1,6 +1,6 @@
 #include "game/core/data_manager.h"
+#include "game/core/game_events.h"
 #include "game/core/game_manager.h"
-#include "game/hud/ui_text_manager.h"
 #include "game/units/modifier_rules.h"
 #include "game/units/relic_table.h"
 
@@ -71,8 +71,7 @@ void GameManager::SetRelicAddDiamondProb(const RelicData& data) {
 void GameManager::SetHireCostDec(const RelicData& data) {
     m_hireCostDec = PercentOf(data.Value, DataManager::instance()->GetNinjaHireCost());
     // The hire panel shows the discounted cost; a level bought on the relic screen changes it.
-    if (UITextManager::IsInstance())
-        UITextManager::instance()->SetHireInfoText();
+    World::current().events().Post(HireInfoChanged{});
 }
 
 }  // namespace kunai

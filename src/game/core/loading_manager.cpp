@@ -2,23 +2,8 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
-#include "game/hud/input_manager.h"
-#include "game/hud/ui_manager.h"
-#include "game/save/user_data_manager.h"
-#include "game/stageplay/map_manager.h"
-#include "game/units/ai_manager.h"
-#include "game/units/effect_manager.h"
-#include "game/units/unit_manager.h"
 
 namespace kunai {
-namespace {
-
-template <class Manager>
-LoadingManager::LoadOperation LoadOf() {
-    return [](std::function<void()> done) { Manager::instance()->Load(std::move(done)); };
-}
-
-}  // namespace
 
 void LoadingManager::Start() {
     RunPhase({LoadOf<DataManager>()}, &LoadingManager::LoadTable);
@@ -41,9 +26,7 @@ void LoadingManager::LoadTable() {
 }
 
 void LoadingManager::LoadManager() {
-    RunPhase({LoadOf<UserDataManager>(), LoadOf<GameManager>(), LoadOf<InputManager>(), LoadOf<AIManager>(),
-              LoadOf<EffectManager>(), LoadOf<MapManager>(), LoadOf<UnitManager>(), LoadOf<UIManager>()},
-             &LoadingManager::LoadComplete);
+    RunPhase(m_managers, &LoadingManager::LoadComplete);
 }
 
 void LoadingManager::LoadComplete() {

@@ -7,11 +7,21 @@
 
 namespace kunai {
 
-// Brings the game up in two phases: the data tables, then the eight managers in their fixed order,
-// then the game start. Each load operation reports completion once, at once or in a later frame.
+// Brings the game up in two phases: the data tables, then the managers the game is built from in the
+// order it gives, then the game start. Each load operation reports completion once, at once or in a
+// later frame.
 class LoadingManager : public ManagerSingleton<LoadingManager> {
   public:
     using LoadOperation = std::function<void(std::function<void()>)>;
+
+    // Creates (on first use) and loads the manager's instance.
+    template <class Manager>
+    static LoadOperation LoadOf() {
+        return [](std::function<void()> done) { Manager::instance()->Load(std::move(done)); };
+    }
+    // The second phase, before the first frame. Their order is their creation order, and so the order
+    // in which they update.
+    void SetManagers(std::vector<LoadOperation> managers) { m_managers = std::move(managers); }
 
     void Start() override;
     void LoadTable();
@@ -27,6 +37,7 @@ class LoadingManager : public ManagerSingleton<LoadingManager> {
   private:
     int m_loadCount = 0;
     std::vector<LoadOperation> m_loadList;
+    std::vector<LoadOperation> m_managers;
 };
 
 }  // namespace kunai

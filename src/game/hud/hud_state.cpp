@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/data_manager.h"
-#include "game/core/game.h"
+#include "game/core/game_snapshot.h"
 #include "game/hud/popup_table.h"
 #include "game/hud/ui_manager.h"
 #include "game/screens/popup.h"

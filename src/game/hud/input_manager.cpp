@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/data_manager.h"
+#include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/hud/drop_box_target.h"
 #include "game/hud/ninja_pick.h"
@@ -165,7 +166,7 @@ void InputManager::TrashSelectAI(bool isTrash) {
     AI* held = m_selectedAI.Get();
     if (isTrash) {
         UnitManager::instance()->AutoMergeStop();
-        UIManager::instance()->OffUnitMergeAlert();
+        World::current().events().Post(MergeWalksEnded{});
         if (held) {
             UIManager::instance()->ReturnHPGauge(held->sceneObject().id());
             UnitManager::instance()->RemoveObject(held);

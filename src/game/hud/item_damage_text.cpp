@@ -3,9 +3,9 @@
 #include "game/core/function.h"
 #include "game/hud/hud_placement.h"
 #include "game/hud/layout/layout_values.h"
-#include "game/units/ai.h"
 #include "platform/engine/hud/graphic_widgets.h"
 #include "platform/engine/hud/hud.h"
+#include "platform/engine/world.h"
 
 namespace kunai {
 
@@ -24,12 +24,11 @@ void Item_DamageText::Initialize() {
     text_Damage_Enemy->SetActive(false);
 }
 
-void Item_DamageText::ShowDamage(AI* target, bool ninja, float damage) {
+void Item_DamageText::ShowDamage(Vector3 position, bool ninja, float damage) {
     Text* text = ninja ? text_Damage_Ninja : text_Damage_Enemy;
     text->text = std::string(1, '-').append(Function::MoneyToStringNumber(damage));
     text->SetActive(true);
-    if (target)
-        PlaceOver(widget(), target->CurrentPosition(), m_offset);
+    PlaceOver(widget(), position, m_offset);
     Random& random = World::current().random();
     const int a = random.Range(-10, 10);
     const int b = random.Range(30, 40);

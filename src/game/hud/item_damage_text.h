@@ -2,10 +2,10 @@
 
 #include "game/hud/widget_behaviour.h"
 #include "platform/engine/hud/tween.h"
+#include "platform/engine/vector3.h"
 
 namespace kunai {
 
-class AI;
 class Text;
 
 // A damage number that rises from the hit unit and then removes itself.
@@ -14,8 +14,8 @@ class Item_DamageText : public WidgetBehaviour {
     explicit Item_DamageText(Widget& widget);
 
     void Initialize();
-    // `ninja`: the damaged unit is a ninja, which picks the ninja text style.
-    void ShowDamage(AI* target, bool ninja, float damage);
+    // `position`: where the hit unit stood. `ninja`: it is a ninja, which picks the ninja text style.
+    void ShowDamage(Vector3 position, bool ninja, float damage);
     // The rise has ended: the number and its widget go.
     void Complete();
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/units/drawn_body.h"
+#include "game/hud/drawn_body.h"
 #include "game/units/unit_manager.h"
 
 namespace kunai {

@@ -18,6 +18,7 @@
 #include "game/screens/popup_relic.h"
 #include "game/screens/popup_upgrade.h"
 #include "game/stageplay/map_manager.h"
+#include "game/timers/auto_merge_availability.h"
 #include "game/units/ai.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/hud/hud.h"
@@ -63,6 +64,7 @@ void UIManager::Init() {
     m_tutoCreateNinja->SetActive(false);
     m_tutoNinjaMerge->SetActive(false);
     WireButtons();
+    ListenToRules();
 }
 
 void UIManager::BindPopups() {
@@ -212,7 +214,7 @@ void UIManager::LateUpdate() {
 }
 
 void UIManager::UpdateHireGauge(float deltaTime) {
-    if (!m_isAutoMerge) {
+    if (!IsAutoMergeRunning()) {
         if (m_hireSlierValue >= 1)
             return;
         m_hireSlierValue += deltaTime * kHireFillPerSecond;
@@ -241,7 +243,7 @@ void UIManager::UpdateHireGauge(float deltaTime) {
 }
 
 void UIManager::CreateNormalNinja() {
-    if (m_isAutoMerge || GameManager::ArmyBeingRestored())
+    if (IsAutoMergeRunning() || GameManager::ArmyBeingRestored())
         return;
     if (FieldFull()) {
         if (!Function::IsNinjaUpgradeMax())
@@ -271,7 +273,7 @@ void UIManager::RestartHireMaxAlert() {
 }
 
 void UIManager::CreateAutoNinja() {
-    if (!m_isAutoMerge ||
+    if (!IsAutoMergeRunning() ||
         GameManager::instance()->playStage() < DataManager::instance()->GenericData().AutoMergeStage)
         return;
     if (FieldFull()) {
@@ -386,12 +388,12 @@ void UIManager::ReturnHPGauge(ObjectId instanceID) {
         ReturnHPGauge(instanceID, shown->second);
 }
 
-void UIManager::ShowDamageText(AI* target, bool ninja, float damage) {
+void UIManager::ShowDamageText(Vector3 position, bool ninja, float damage) {
     Widget& widget = m_damageItemTransform->AddChild(m_damageTextItem->Clone());
     SceneObject& object = World::current().scene().Create("Item_DamageText", &transform());
     auto& text = object.AddComponent<Item_DamageText>(widget);
     text.Initialize();
-    text.ShowDamage(target, ninja, damage);
+    text.ShowDamage(position, ninja, damage);
 }
 
 void UIManager::ShowMergeAlert(SceneObject& target) {

@@ -7,6 +7,7 @@
 #include "game/core/enums.h"
 #include "game/hud/popup_table.h"
 #include "game/screens/popup_parameters.h"
+#include "platform/engine/event_queue.h"
 #include "platform/engine/sequence.h"
 #include "platform/engine/singleton.h"
 #include "platform/engine/vector2.h"
@@ -35,6 +36,7 @@ class UIManager : public ManagerSingleton<UIManager> {
     void Init() override;
     void Load(std::function<void()> done) override;
     void LateUpdate() override;
+    void OnDestroyed() override;
 
     // Shows the panel of `id` (its initialisation hook runs on the first showing) and fills it. A
     // shown popup is refilled in place.
@@ -74,9 +76,6 @@ class UIManager : public ManagerSingleton<UIManager> {
     void SetNextHireNinjaAvailable(bool available);
     void SetNinjaAddMax();
     float HireSlierValue() const { return m_hireSlierValue; }
-    // A spell of automatic merging runs; not saved.
-    bool IsAutoMerge() const { return m_isAutoMerge; }
-    void SetIsAutoMerge(bool isAutoMerge) { m_isAutoMerge = isAutoMerge; }
 
     // Flying icons, bars, damage numbers and merge markers. `isUI`: the starts are canvas points.
     void DropItem(ItemType itemType, Vector3 startPosition_01, Vector3 startPosition_02, float addGold,
@@ -85,7 +84,8 @@ class UIManager : public ManagerSingleton<UIManager> {
     void ShowHPGauge(AI* target, float ratio);
     void ReturnHPGauge(ObjectId instanceID, Item_HPGauge* gauge);
     void ReturnHPGauge(ObjectId instanceID);
-    void ShowDamageText(AI* target, bool ninja, float damage);
+    // The number rises from above `position`, where the hit unit stood.
+    void ShowDamageText(Vector3 position, bool ninja, float damage);
     void ShowMergeAlert(SceneObject& target);
     void OffUnitMergeAlert();
     void PlayAniGetItem(ItemType type);
@@ -127,6 +127,9 @@ class UIManager : public ManagerSingleton<UIManager> {
     bool isSkillNewPending() const { return m_skillNewSequence.IsRunning(); }
 
   private:
+    // What the HUD shows of the rules' events; until the manager is destroyed.
+    void ListenToRules();
+    void OnGameRestored();
     void BindPopups();
     void BringToFront(Widget& panel);
     void BindWidgets();
@@ -183,12 +186,12 @@ class UIManager : public ManagerSingleton<UIManager> {
     std::vector<Item_DropItem*> m_dropItemList;
     std::map<ObjectId, Item_HPGauge*> m_showHpGaugeDictionary;
     float m_hireSlierValue = 0;
-    bool m_isAutoMerge = false;
     bool m_loaded = false;
     SequenceHandle m_stageLoadingSequence;
     SequenceHandle m_tutoSequence;
     std::array<Item_Skill*, 3> m_itemSkill{};
     SequenceHandle m_skillNewSequence;
+    std::vector<EventQueue::Subscription> m_subscriptions;
 };
 
 }  // namespace kunai

@@ -14,7 +14,7 @@ void Show(std::string_view path, bool active) {
 }  // namespace
 
 void UIManager::AutoMerge_OnClick() {
-    if (!m_isAutoMerge)
+    if (!IsAutoMergeRunning())
         SetPopup(UIPopup::AutoMerge);
 }
 

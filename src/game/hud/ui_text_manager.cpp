@@ -78,6 +78,7 @@ void UITextManager::Init() {
     m_timeTextAnimation.mode = PlayMode::PingPong;
     m_timeTextAnimation.resetAppliesStart = true;
     m_timeTextAnimation.apply = [this](Vector3 scale) { m_timeText->scale = {scale.x, scale.y}; };
+    ListenToRules();
 }
 
 void UITextManager::BindBanner(Banner& banner, const char* path) {

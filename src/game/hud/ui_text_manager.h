@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "platform/engine/event_queue.h"
 #include "platform/engine/hud/color.h"
 #include "platform/engine/hud/curve_animation.h"
 #include "platform/engine/singleton.h"
@@ -16,6 +18,7 @@ class Widget;
 class UITextManager : public ManagerSingleton<UITextManager> {
   public:
     void Init() override;
+    void OnDestroyed() override;
 
     // Hides the three banners and the time text.
     void Initialize();
@@ -52,6 +55,8 @@ class UITextManager : public ManagerSingleton<UITextManager> {
         Text* text = nullptr;
         CurveAnimation animation;
     };
+    // The counters the rules' events redraw; until the manager is destroyed.
+    void ListenToRules();
     void BindBanner(Banner& banner, const char* path);
     void PlayBanner(Banner& banner, const std::string& text);
 
@@ -74,6 +79,7 @@ class UITextManager : public ManagerSingleton<UITextManager> {
     Text* m_ninjaMaxCountText = nullptr;
     Text* m_waveEnemyCountText = nullptr;
     Text* m_offlineGetGoldText = nullptr;
+    std::vector<EventQueue::Subscription> m_subscriptions;
 };
 
 }  // namespace kunai

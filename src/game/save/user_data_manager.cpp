@@ -4,8 +4,7 @@
 
 #include "game/core/csv/csv_cell.h"
 #include "game/core/data_manager.h"
-#include "game/hud/ui_manager.h"
-#include "game/hud/ui_text_manager.h"
+#include "game/core/game_events.h"
 #include "game/save/save_text.h"
 #include "game/save/user_data_codec.h"
 #include "game/timers/time_manager.h"
@@ -246,16 +245,8 @@ void UserDataManager::OnDestroyed() {
 }
 
 void UserDataManager::Save() {
-    CheckUI();
+    World::current().events().Post(UserDataSaved{});
     Store().SetString(kGameData, EncodeUserData(userData, key));
-}
-
-// The upgrade and relic marks follow the wallet. Before the HUD exists (the load) there is nothing to mark.
-void UserDataManager::CheckUI() {
-    if (!UIManager::IsInstance())
-        return;
-    UIManager::instance()->SetRelicUpgradeAlert();
-    UIManager::instance()->SetUpgradeAlert();
 }
 
 void UserDataManager::WriteKey(const std::string& textKey, std::string value) {
@@ -278,8 +269,8 @@ bool UserDataManager::UseGold(float useGold, bool isRefreshText) {
         return false;
     userData.currentGold -= useGold;
     Save();
-    if (isRefreshText && UITextManager::IsInstance())
-        UITextManager::instance()->RefreshGold();
+    if (isRefreshText)
+        World::current().events().Post(WalletChanged{ItemType::Gold});
     return true;
 }
 
@@ -288,8 +279,8 @@ bool UserDataManager::UseDiamond(int useDiamond, bool isRefreshText) {
         return false;
     userData.currentDiamond -= static_cast<float>(useDiamond);
     Save();
-    if (isRefreshText && UITextManager::IsInstance())
-        UITextManager::instance()->RefreshDiamond();
+    if (isRefreshText)
+        World::current().events().Post(WalletChanged{ItemType::Diamond});
     return true;
 }
 

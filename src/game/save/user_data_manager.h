@@ -122,8 +122,6 @@ class UserDataManager : public ManagerSingleton<UserDataManager> {
     int AdsTest = 0;
 
   private:
-    // Recomputes the HUD's upgrade and relic alert marks.
-    void CheckUI();
     // Reads a date-time key; an absent or unreadable one becomes now, written at once.
     WallTicks LoadTime(const std::string& timeKey);
     void SaveTime(const std::string& timeKey, WallTicks& field, float coolSeconds, bool withCoolDown);

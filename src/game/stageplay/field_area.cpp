@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/units/drawn_body.h"
+#include "game/hud/drawn_body.h"
 #include "platform/engine/random.h"
 
 namespace kunai {

@@ -1,4 +1,5 @@
 #include "game/core/data_manager.h"
+#include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/hud/input_manager.h"
 #include "game/hud/ui_manager.h"
@@ -40,8 +41,9 @@ bool GameManager::NinjaMerge(AI* selectedAI, AI* targetAI) {
     auto* target = static_cast<NinjaObject*>(targetAI);
     selected->RemoveEffect(EffectType::Remove);
     target->RemoveEffect(EffectType::Remove);
-    UIManager::instance()->ReturnHPGauge(selected->sceneObject().id());
-    UIManager::instance()->ReturnHPGauge(target->sceneObject().id());
+    EventQueue& events = World::current().events();
+    events.Post(UnitGone{selected->sceneObject().id()});
+    events.Post(UnitGone{target->sceneObject().id()});
     units.RemoveObject(selected);
     const NinjaData* next = DataManager::instance()->GetNinjaData(target->LV() + 1);
     target->Initialize(target->ID(), *next, target->CurrentPosition(), kMergeFacing, true);

@@ -4,6 +4,7 @@
 
 #include "game/ads/analytics_client.h"
 #include "game/core/data_manager.h"
+#include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/core/language_ids.h"
 #include "game/hud/language_text.h"
@@ -12,6 +13,7 @@
 #include "game/save/user_data_manager.h"
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/map_manager.h"
+#include "game/timers/auto_merge_availability.h"
 #include "game/timers/time_manager.h"
 #include "game/units/unit_manager.h"
 
@@ -50,7 +52,7 @@ void GameManager::StartStage(int stageNo, bool moveStage) {
         user.Tutorial() != TutorialType::NinjaMerge)
         ui.SetAutoMergeBtn(false, false);
     else
-        ui.SetAutoMergeBtn(true, ui.IsAutoMerge());
+        ui.SetAutoMergeBtn(true, IsAutoMergeRunning());
 
     if (const int fixed = MapManager::instance()->Stage(); fixed != 0)
         stageNo = fixed;
@@ -107,7 +109,7 @@ void GameManager::CreateEnemyWaveInfo() {
     else
         texts.SetWaveText(m_waveNo, false);
     UnitManager::instance()->SetCurrentEnemyLoadCount(0);
-    texts.SetWaveEnemyCount(0, 0);
+    World::current().events().Post(WaveEnemyCountChanged{0, 0});
 }
 
 Behaviour& GameManager::StageFlow() {
@@ -161,8 +163,8 @@ Sequence GameManager::CreateEnemyWave() {
             }
         }
     }
-    UITextManager::instance()->SetWaveEnemyCount(units.CurrentEnemyCount(),
-                                                 units.CurrentWaveEnemyTotalCount());
+    World::current().events().Post(
+        WaveEnemyCountChanged{units.CurrentEnemyCount(), units.CurrentWaveEnemyTotalCount()});
     for (int i = 0; i < wave.Max; ++i) {
         UnitManager::instance()->LoadNextEnemy();
         co_await WaitGame(wave.EnemyDelayTime);
@@ -269,7 +271,7 @@ Sequence GameManager::StageMove() {
     // Also the boxes that kills dropped under the cover.
     BoxManager::instance()->DeleteDropBoxs();
     UIManager::instance()->StopAllSkill();
-    UIManager::instance()->OffUnitMergeAlert();
+    World::current().events().Post(MergeWalksEnded{});
     StartStage(m_moveStage, true);
 }
 

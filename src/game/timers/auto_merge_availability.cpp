@@ -2,6 +2,7 @@
 
 #include "game/core/data_manager.h"
 #include "game/save/user_data_manager.h"
+#include "game/timers/time_manager.h"
 
 namespace kunai {
 
@@ -10,6 +11,10 @@ bool IsAutoMergeAvailable() {
     const UserDataManager& user = *UserDataManager::instance();
     return user.PlayStage() >= DataManager::instance()->GenericData().AutoMergeStage &&
            user.Tutorial() == TutorialType::NinjaMerge;
+}
+
+bool IsAutoMergeRunning() {
+    return TimeManager::IsInstance() && TimeManager::instance()->IsAutoMerge();
 }
 
 }  // namespace kunai

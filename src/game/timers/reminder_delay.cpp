@@ -1,7 +1,5 @@
 #include "game/timers/reminder_delay.h"
 
-#include <cmath>
-
 #include "platform/services/wall_time.h"
 
 namespace kunai {
@@ -9,8 +7,8 @@ namespace kunai {
 int ReminderDelaySeconds(WallTicks now, int days) {
     // Local ticks count from a midnight, so whole days of ticks are whole calendar days.
     const WallTicks noon = (now / kTicksPerDay + days) * kTicksPerDay + 12 * 3600 * kTicksPerSecond;
-    const double seconds = static_cast<double>(noon - now) / kTicksPerSecond;
-    return static_cast<int>(std::ceil(static_cast<float>(seconds)));
+    // Rounded up in whole ticks: a float of a week's seconds loses the fraction and lands before noon.
+    return static_cast<int>((noon - now + kTicksPerSecond - 1) / kTicksPerSecond);
 }
 
 }  // namespace kunai

@@ -4,8 +4,8 @@
 
 namespace kunai {
 
-// Seconds from `now` to 12:00:00 local time `days` days after the date of `now`, taken as a float and
-// rounded up to a whole number, as the reminders are planned.
+// Seconds from `now` to 12:00:00 local time `days` days after the date of `now`, rounded up to a whole
+// number, so that a reminder is never due before noon.
 int ReminderDelaySeconds(WallTicks now, int days);
 
 }  // namespace kunai

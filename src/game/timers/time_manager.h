@@ -28,6 +28,8 @@ class TimeManager : public ManagerSingleton<TimeManager> {
 
     // Starts a spell of automatic merging.
     void AutoMergeStart();
+    // A spell of automatic merging runs; not saved.
+    bool IsAutoMerge() const { return m_isAutoMerge; }
 
     // The bonus runner's schedule.
     void CoolTimeSanta();
@@ -73,6 +75,7 @@ class TimeManager : public ManagerSingleton<TimeManager> {
     std::vector<int> m_offlineGolds;
     int m_offlineGoldSum = 0;
     int m_autoMergeRemainTime = 0;
+    bool m_isAutoMerge = false;
     WallTicks m_pauseTrueTime = 0;
     WallTicks m_pauseFalseTime = 0;
     double m_pauseTime = 0;

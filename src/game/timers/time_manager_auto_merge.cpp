@@ -8,10 +8,9 @@
 namespace kunai {
 
 void TimeManager::AutoMergeStart() {
-    UIManager& ui = *UIManager::instance();
-    ui.SetIsAutoMerge(true);
+    m_isAutoMerge = true;
     m_autoMergeRemainTime = DataManager::instance()->GenericData().AutoMergeMinTime * 60;
-    ui.SetAutoMergeBtn(true, true);
+    UIManager::instance()->SetAutoMergeBtn(true, true);
     UnitManager::instance()->AutoMergeClear();
     m_autoMergeSequence.Stop();
     m_autoMergeSequence = StartSequence(AutoMergeSpell());
@@ -27,7 +26,7 @@ Sequence TimeManager::AutoMergeSpell() {
         const bool ended = m_autoMergeRemainTime <= 0;
         if (ended) {
             m_autoMergeRemainTime = 0;
-            UIManager::instance()->SetIsAutoMerge(false);
+            m_isAutoMerge = false;
             UIManager::instance()->SetAutoMergeBtn(true, false);
             UnitManager::instance()->AutoMergeClear();
         }

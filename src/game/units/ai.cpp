@@ -1,8 +1,8 @@
 #include "game/units/ai.h"
 
 #include "game/core/data_manager.h"
+#include "game/core/game_events.h"
 #include "game/core/game_manager.h"
-#include "game/hud/ui_manager.h"
 #include "game/units/facing.h"
 #include "game/units/unit_manager.h"
 
@@ -269,7 +269,7 @@ void AI::AutoMerge(AI* target, bool selectTarget) {
 void AI::MoveAtMergeTaget(AI* target) {
     if (!target)
         return;
-    UIManager::instance()->ShowMergeAlert(sceneObject());
+    World::current().events().Post(MergeWalkStarted{this});
     SetStateMotion(CharacterState::Merge);
     m_moveSequence = StartSequence(MergeWalk());
 }
@@ -283,13 +283,13 @@ Sequence AI::MergeWalk() {
             partnerPosition = partner->m_currentPosition;
         StepToward(partnerPosition);
         if (!partner) {
-            UIManager::instance()->OffUnitMergeAlert();
+            World::current().events().Post(MergeWalksEnded{});
             SetState(CharacterState::Idle);
             co_return;
         }
         if (DistanceCheck(partnerPosition, 0.2f)) {
             if (m_autoMergeSelectTarget) {
-                UIManager::instance()->OffUnitMergeAlert();
+                World::current().events().Post(MergeWalksEnded{});
                 GameManager::instance()->NinjaMerge(this, partner);
             }
             co_return;

@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "game/core/data_manager.h"
-#include "game/hud/ui_manager.h"
+#include "game/core/game_events.h"
 #include "game/units/ai.h"
 #include "game/units/effect_manager.h"
 #include "game/units/facing.h"
@@ -143,7 +143,7 @@ void AI::ApplyBossSkill() {
         case SkillType::Recovery:
             if (m_skillTargetType == SkillTargetType::One) {
                 m_hp = std::min(m_hp + m_maxHp * generic.BossSkillRecoveryPercent, m_maxHp);
-                UIManager::instance()->ShowHPGauge(this, m_hp / m_maxHp);
+                World::current().events().Post(UnitHealthChanged{this, m_hp / m_maxHp});
                 EffectManager::instance()->CreateEffect(&sceneObject(), EffectType::EnemyKillHeal, true, 0);
             }
             break;
@@ -156,8 +156,9 @@ void AI::TakeDamage(AI* hitter, float damage) {
     if (Die())
         return;
     m_hp = std::max(m_hp - damage, 0.0f);
-    UIManager::instance()->ShowHPGauge(this, m_hp / m_maxHp);
-    UIManager::instance()->ShowDamageText(this, m_ninja, damage);
+    EventQueue& events = World::current().events();
+    events.Post(UnitHealthChanged{this, m_hp / m_maxHp});
+    events.Post(UnitDamaged{m_ninja, damage, m_currentPosition});
     if (hitter) {
         if (m_hp == 0) {
             SetState(CharacterState::Die);
@@ -176,8 +177,9 @@ void AI::TakeStun() {
         return;
     const float oldHp = m_hp;
     m_hp = 0;
-    UIManager::instance()->ShowHPGauge(this, 0);
-    UIManager::instance()->ShowDamageText(this, m_ninja, oldHp);
+    EventQueue& events = World::current().events();
+    events.Post(UnitHealthChanged{this, 0});
+    events.Post(UnitDamaged{m_ninja, oldHp, m_currentPosition});
     SetState(CharacterState::Die);
 }
 

@@ -1,7 +1,7 @@
 #include "game/units/enemy_object.h"
 
 #include "game/core/data_manager.h"
-#include "game/hud/ui_manager.h"
+#include "game/core/game_events.h"
 #include "game/units/effect_manager.h"
 #include "game/units/unit_manager.h"
 
@@ -39,7 +39,7 @@ void EnemyObject::DieProcess() {
     const float clipLength = ClipLength("Die");
     const float removalTime = (clipLength >= 0 ? clipLength : 0) - 0.2f;
     m_waitSequence = Delay(0.7f, [this] {
-        UIManager::instance()->ReturnHPGauge(sceneObject().id());
+        World::current().events().Post(UnitGone{sceneObject().id()});
         EffectManager::instance()->CreateEffect(&sceneObject(), EffectType::EnemyDie, false, 0);
     });
     m_dieSequence = Delay(removalTime, [this] { UnitManager::instance()->RemoveObject(this); });

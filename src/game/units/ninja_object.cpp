@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/data_manager.h"
-#include "game/hud/ui_manager.h"
+#include "game/core/game_events.h"
 #include "game/save/user_data_manager.h"
 #include "game/units/effect.h"
 #include "game/units/effect_manager.h"
@@ -28,7 +28,7 @@ void NinjaObject::Initialize(int id, const kunai::ObjectData& objectData, Vector
     UserDataManager& user = *UserDataManager::instance();
     if (isMerge && user.NinjaNewLevel() < objectData.Level) {
         user.SaveNinjaNewLevel(objectData.Level);
-        UIManager::instance()->NewNinja();
+        World::current().events().Post(NinjaLevelReached{objectData.Level});
     }
     SetCurrentUpgradeData();
     SetCurrentRelicData();
@@ -88,7 +88,7 @@ void NinjaObject::SetEnemyKillRecoveryHp() {
     if (!relic)
         return;
     m_hp = std::min(m_hp + PercentOf(relic->Value, m_maxHp), m_maxHp);
-    UIManager::instance()->ShowHPGauge(this, m_hp / m_maxHp);
+    World::current().events().Post(UnitHealthChanged{this, m_hp / m_maxHp});
     EffectManager::instance()->CreateEffect(&sceneObject(), EffectType::EnemyKillHeal, true, 0);
 }
 

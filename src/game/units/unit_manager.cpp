@@ -1,8 +1,8 @@
 #include "game/units/unit_manager.h"
 
 #include "game/core/data_manager.h"
+#include "game/core/game_events.h"
 #include "game/core/game_manager.h"
-#include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/stageplay/map_manager.h"
 #include "game/units/effect_manager.h"
@@ -51,7 +51,7 @@ NinjaObject* UnitManager::CreateNinja(const NinjaData& ninjaData) {
     m_allyUnitDictionary.Add(m_currentAllyID, &ninja);
     ++m_currentAllyID;
     ++m_currentAllyCount;
-    UITextManager::instance()->SetNinjaCountText();
+    World::current().events().Post(NinjaCountChanged{});
     return &ninja;
 }
 
@@ -74,7 +74,7 @@ void UnitManager::RemoveObject(AI* ai) {
     } else if (dynamic_cast<NinjaObject*>(ai)) {
         m_allyUnitDictionary.Remove(ai->ID());
         --m_currentAllyCount;
-        UITextManager::instance()->SetNinjaCountText();
+        World::current().events().Post(NinjaCountChanged{});
     }
     World::current().scene().Destroy(ai->sceneObject());
 }
@@ -95,7 +95,7 @@ void UnitManager::DieObject(AI* ai) {
         return;
     --m_currentEnemyCount;
     GameManager::instance()->EnemyDie(ai);
-    UITextManager::instance()->SetWaveEnemyCount(m_currentEnemyCount, m_currentWaveEnemyTotalCount);
+    World::current().events().Post(WaveEnemyCountChanged{m_currentEnemyCount, m_currentWaveEnemyTotalCount});
 }
 
 void UnitManager::LoadNextEnemy() {
@@ -236,7 +236,7 @@ void UnitManager::BossRun() {
             --m_currentEnemyCount;
     });
     // The fled are off the wave's count at once; the stage starts over only seconds later.
-    UITextManager::instance()->SetWaveEnemyCount(m_currentEnemyCount, m_currentWaveEnemyTotalCount);
+    World::current().events().Post(WaveEnemyCountChanged{m_currentEnemyCount, m_currentWaveEnemyTotalCount});
 }
 
 void UnitManager::SetBossRunStun(EnemyObject& boss) {

@@ -45,10 +45,13 @@ void Frame::Tick(float scaledDelta, float realDelta) {
         if (b.m_started)
             b.Update();
     });
+    m_world.events().Drain();
     ForEachActive(scene, [](Behaviour& b) {
         if (b.m_started)
             b.LateUpdate();
     });
+    // A hire the hire gauge makes in its late update shows its count in this frame too.
+    m_world.events().Drain();
     scene.CollectDestroyed();
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/engine/clock.h"
+#include "platform/engine/event_queue.h"
 #include "platform/engine/frame.h"
 #include "platform/engine/hud/hud.h"
 #include "platform/engine/model_library.h"
@@ -30,9 +31,9 @@ struct WorldOptions {
     std::unique_ptr<PreferenceStore> store;
 };
 
-// Everything one running game owns: the scene, the clock, the sequences, chance, the device and the
-// registry of manager instances. The singleton bases look their instance up in the current world, so
-// each test that builds a World starts from nothing.
+// Everything one running game owns: the scene, the clock, the sequences, chance, the device, the
+// events the rules post for the views and the registry of manager instances. The singleton bases look
+// their instance up in the current world, so each test that builds a World starts from nothing.
 class World {
   public:
     explicit World(WorldOptions options = {});
@@ -49,6 +50,7 @@ class World {
     Clock& clock() { return m_clock; }
     Random& random() { return m_random; }
     Hud& hud() { return m_hud; }
+    EventQueue& events() { return m_events; }
     TouchInput& touchInput() { return m_touchInput; }
     Device& device() { return *m_device; }
     ModelLibrary& models() { return m_models; }
@@ -71,6 +73,8 @@ class World {
   private:
     // First, so that it goes last: tweens held by scene objects leave it as the scene is torn down.
     Hud m_hud;
+    // Before the scene: listeners leave it as their objects are torn down.
+    EventQueue m_events;
     Scheduler m_scheduler;
     Scene m_scene;
     Clock m_clock;

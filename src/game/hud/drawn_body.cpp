@@ -1,4 +1,4 @@
-#include "game/units/drawn_body.h"
+#include "game/hud/drawn_body.h"
 
 #include <algorithm>
 #include <cmath>

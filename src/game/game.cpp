@@ -1,15 +1,19 @@
-#include "game/core/game.h"
+#include "game/game.h"
 
 #include "game/core/data_manager.h"
 #include "game/core/loading_manager.h"
+#include "game/hud/drawn_body.h"
 #include "game/hud/hud_state.h"
+#include "game/hud/input_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup.h"
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/item_drop_box.h"
+#include "game/stageplay/map_manager.h"
 #include "game/timers/time_manager.h"
-#include "game/units/drawn_body.h"
+#include "game/units/ai_manager.h"
+#include "game/units/effect_manager.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/hud/hud.h"
 #include "platform/services/local_ad_network.h"
@@ -34,7 +38,12 @@ Game::Game(GameOptions options) : m_dataDir(std::move(options.dataDir)) {
     m_world = std::make_unique<World>(std::move(worldOptions));
     m_world->touchInput().debugKeys = options.dev;
     InstallLocalServices(m_world->scene(), {options.ads, m_dataDir});
-    m_world->scene().Create("LoadingManager").AddComponent<LoadingManager>();
+    auto& loading = m_world->scene().Create("LoadingManager").AddComponent<LoadingManager>();
+    // The managers load, and then update, in this order.
+    loading.SetManagers({LoadingManager::LoadOf<UserDataManager>(), LoadingManager::LoadOf<GameManager>(),
+                         LoadingManager::LoadOf<InputManager>(), LoadingManager::LoadOf<AIManager>(),
+                         LoadingManager::LoadOf<EffectManager>(), LoadingManager::LoadOf<MapManager>(),
+                         LoadingManager::LoadOf<UnitManager>(), LoadingManager::LoadOf<UIManager>()});
 }
 
 Game::~Game() {
@@ -125,9 +134,8 @@ GameSnapshot Game::Snapshot() const {
         snapshot.freeShopDiaRemainTime = time->FreeShopDiaRemainTime();
         snapshot.freeShopGoldRemainTime = time->FreeShopGoldRemainTime();
         snapshot.autoMergeRemainTime = time->AutoMergeRemainTime();
+        snapshot.isAutoMerge = time->IsAutoMerge();
     }
-    if (UIManager::IsInstance())
-        snapshot.isAutoMerge = UIManager::instance()->IsAutoMerge();
     return snapshot;
 }
 

@@ -1,0 +1,57 @@
+#include "game/core/game_events.h"
+#include "game/core/game_manager.h"
+#include "game/hud/ui_manager.h"
+#include "game/hud/ui_text_manager.h"
+#include "game/save/user_data_manager.h"
+#include "game/units/ai.h"
+
+namespace kunai {
+
+void UIManager::ListenToRules() {
+    EventQueue& events = World::current().events();
+    m_subscriptions.clear();
+    m_subscriptions.push_back(events.Listen<UnitHealthChanged>(
+        [this](const UnitHealthChanged& e) { ShowHPGauge(e.unit.Get(), e.ratio); }));
+    m_subscriptions.push_back(events.Listen<UnitDamaged>(
+        [this](const UnitDamaged& e) { ShowDamageText(e.position, e.ninja, e.damage); }));
+    m_subscriptions.push_back(events.Listen<UnitGone>([this](const UnitGone& e) { ReturnHPGauge(e.unit); }));
+    m_subscriptions.push_back(events.Listen<MergeWalkStarted>([this](const MergeWalkStarted& e) {
+        if (AI* unit = e.unit.Get())
+            ShowMergeAlert(unit->sceneObject());
+    }));
+    m_subscriptions.push_back(
+        events.Listen<MergeWalksEnded>([this](const MergeWalksEnded&) { OffUnitMergeAlert(); }));
+    m_subscriptions.push_back(
+        events.Listen<NinjaLevelReached>([this](const NinjaLevelReached&) { NewNinja(); }));
+    // The upgrade and relic marks follow the wallet.
+    m_subscriptions.push_back(events.Listen<UserDataSaved>([this](const UserDataSaved&) {
+        SetRelicUpgradeAlert();
+        SetUpgradeAlert();
+    }));
+    m_subscriptions.push_back(events.Listen<GameRestored>([this](const GameRestored&) { OnGameRestored(); }));
+    m_subscriptions.push_back(events.Listen<BannerHidden>([this](const BannerHidden&) { SetBottomUI(); }));
+}
+
+void UIManager::OnDestroyed() {
+    m_subscriptions.clear();
+    ManagerSingleton::OnDestroyed();
+}
+
+// The HUD's part of the game load: texts, hire pictures, marks, the cover lifts, the tutorial.
+void UIManager::OnGameRestored() {
+    UITextManager& texts = uiTextManager();
+    texts.RefreshAll();
+    SetHireNinjaImage();
+    texts.SetHireInfoText();
+    texts.SetNinjaCountText();
+    texts.SetStageText(GameManager::instance()->playStage());
+    SetStageNew();
+    SetNinjaAddMax();
+    SetAutoMergeBtn(true, false);
+    texts.SetAutoMergeTime();
+    SetStageLoading(false, 0.2f);
+    if (UserDataManager::instance()->Tutorial() <= TutorialType::CreateNinja)
+        StartTuto();
+}
+
+}  // namespace kunai
