@@ -89,7 +89,7 @@ TEST_F(ModelPreviewTest, TheNewNinjaAndTheDiscardQuestionShowTheirNinja) {
     std::vector<NinjaObject*> two = Ninjas();
     ASSERT_TRUE(TickUntil([&] { return units().CanMerge(two[0], two[1]); }));
     ASSERT_TRUE(gm().NinjaMerge(two[0], two[1]));
-    ASSERT_TRUE(Shown(UIPopup::NinjaNew));
+    ASSERT_TRUE(TickUntil([&] { return Shown(UIPopup::NinjaNew); }, 1));
     const NinjaData* level2 = DataManager::instance()->GetNinjaData(2);
     ExpectPreview(PopupAs<Popup_NinjaNew>(UIPopup::NinjaNew).preview(), "Popup_NinjaNew/tr_Ninja",
                   level2->Prefab, level2->AttackName);

@@ -9,7 +9,7 @@
 #include "app/sdl/hud_look.h"
 #include "app/sdl/icons.h"
 #include "app/sdl/ui_style.h"
-#include "game/units/drawn_body.h"
+#include "game/hud/drawn_body.h"
 #include "platform/engine/hud/button.h"
 #include "platform/engine/hud/graphic_widgets.h"
 #include "platform/engine/hud/list_container.h"
