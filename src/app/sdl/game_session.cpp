@@ -135,7 +135,7 @@ bool GameSession::VideoPointer(PointerEvent::Kind kind, SDL_FPoint canvas) {
     if (!ads || !ads->IsVideoShowing())
         return false;
     if (kind == PointerEvent::Kind::Up && VideoScreen::HitsClose(canvas))
-        ads->CloseVideo();
+        m_game->CloseVideo();
     return true;
 }
 
