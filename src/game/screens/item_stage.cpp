@@ -80,12 +80,10 @@ void Item_Stage::SetStage(int stage) {
     OfflineGoldCount();
 }
 
-// The reward button shows while there is a reward to take, usable only once the stage is cleared.
+// The reward button shows while there is a reward to take; a locked stage's sits under a veil.
 void Item_Stage::ShowRewardButton(int stage) {
-    auto& button = Part<Button>(m_widget, "RewardGet");
     const bool reward = bossStageData && bossStageData->RewardType != static_cast<int>(RewardType::None);
-    button.SetActive(reward && !UserDataManager::instance()->IsRewardGet(stage));
-    button.interactable = stage < UserDataManager::instance()->OpenStage();
+    ShowPart(m_widget, "RewardGet", reward && !UserDataManager::instance()->IsRewardGet(stage));
 }
 
 void Item_Stage::OfflineGoldCount() {

@@ -69,10 +69,10 @@ Button& WideButton(Widget& parent, const char* name, float x, float y, const cha
 // half: an icon and an amount, side by side.
 Button& AmountButton(Widget& parent, const char* name, float x, float y, const char* sprite, const char* icon,
                      const char* iconSprite, const char* amount) {
-    Button& button = Press(parent, name, x, y, 260, 110, sprite);
-    Label(button, "label", 0, 4, 260, 52, 28).labelId = WideButtonLabel(name);
-    Picture(button, icon, 62, 56, 40, 40, iconSprite);
-    Label(button, amount, 106, 52, 120, 48, 28, TextAlignment::Left);
+    Button& button = Press(parent, name, x, y, 260, 90, sprite);
+    Label(button, "label", 0, 2, 260, 42, 26).labelId = WideButtonLabel(name);
+    Picture(button, icon, 66, 44, 34, 34, iconSprite);
+    Label(button, amount, 106, 40, 120, 42, 26, TextAlignment::Left);
     return button;
 }
 
@@ -204,7 +204,7 @@ void HireLevelPopup(Widget& frame) {
     Label(frame, "text_Level", 0, 80, kFrameWidth, 40, 30);
     Label(frame, "text_Desc", 20, 400, 600, 100, 24);
     AmountButton(frame, "buy", 40, 540, "Image/UI/btn_buy", "image_PriceType", "", "text_Price");
-    WideButton(frame, "AdsBuy", 340, 550, "Image/UI/btn_ads_get");
+    WideButton(frame, "AdsBuy", 340, 540, "Image/UI/btn_ads_get");
 }
 
 void PopulationPopup(Widget& frame) {
@@ -284,6 +284,8 @@ void WorldPopup(Widget& frame) {
     Label(reward, "rewardLabel", 0, 6, 200, 28, 18).labelId = LanguageId::LabelClearReward;
     Picture(reward, "rewardTypeImage", 40, 42, 40, 40);
     Label(reward, "rewardCount", 84, 38, 110, 48, 26, TextAlignment::Left);
+    // A locked stage's reward is there to see, not yet to take.
+    Picture(*reward.Find("rewardType_01"), "veil", 0, 0, 200, 100, "Image/UI/unavailable");
     Widget& offline = Group(item, "offlineGold", 300, 140, 280, 36, false);
     Picture(offline, "icon", 0, 0, 36, 36, "Image/UsedSpriteOnly/icon_offline_gold");
     Label(offline, "offlineGoldCount", 42, 0, 238, 36, 22, TextAlignment::Left);
