@@ -24,8 +24,8 @@ class HudRenderer {
   private:
     void DrawWidget(const Widget& widget, float alpha);
     void DrawImage(const Image& image, const SDL_FRect& rect, float alpha);
-    // Draws the surfaces with a look of their own; false leaves the image to the plain drawing.
-    bool DrawSurface(HudSurface surface, const SDL_FRect& rect, SDL_Color tint);
+    // Draws the styles with a look of their own; false leaves the image to the plain drawing.
+    bool DrawSurface(WidgetStyle style, const SDL_FRect& rect, SDL_Color tint);
     void DrawButton(const Button& button, const SDL_FRect& rect, float alpha);
     void DrawText(const Text& text, const SDL_FRect& rect, float alpha);
     void DrawSpriteIcon(const std::string& sprite, const SDL_FRect& rect, SDL_Color tint);

@@ -14,6 +14,7 @@ void BuildCovers(Hud& hud) {
     Image& cover =
         Picture(canvas, "stageLoading", 0, 0, canvas.size.x, canvas.size.y, "Image/UI/loading_cover", true);
     cover.tint = {0.08f, 0.08f, 0.12f, 1};
+    cover.style = WidgetStyle::LoadingCover;
     Label(cover, "loadingText", 0, 600, canvas.size.x, 80, 40);
 }
 
