@@ -61,6 +61,7 @@ GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme
     m_korean = m_game->world().device().SystemLanguage() == "ko";
     m_demoPopupPending = m_demoTheme && options.popup;
     m_assetDir = options.assetDir;
+    m_effects = std::make_unique<EffectLibrary>(m_assetDir);
 }
 
 GameSession::~GameSession() {
@@ -125,7 +126,7 @@ FrameContent GameSession::Content() {
         m_field.effects.clear();
         m_field.hudFigures.clear();
         GatherStage(m_field, m_assetDir, m_stagePath);
-        GatherFigures(world, m_field);
+        GatherFigures(world, *m_effects, m_field);
     }
     content.camera = &BattlefieldCamera(world);
     content.field = &m_field;

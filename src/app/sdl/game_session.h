@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/sdl/effect_library.h"
 #include "app/sdl/field_scene.h"
 #include "app/sdl/frame_clock.h"
 #include "app/sdl/frame_renderer.h"
@@ -53,6 +54,7 @@ class GameSession {
     bool m_demoPopupPending = false;
     FieldScene m_field;
     std::filesystem::path m_assetDir;
+    std::unique_ptr<EffectLibrary> m_effects;
     std::string m_stagePath;
 };
 
