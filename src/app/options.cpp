@@ -80,6 +80,8 @@ console commands (one per line; # starts a comment):
                          or its default answer would (nothing while a video's result or a stage load
                          is awaited)
   scroll LIST N          drag the list at widget path LIST, as a finger does, until its item N shows
+  popup NAME             open the popup with that id name (Enhance, RelicInfo, …) as the game would;
+                         only with --dev, and a tape does not record it
   quit                   close the game as a player would and exit
 )";
 }
