@@ -8,14 +8,15 @@ using namespace layout;
 
 namespace {
 
-// A wallet counter: the pulse animates the whole group; flying icons aim at the icon.
+// A wallet counter: the pulse animates the whole group; flying icons aim at the icon. The counter shows
+// the short form of the amount beside its icon; the full amount is kept, hidden, in the base text.
 void Counter(Widget& parent, const char* group, const char* icon, const char* effect, const char* text,
              const char* baseText, float x, const char* sprite) {
     Widget& counter = Group(parent, group, x, 20, 220, 64);
     Picture(counter, icon, 0, 2, 60, 60, sprite);
     Group(counter, effect, 0, 2, 60, 60);
-    Label(counter, text, 68, 0, 152, 38, 32, TextAlignment::Left);
-    Label(counter, baseText, 68, 38, 152, 24, 18, TextAlignment::Left);
+    Label(counter, text, 68, 0, 152, 64, 34, TextAlignment::Left);
+    Label(counter, baseText, 68, 38, 152, 24, 18, TextAlignment::Left).SetActive(false);
 }
 
 // A banner that shows in the middle of the field while its text plays.
