@@ -1,3 +1,4 @@
+#include "game/core/language_ids.h"
 #include "game/hud/layout/hud_layout.h"
 #include "game/hud/layout/layout_builder.h"
 #include "platform/engine/hud/hud.h"
@@ -74,7 +75,7 @@ void BuildBottomBar(Hud& hud) {
     Styled(Picture(hire, "hireMax", 20, 30, 180, 150, "Image/UI/hire_max"), WidgetStyle::MaxBadge)
         .SetActive(false);
     Widget& fullAlert = Group(hire, "hireMaxAlertAni", 0, -64, 220, 56, false);
-    Label(fullAlert, "hireMaxAlertText", 0, 0, 220, 56, 26);
+    Label(fullAlert, "hireMaxAlertText", 0, 0, 220, 56, 26).labelId = LanguageId::LabelFieldFull;
 
     Button& hireLevel =
         Styled(Press(canvas, "hireLevelUpButton", 500, 1060, 200, 190, "Image/UI/btn_hire_level"),

@@ -1,3 +1,4 @@
+#include "game/core/language_ids.h"
 #include "game/hud/layout/hud_layout.h"
 #include "game/hud/layout/layout_builder.h"
 #include "platform/engine/hud/hud.h"
@@ -76,7 +77,7 @@ void BuildTopBar(Hud& hud) {
         Styled(Press(autoMerge, "AutoMerge", 0, 0, 96, 96, "Image/UI/btn_automerge"), WidgetStyle::MapButton);
     Image& running = Picture(autoButton, "autoMergeAlert", 0, 0, 96, 96, "Image/UI/automerge_running");
     running.SetActive(false);
-    Label(autoMerge, "autoMergeText", 0, 96, 96, 16, 14);
+    Label(autoMerge, "autoMergeText", 0, 96, 96, 16, 14).labelId = LanguageId::LabelAutoMerge;
     Label(autoMerge, "autoMergeTimeText", 0, 112, 96, 18, 16);
 
     Group(canvas, "dataDelete", 0, 0, 720, 1280, false);
