@@ -186,12 +186,15 @@ void RelicPopup(Widget& frame) {
     Widget& next = Group(frame, "Next", 330, 250, 290, 70);
     Label(next, "text_NextLevel", 0, 0, 290, 30, 22);
     Label(next, "text_NextValue", 0, 34, 290, 34, 26);
+    // The next level's price: the currency's icon and the amount ("Max" alone at the last level).
     Button& upgrade =
         Styled(Press(frame, "upgrade", 190, 330, 260, 80, "Image/UI/btn_buy"), WidgetStyle::ActionButton);
-    Label(upgrade, "text_Price", 0, 0, 260, 80, 28);
+    Picture(upgrade, "image_PriceType", 64, 20, 40, 40);
+    Label(upgrade, "text_Price", 104, 0, 130, 80, 28, TextAlignment::Left);
     Button& upgradeDis = Styled(Press(frame, "upgradeDis", 190, 330, 260, 80, "Image/UI/btn_buy_off"),
                                 WidgetStyle::DisabledButton);
-    Label(upgradeDis, "text_PriceDis", 0, 0, 260, 80, 28);
+    Picture(upgradeDis, "image_PriceType", 64, 20, 40, 40);
+    Label(upgradeDis, "text_PriceDis", 104, 0, 130, 80, 28, TextAlignment::Left);
     upgradeDis.SetActive(false);
     Group(frame, "upgradeEffect", 20, 80, 160, 160, false);
 
@@ -212,6 +215,11 @@ void RelicPopup(Widget& frame) {
     Widget& pieceFull = Group(item, "pieceFull", 130, 86, 450, 30, false);
     Bar(pieceFull, "pieceFullSlider", 0, 0, 450, 30).fillColor = kFullPieces;
     Label(pieceFull, "text_FullCount", 0, 0, 450, 30, 20);
+    // A relic not found yet sits under a veil with its lock.
+    Widget& locked = Group(item, "locked", 0, 0, 600, 130, false);
+    Picture(locked, "veil", 0, 0, 600, 130, "Image/UI/unavailable").style = WidgetStyle::Unavailable;
+    Picture(locked, "icon", 140, 35, 60, 60, "Image/UI/icon_lock");
+    Label(locked, "lockedText", 208, 35, 300, 60, 26, TextAlignment::Left).labelId = LanguageId::LabelLocked;
 }
 
 void HireLevelPopup(Widget& frame) {
