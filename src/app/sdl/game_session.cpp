@@ -125,6 +125,7 @@ FrameContent GameSession::Content() {
         m_field.projectiles.clear();
         m_field.effects.clear();
         m_field.hudFigures.clear();
+        m_field.hudEffects.clear();
         GatherStage(m_field, m_assetDir, m_stagePath);
         GatherFigures(world, *m_effects, m_field);
     }

@@ -5,6 +5,7 @@
 
 #include "app/sdl/canvas_fit.h"
 #include "app/sdl/colour.h"
+#include "app/sdl/effect_painter.h"
 #include "app/sdl/figure_painter.h"
 #include "app/sdl/hud_look.h"
 #include "app/sdl/icons.h"
@@ -59,10 +60,28 @@ bool OnLightSurface(const Widget& text) {
 
 }  // namespace
 
-void HudRenderer::Draw(Hud& hud, std::span<const HudFigure> figures) {
-    m_figures = figures;
+void HudRenderer::Draw(Hud& hud, const FieldScene* field) {
+    if (field) {
+        m_figures = field->hudFigures;
+        m_effects = field->hudEffects;
+    }
     DrawWidget(hud.canvas(), 1);
     m_figures = {};
+    m_effects = {};
+}
+
+void HudRenderer::DrawAnchoredEffects(const Widget& anchor) {
+    for (const HudEffect& shown : m_effects) {
+        if (shown.anchor != &anchor)
+            continue;
+        const HudRect rect = anchor.canvasRect();
+        const float unit = shown.scale * anchor.canvasScale().y;
+        // The effects draw their burst a little above the ground point: it sits below the centre.
+        DrawFieldEffect(m_painter, shown.effect,
+                        {rect.min.x + rect.size.x * 0.5f,
+                         rect.min.y + rect.size.y * 0.5f + unit * shown.effect.size * 0.4f},
+                        unit);
+    }
 }
 
 void HudRenderer::DrawAnchoredFigures(const Widget& anchor, float alpha) {
@@ -121,6 +140,8 @@ void HudRenderer::DrawWidget(const Widget& widget, float alpha) {
     }
     if (!m_figures.empty())
         DrawAnchoredFigures(widget, alpha);
+    if (!m_effects.empty())
+        DrawAnchoredEffects(widget);
     const bool clip = widget.clipsChildren();
     if (clip)
         m_painter.PushClip(rect);

@@ -18,8 +18,8 @@ class HudRenderer {
     HudRenderer(Painter& painter, TextRenderer& text, SpriteLibrary& sprites)
         : m_painter(painter), m_text(text), m_sprites(sprites) {}
 
-    // `figures` are the models the HUD shows over their anchor widgets.
-    void Draw(Hud& hud, std::span<const HudFigure> figures = {});
+    // `field`, when given, holds the models and effects the HUD shows over their anchor widgets.
+    void Draw(Hud& hud, const FieldScene* field = nullptr);
 
   private:
     void DrawWidget(const Widget& widget, float alpha);
@@ -30,11 +30,13 @@ class HudRenderer {
     void DrawText(const Text& text, const SDL_FRect& rect, float alpha);
     void DrawSpriteIcon(const std::string& sprite, const SDL_FRect& rect, SDL_Color tint);
     void DrawAnchoredFigures(const Widget& anchor, float alpha);
+    void DrawAnchoredEffects(const Widget& anchor);
 
     Painter& m_painter;
     TextRenderer& m_text;
     SpriteLibrary& m_sprites;
     std::span<const HudFigure> m_figures;
+    std::span<const HudEffect> m_effects;
 };
 
 }  // namespace kunai

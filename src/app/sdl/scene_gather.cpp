@@ -81,10 +81,27 @@ FieldEffect::Kind FieldKindOf(EffectKind kind) {
     }
 }
 
-// An effect draws as its definition says, whatever it is called.
+FieldEffect Drawn(const VisualEffect& effect, const DrawnEffect& drawn) {
+    FieldEffect field;
+    field.kind = FieldKindOf(drawn.kind);
+    field.colour = drawn.colour;
+    field.size = drawn.size;
+    // Timed effects run once through their time; looping ones (auras) cycle every second.
+    field.normalizedTime = effect.duration() > 0 ? std::min(1.0f, effect.elapsed() / effect.duration())
+                                                 : std::fmod(effect.elapsed(), 1.0f);
+    return field;
+}
+
+// An effect draws as its definition says, whatever it is called; one pinned to a HUD widget draws
+// there while it plays.
 void AddEffect(const SceneObject& object, const VisualEffect& effect, EffectLibrary& effects,
                FieldScene& scene) {
     const DrawnEffect& drawn = effects.Find(effect.look());
+    if (const WidgetAnchor* anchor = object.GetComponent<WidgetAnchor>()) {
+        if (anchor->anchor() && effect.isPlaying() && !IsProjectileKind(drawn.kind))
+            scene.hudEffects.push_back({anchor->anchor(), Drawn(effect, drawn), anchor->scale()});
+        return;
+    }
     if (IsProjectileKind(drawn.kind)) {
         FieldProjectile shot;
         shot.kind = ProjectileKindOf(drawn.kind);
@@ -94,14 +111,8 @@ void AddEffect(const SceneObject& object, const VisualEffect& effect, EffectLibr
         scene.projectiles.push_back(shot);
         return;
     }
-    FieldEffect field;
-    field.kind = FieldKindOf(drawn.kind);
-    field.colour = drawn.colour;
-    field.size = drawn.size;
+    FieldEffect field = Drawn(effect, drawn);
     field.position = object.transform().position();
-    // Timed effects run once through their time; looping ones (auras) cycle every second.
-    field.normalizedTime = effect.duration() > 0 ? std::min(1.0f, effect.elapsed() / effect.duration())
-                                                 : std::fmod(effect.elapsed(), 1.0f);
     scene.effects.push_back(field);
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/hud/hud.h"
+#include "platform/engine/hud/widget_anchor.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/visual_effect.h"
 #include "support/log_capture.h"
@@ -52,6 +54,33 @@ TEST(SceneGatherTest, AnEffectKeepsItsLookWhenRenamed) {
                   log.lines.begin(), log.lines.end(),
                   [](const std::string& line) { return line.find("Prefab/Effect/Missing") != line.npos; }),
               1);
+}
+
+// An effect pinned to a HUD widget is drawn by the HUD over its widget while it plays, and not on the
+// field; once it has played it is not drawn at all.
+TEST(SceneGatherTest, AnEffectPinnedToAWidgetGoesToTheHudWhileItPlays) {
+    testing_support::TempAssets assets;
+    assets.Write("Prefab/Effect/GetGold",
+                 R"({ "look": { "kind": "magic", "color": "#FFD246", "size": 0.8 } })");
+    World world(assets.Options());
+    Widget& counter = world.hud().canvas().Add<Widget>("effectGold");
+    SceneObject& object = world.scene().Create("pickUp");
+    object.AddComponent<WidgetAnchor>(counter, 80.0f);
+    auto& sparkle = object.AddComponent<VisualEffect>("Prefab/Effect/GetGold");
+    sparkle.SetDuration(1);
+    EffectLibrary effects(assets.dir);
+
+    FieldScene idle;
+    GatherFigures(world, effects, idle);
+    EXPECT_TRUE(idle.hudEffects.empty());
+    sparkle.Play();
+    FieldScene playing;
+    GatherFigures(world, effects, playing);
+    ASSERT_EQ(playing.hudEffects.size(), 1u);
+    EXPECT_TRUE(playing.effects.empty());
+    EXPECT_EQ(playing.hudEffects[0].anchor, &counter);
+    EXPECT_FLOAT_EQ(playing.hudEffects[0].scale, 80.0f);
+    EXPECT_EQ(playing.hudEffects[0].effect.kind, FieldEffect::Kind::Magic);
 }
 
 }  // namespace
