@@ -233,6 +233,20 @@ TEST_F(UIManagerTest, ArrivingCoinsSparkleAtTheirCounter) {
     EXPECT_FALSE(gold->isPlaying());
 }
 
+// Flying icons cross the HUD under every popup, also one opened while they fly; the loading cover stays
+// above them all.
+TEST_F(UIManagerTest, FlyingIconsPassUnderEveryPopup) {
+    StartHud();
+    ui().DropItem(ItemType::Gold, {100, 600, 0}, {120, 500, 0}, 5, 0, false);
+    const Widget& icons = Widget_("dropItemTransform");
+    for (UIPopup id : {UIPopup::Enhance, UIPopup::Shop, UIPopup::Enhance}) {
+        ui().SetPopup(id);
+        const Widget& panel = ui().popup(id)->panel();
+        EXPECT_LT(icons.siblingIndex(), panel.siblingIndex()) << UIPopupName(id);
+        EXPECT_LT(panel.siblingIndex(), Widget_("stageLoading").siblingIndex());
+    }
+}
+
 TEST_F(UIManagerTest, HitPointBarsFollowUnitsAndGoBackToThePool) {
     StartHud();
     std::vector<NinjaObject*> ninjas;

@@ -165,11 +165,10 @@ void UIManager::SetPopup(UIPopup id, const PopupParameters& parameters) {
     target.OpenPopup(parameters);
 }
 
-// The newest popup draws above the others and takes the touches; the flying icons and the loading
-// cover stay above every popup.
+// The newest popup draws above the others and takes the touches; the loading cover stays above every
+// popup, the flying icons below them all.
 void UIManager::BringToFront(Widget& panel) {
     panel.SetAsLastSibling();
-    m_dropItemTransform->SetAsLastSibling();
     m_stageLoading->SetAsLastSibling();
 }
 

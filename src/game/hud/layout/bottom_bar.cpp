@@ -93,6 +93,10 @@ void BuildBottomBar(Hud& hud) {
         .SetActive(false);
     Styled(Picture(canvas, "tutoNinjaMerge", 160, 640, 400, 140, "Image/UI/tuto_merge"), WidgetStyle::Hint)
         .SetActive(false);
+
+    // The flying reward icons cross the HUD's controls on their way to the counters, under any popup: a
+    // popup's window stays clear of them, as of everything behind it.
+    Group(canvas, "dropItemTransform", 0, 0, canvas.size.x, canvas.size.y);
 }
 
 }  // namespace kunai
