@@ -56,6 +56,9 @@ constexpr Entry kEntries[] = {
     {1014, "오프라인 골드", "Offline Gold", kLabel},
     {1015, "전장이 가득 찼습니다", "The field is full", kLabel},
     {1016, "버리기", "Discard", kLabel},
+    {1017, "눌러서 닌자를 고용하세요", "Tap to hire a ninja", kBody},
+    {1018, "같은 레벨의 닌자끼리 끌어다 놓아 합체하세요", "Drag a ninja onto one of its level to merge",
+     kBody},
 
     // Buttons shared by the popups.
     {1050, "닫기", "Close", kButton},

@@ -232,9 +232,16 @@ bool HudRenderer::DrawSurface(WidgetStyle style, const SDL_FRect& rect, SDL_Colo
         case WidgetStyle::Screen:
             m_painter.FillRect(rect, tint);
             return true;
-        case WidgetStyle::LoadingCover:
+        case WidgetStyle::LoadingCover: {
             m_painter.FillGradient(rect, Mix(tint, {70, 50, 110, tint.a}, 0.5f), tint);
+            // The game's name above the stage being opened.
+            TextStyle title;
+            title.size = rect.w * 0.16f;
+            title.colour = WithAlpha({255, 214, 80, 255}, a);
+            title.outline = 4;
+            m_text.Draw("KUNAI", {rect.x + rect.w * 0.5f, rect.y + rect.h * 0.4f}, title);
             return true;
+        }
         case WidgetStyle::AlertDot:
             ui_style::AlertDot(m_painter, Centre(rect), std::max(8.0f, std::min(rect.w, rect.h) * 0.5f - 3));
             return true;
@@ -273,8 +280,6 @@ bool HudRenderer::DrawSurface(WidgetStyle style, const SDL_FRect& rect, SDL_Colo
             const SDL_FPoint tip{rect.x + rect.w * 0.5f, rect.y + rect.h + 22};
             m_painter.Triangle({tip.x - 22, rect.y + rect.h - 1}, {tip.x + 22, rect.y + rect.h - 1}, tip,
                                bubble);
-            DrawIcon(m_painter, "arrow-up", Centre(rect), std::min(rect.w, rect.h) * 0.5f,
-                     WithAlpha({240, 120, 40, 255}, a), {255, 255, 255, 255});
             return true;
         }
         case WidgetStyle::MaxBadge: {

@@ -63,6 +63,11 @@ struct NinjaLevelReached {
     int level = 0;
 };
 
+// The game has chosen its display language and begins to load the saved stage under the cover.
+struct GameLoadStarted {
+    int stage = 0;
+};
+
 // The saved game is back on the field: every counter and control is drawn anew from the state.
 struct GameRestored {};
 

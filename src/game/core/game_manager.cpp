@@ -32,6 +32,7 @@ void GameManager::InitGame() {
     m_restoringArmy = true;
     m_loadPhase = LoadPhase::Initialised;
     m_loadGameSequence = StartSequence(LoadGame());
+    World::current().events().Post(GameLoadStarted{UserDataManager::instance()->PlayStage()});
 }
 
 void GameManager::SetStageBg() {

@@ -39,6 +39,8 @@ inline constexpr int LabelWave = 1011;
 inline constexpr int LabelBoss = 1012;
 inline constexpr int LabelFree = 1013;
 inline constexpr int LabelFieldFull = 1015;
+inline constexpr int HintHire = 1017;
+inline constexpr int HintMerge = 1018;
 inline constexpr int LabelClearReward = 1154;
 inline constexpr int LabelInBattle = 1155;
 inline constexpr int LabelCleared = 1156;
@@ -55,7 +57,8 @@ inline constexpr auto kUsedLanguageIds = [] {
         SkillNew,     NinjaTrash,     NinjaMaxCountAdd, AutoMerge,          Notification,     ButtonOk,
         ButtonCancel, ButtonGet,      ButtonGetTripled, ButtonBuy,          ButtonWatchVideo, ButtonOpen,
         LabelMax,     LabelLocked,    LabelAutoMerge,   LabelStage,         LabelWave,        LabelBoss,
-        LabelFree,    LabelFieldFull, LabelClearReward, LabelInBattle,      LabelCleared};
+        LabelFree,    LabelFieldFull, HintHire,         HintMerge,          LabelClearReward, LabelInBattle,
+        LabelCleared};
     std::array<int, kNamed.size() + kUIPopupCount> ids{};
     for (std::size_t i = 0; i < kNamed.size(); ++i)
         ids[i] = kNamed[i];

@@ -28,6 +28,8 @@ void UIManager::ListenToRules() {
         SetRelicUpgradeAlert();
         SetUpgradeAlert();
     }));
+    m_subscriptions.push_back(events.Listen<GameLoadStarted>(
+        [this](const GameLoadStarted& load) { uiTextManager().SetLoadingText(load.stage); }));
     m_subscriptions.push_back(events.Listen<GameRestored>([this](const GameRestored&) { OnGameRestored(); }));
     m_subscriptions.push_back(events.Listen<BannerHidden>([this](const BannerHidden&) { SetBottomUI(); }));
 }

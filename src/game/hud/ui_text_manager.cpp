@@ -62,6 +62,7 @@ void UITextManager::Init() {
     BindBanner(m_bossRunText, "bossRunBanner/bossRunText");
     m_timeText = FindText("stage/timeText");
     m_stageNoText = FindText("stage/stageNoText");
+    m_loadingText = FindText("stageLoading/loadingText");
     m_waveNoText = FindText("stage/waveNoText");
     m_hireCostText = FindText("hireButton/hireCostText");
     m_hireLevelText = FindText("hireButton/hireLevelText");
@@ -164,6 +165,11 @@ void UITextManager::HideBanners() {
 
 void UITextManager::SetStageText(int stageNo) {
     m_stageNoText->text = StageTitle(stageNo);
+    SetLoadingText(stageNo);
+}
+
+void UITextManager::SetLoadingText(int stageNo) {
+    m_loadingText->text = StageTitle(stageNo);
 }
 
 void UITextManager::SetWaveText(int waveNo, bool isBoss) {

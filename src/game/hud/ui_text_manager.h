@@ -35,6 +35,8 @@ class UITextManager : public ManagerSingleton<UITextManager> {
     // Ends the banners at once: they belong to the stage being left.
     void HideBanners();
     void SetStageText(int stageNo);
+    // The loading cover names the stage it opens onto.
+    void SetLoadingText(int stageNo);
     void SetWaveText(int waveNo, bool isBoss);
     void SetHireInfoText();
     void SetNextHireInfoText();
@@ -70,6 +72,7 @@ class UITextManager : public ManagerSingleton<UITextManager> {
     Text* m_timeText = nullptr;
     CurveAnimation m_timeTextAnimation;
     Text* m_stageNoText = nullptr;
+    Text* m_loadingText = nullptr;
     Text* m_waveNoText = nullptr;
     Text* m_hireCostText = nullptr;
     Text* m_hireLevelText = nullptr;

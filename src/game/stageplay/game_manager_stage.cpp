@@ -255,6 +255,7 @@ void GameManager::StartStageMove(int moveStage) {
     m_stageEntering = true;
     UIManager& ui = *UIManager::instance();
     ui.SetStageLoading(true, 1);
+    UITextManager::instance()->SetLoadingText(moveStage);
     EndStageSequences();
     TimeManager::instance()->RemoveSanta();
     ClearTimeText();

@@ -89,10 +89,16 @@ void BuildBottomBar(Hud& hud) {
 
     // The hints take no touches: the field under them stays in reach of the hire and the merge they
     // ask for.
-    Styled(Picture(canvas, "tutoCreateNinja", 250, 920, 220, 100, "Image/UI/tuto_create"), WidgetStyle::Hint)
-        .SetActive(false);
-    Styled(Picture(canvas, "tutoNinjaMerge", 160, 640, 400, 140, "Image/UI/tuto_merge"), WidgetStyle::Hint)
-        .SetActive(false);
+    // The hire hint points down at the hire button; the merge hint sits at the top of the field, above
+    // the army it talks about.
+    Image& hireHint = Styled(Picture(canvas, "tutoCreateNinja", 230, 900, 260, 110, "Image/UI/tuto_create"),
+                             WidgetStyle::Hint);
+    Label(hireHint, "tutoCreateNinjaText", 16, 10, 228, 90, 28).labelId = LanguageId::HintHire;
+    hireHint.SetActive(false);
+    Image& mergeHint = Styled(Picture(canvas, "tutoNinjaMerge", 110, 390, 500, 110, "Image/UI/tuto_merge"),
+                              WidgetStyle::Hint);
+    Label(mergeHint, "tutoNinjaMergeText", 20, 10, 460, 90, 28).labelId = LanguageId::HintMerge;
+    mergeHint.SetActive(false);
 
     // The flying reward icons cross the HUD's controls on their way to the counters, under any popup: a
     // popup's window stays clear of them, as of everything behind it.
