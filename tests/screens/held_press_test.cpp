@@ -117,6 +117,58 @@ TEST_F(HeldPressTest, APressHeldOverAListPopupSurvivesItsRefreshesAndEndsCancell
     }
 }
 
+// A popup that goes while the finger is down, by the back key or by its own timer: the press ends
+// with no click, neither on the popup's button nor on the control that shows once it has gone.
+TEST_F(HeldPressTest, APopupClosedUnderAHeldFingerByTheBackKeyOrItsTimerClicksNothing) {
+    int hires = 0;
+    const auto hireClicks = [this, &hires] {
+        hud().Find<Button>("hireButton")->AddListener([&hires] { ++hires; });
+        return CentreOf("hireButton");
+    };
+
+    SCOPED_TRACE("the back key closes the relic list under a finger on a row");
+    Start();
+    ui().SetStageLoading(false, 0);
+    RunFor(5);
+    user().SaveRelicPiece(RelicDef::NearAttackUp, 2);
+    ui().SetPopup(UIPopup::Relic);
+    Tick();
+    Button* row = hud().Find<Button>("Popup_Relic/tr_Have/1");
+    ASSERT_NE(row, nullptr);
+    int rowClicks = 0;
+    row->AddListener([&rowClicks] { ++rowClicks; });
+    const Vector2 at = CentreOf("Popup_Relic/tr_Have/1");
+    hud().PointerDown(at);
+    ASSERT_EQ(hud().pressedButton(), row);
+    EXPECT_TRUE(ui().Back());
+    Tick(5);
+    EXPECT_FALSE(PopupShown(UIPopup::Relic));
+    hud().PointerMove(at + Vector2{3, 3});
+    hud().PointerUp(at + Vector2{3, 3});
+    EXPECT_EQ(rowClicks, 0);
+    EXPECT_EQ(hud().pressedButton(), nullptr);
+    Tick();
+    world.reset();
+
+    SCOPED_TRACE("the boss alert closes by itself under a finger held over the hire button");
+    Start();
+    ui().SetStageLoading(false, 0);
+    for (int frame = 0; frame < 5 * 60 && !PopupShown(UIPopup::BossAlert); ++frame)
+        Tick();
+    ASSERT_TRUE(PopupShown(UIPopup::BossAlert));
+    const Vector2 hire = hireClicks();
+    hud().PointerDown(hire);
+    EXPECT_EQ(hud().pressedButton(), nullptr) << "the alert's dim takes the press";
+    RunFor(5);
+    ASSERT_FALSE(PopupShown(UIPopup::BossAlert));
+    hud().PointerMove(hire + Vector2{3, 3});
+    hud().PointerUp(hire + Vector2{3, 3});
+    EXPECT_EQ(hires, 0);
+    EXPECT_EQ(hud().pressedButton(), nullptr);
+    Tick();
+    world.reset();
+}
+
 TEST_F(HeldPressTest, SavesWhileTheRelicListIsOpenKeepItsItemsAndItsScroll) {
     Start();
     user().SaveRelicPiece(RelicDef::NearAttackUp, 2);
