@@ -41,8 +41,9 @@ std::string UsageText() {
   --kills N              with --autoplay: the game process is killed (SIGKILL) N times at moments
                          drawn from the seed and its save reopened by a new one, which checks that
                          nothing the killed one had flushed was lost
-  --record FILE          headless: write the run's seed and inputs with their frame numbers to FILE
-                         (autoplay and scripts; the wall clock then moves with the frames)
+  --record FILE          write the run's seed and inputs with their frame numbers to FILE (every mode:
+                         autoplay, scripts, screenshots and the window, which then plays whole 1/60 s
+                         steps; the wall clock moves with the frames and the time spent away)
   --replay FILE          play a recorded run back on a fresh save folder; the game's state must agree
                          with the recording every 60 frames (exit 4 where it parts)
   --seed N               seed of the game's random source (default 1)
@@ -205,8 +206,10 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
     }
     if ((options.reportPath || options.kills > 0) && !options.autoplay)
         return {std::nullopt, std::string(options.reportPath ? "--report" : "--kills") + " needs --autoplay"};
-    if (options.recordPath && !options.headless)
-        return {std::nullopt, "--record needs --headless or --autoplay"};
+    // The demo battle is drawn over a game it changes behind its inputs' back: there is nothing to replay.
+    if (options.recordPath && (options.demoTheme || options.replayPath))
+        return {std::nullopt,
+                std::string("--record does not go with ") + (options.demoTheme ? "--demo" : "--replay")};
     if (options.dataDir.empty())
         options.dataDir = DefaultDataDir();
     return {std::move(options), {}};

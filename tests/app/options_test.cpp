@@ -27,6 +27,17 @@ TEST(OptionsTest, AdOptionsSetTheLocalAdNetworkAndBadValuesAreRefused) {
         EXPECT_FALSE(ParseOptions(bad).options) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
 }
 
+TEST(OptionsTest, EveryModeRecordsExceptTheDemoAndAReplay) {
+    for (const std::vector<std::string>& taken :
+         std::vector<std::vector<std::string>>{{"--record", "t"},
+                                               {"--record", "t", "--headless"},
+                                               {"--record", "t", "--autoplay", "monkey"},
+                                               {"--record", "t", "--screenshot", "s.png"}})
+        EXPECT_TRUE(ParseOptions(taken).options) << taken.back();
+    EXPECT_EQ(ParseOptions({"--record", "t", "--demo", "forest"}).error, "--record does not go with --demo");
+    EXPECT_EQ(ParseOptions({"--record", "t", "--replay", "r"}).error, "--record does not go with --replay");
+}
+
 TEST(OptionsTest, TheSaveFolderDefaultsToTheUsersDataFolder) {
     const ParseResult parsed = ParseOptions({"--headless"});
     ASSERT_TRUE(parsed.options);

@@ -5,8 +5,7 @@
 #include <memory>
 
 #include "app/autoplay/autoplay_main.h"
-#include "app/autoplay/run_clock.h"
-#include "app/autoplay/tape_recorder.h"
+#include "app/autoplay/recording.h"
 #include "app/headless/console.h"
 #include "game/game.h"
 
@@ -40,34 +39,6 @@ int RunScriptFile(Game& game, Console& console, const std::string& path, std::os
     return RunScript(game, console, script, err, keepGoing);
 }
 
-namespace {
-
-// A recorded run's wall clock starts at the machine's time and then moves only with the frames, so
-// that its replay reads the same times.
-struct Recording {
-    Tape tape;
-    std::shared_ptr<RunClock> clock;
-    std::unique_ptr<TapeRecorder> recorder;
-};
-
-std::unique_ptr<Recording> StartRecording(const Options& options, GameOptions& gameOptions) {
-    auto recording = std::make_unique<Recording>();
-    TapeHeader& header = recording->tape.header;
-    header.seed = options.seed;
-    header.clockStart = gameOptions.device->Now();
-    header.language = gameOptions.device->SystemLanguage();
-    header.network = !options.offline;
-    header.ads = options.ads;
-    header.dev = options.dev;
-    header.source = options.scriptPath ? "script " + *options.scriptPath : "headless";
-    recording->clock = std::make_shared<RunClock>(header.clockStart);
-    recording->recorder = std::make_unique<TapeRecorder>(recording->tape, recording->clock);
-    gameOptions.device = MakeRunDevice(recording->clock, header.language, header.network);
-    return recording;
-}
-
-}  // namespace
-
 int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     if (options.replayPath)
         return RunReplay(options, out, err);
@@ -83,7 +54,8 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     gameOptions.dev = options.dev;
     std::unique_ptr<Recording> recording;
     if (options.recordPath)
-        recording = StartRecording(options, gameOptions);
+        recording = StartRecording(options, gameOptions,
+                                   options.scriptPath ? "script " + *options.scriptPath : "headless");
     Game game(std::move(gameOptions));
     if (!game.started()) {
         err << "kunai: " << game.startError() << std::endl;

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "app/autoplay/autoplay.h"
+#include "app/autoplay/autoplay_main.h"
 #include "app/sdl/demo/demo_scene.h"
 #include "app/sdl/demo/sample_hud.h"
 #include "app/sdl/scene_gather.h"
@@ -51,8 +53,16 @@ GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme
         gameOptions.device->ShiftClock(options.clockOffset);
     }
     gameOptions.dev = options.dev;
+    if (options.recordPath) {
+        // The tape's clock takes over from the frame clock: it too moves only with the frames.
+        m_recording = StartRecording(options, gameOptions, "window");
+        m_recordPath = options.recordPath;
+        m_frameClock.reset();
+    }
     m_game = std::make_unique<Game>(std::move(gameOptions));
-    if (m_frameClock)
+    if (m_recording)
+        m_recording->recorder->Follow(*m_game);
+    else if (m_frameClock)
         m_game->SetInputObserver(m_frameClock.get());
     if (!m_game->started()) {
         m_error = m_game->startError();
@@ -65,9 +75,14 @@ GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme
 }
 
 GameSession::~GameSession() {
-    if (m_game)
-        m_game->Quit();
+    if (m_game) {
+        if (m_game->started())
+            m_game->Quit();
+        m_game->SetInputObserver(nullptr);
+    }
     m_game.reset();
+    if (m_recording)
+        WriteTapeFile(m_recording->tape, *m_recordPath, std::cerr);
 }
 
 void GameSession::ShowDemoHud() {
@@ -95,6 +110,31 @@ void GameSession::Tick(float scaledDelta, float realDelta) {
         return;
     m_game->Tick(scaledDelta, realDelta);
     Refresh();
+}
+
+void GameSession::Advance(float realDelta) {
+    if (!m_recording) {
+        Tick(realDelta, realDelta);
+        return;
+    }
+    constexpr float kStep = 1.0f / 60;
+    m_stepCarry += realDelta;
+    for (; m_stepCarry >= kStep; m_stepCarry -= kStep)
+        Tick(kStep, kStep);
+}
+
+void GameSession::SetPaused(bool paused) {
+    if (!running())
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (paused) {
+        m_pausedAt = now;
+        m_game->SetPaused(true);
+        return;
+    }
+    if (m_recording)
+        m_game->ShiftClock(std::chrono::duration<double>(now - m_pausedAt).count());
+    m_game->SetPaused(false);
 }
 
 void GameSession::Refresh() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
+#include "app/autoplay/recording.h"
 #include "app/options.h"
 #include "app/sdl/effect_library.h"
 #include "app/sdl/field_scene.h"
@@ -30,6 +32,12 @@ class GameSession {
     const std::string& error() const { return m_error; }
 
     void Tick(float scaledDelta, float realDelta);
+    // Plays the time a window frame took: in whole 1/60 s steps while the run is recorded, so that its
+    // replay plays the same frames (the rest carries over to the next frame); else as one step.
+    void Advance(float realDelta);
+    // The window going to the background and coming back. A recorded run's clock moves only with its
+    // frames, so it is moved on by the time spent away, as the console's pause does.
+    void SetPaused(bool paused);
     // Takes note of what the last steps changed: the demo HUD's motion, a failed start.
     void Refresh();
     bool running() const { return m_game && m_game->started() && m_error.empty(); }
@@ -45,8 +53,12 @@ class GameSession {
     // The game's HUD with sample values over the demo battle, and the upgrade list once asked for.
     void ShowDemoHud();
 
-    // Declared before the game, which reads it until it is gone.
+    // Declared before the game, which reads them until it is gone.
     std::unique_ptr<FrameClock> m_frameClock;
+    std::unique_ptr<Recording> m_recording;
+    std::optional<std::string> m_recordPath;
+    float m_stepCarry = 0;
+    std::chrono::steady_clock::time_point m_pausedAt;
     std::unique_ptr<Game> m_game;
     std::string m_error;
     std::optional<std::string> m_demoTheme;

@@ -72,7 +72,7 @@ class Loop {
                 // The time away is the game's to correct on resume, not a frame to play.
                 m_resumed = false;
             } else {
-                m_session.Tick(delta, delta);
+                m_session.Advance(delta);
             }
             int width = 0, height = 0;
             SDL_GetRendererOutputSize(m_window.renderer(), &width, &height);
@@ -91,8 +91,7 @@ class Loop {
             return;
         m_paused = paused;
         m_resumed = !paused;
-        if (Game* game = m_session.game(); game && game->started())
-            game->SetPaused(paused);
+        m_session.SetPaused(paused);
     }
 
     void Handle(const SDL_Event& event) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/autoplay/autoplay.h"
+#include "app/autoplay/tape.h"
 #include "app/sdl/video_screen.h"
 #include "core/table_fixture.h"
 #include "platform/services/local_ad_network.h"
@@ -147,6 +148,53 @@ TEST_F(VideoSessionTest, WatchingToTheEndRewardsOnce) {
     Run(session, 2);
     EXPECT_FALSE(ads->IsVideoShowing());
     EXPECT_EQ(rewards, 1);
+}
+
+// A window run with --record plays whole 1/60 s steps whatever its frames took, moves its clock by the
+// time spent away, and leaves a tape that replays to the same state on a fresh save folder.
+TEST_F(GameSessionTest, ARecordedWindowRunPlaysWholeStepsAndItsTapeReplaysToTheSameState) {
+    options.recordPath = (dir / "window.tape").string();
+    options.seed = 5;
+    const float frames[] = {0.013f, 0.021f, 0.034f, 0.016f, 0.017f, 0.05f};
+    double played = 0;
+    {
+        GameSession session(options);
+        ASSERT_TRUE(session.running());
+        for (int i = 0; i < 1200; ++i) {
+            const float delta = frames[i % std::size(frames)];
+            session.Advance(delta);
+            played += delta;
+            if (i % 150 == 149) {
+                // A press and a drag on the field where the army stands, and a short trip away.
+                Game& game = *session.game();
+                game.PointerDown(360, 700);
+                game.PointerMove(380, 720);
+                game.PointerUp(380, 720);
+                session.SetPaused(true);
+                session.SetPaused(false);
+            }
+        }
+    }
+    std::ifstream in(*options.recordPath);
+    std::string error;
+    const std::optional<Tape> tape = ReadTape(in, error);
+    ASSERT_TRUE(tape) << error;
+    EXPECT_EQ(tape->header.source, "window");
+    EXPECT_NEAR(tape->endFrame, played * 60, 1);
+    int pauses = 0, clocks = 0, downs = 0;
+    for (const TapeEvent& event : tape->events) {
+        pauses += event.verb == TapeVerb::Pause;
+        clocks += event.verb == TapeVerb::Clock;
+        downs += event.verb == TapeVerb::Down;
+    }
+    EXPECT_EQ(pauses, 8);
+    EXPECT_EQ(clocks, 8);
+    EXPECT_EQ(downs, 8);
+
+    const ReplayOutcome replay = Replay(*tape, options.assetDir, dir / "replay");
+    EXPECT_TRUE(replay.startError.empty()) << replay.startError;
+    EXPECT_FALSE(replay.partedAt) << "parted at frame " << *replay.partedAt;
+    EXPECT_GE(replay.hashesAgreed, 20);
 }
 
 }  // namespace
