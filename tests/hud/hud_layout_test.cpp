@@ -170,7 +170,9 @@ TEST_F(HudLayoutTest, TouchesFindTheControlsAboveTheField) {
 
     // An open popup covers the field and the controls under it.
     hud.Find("Popup_Shop")->SetActive(true);
-    EXPECT_EQ(hud.HitTest(centre)->name(), "frame");
+    const HudRect frame = hud.Find("Popup_Shop/frame")->canvasRect();
+    EXPECT_EQ(hud.HitTest(frame.min + frame.size * 0.5f)->name(), "frame");
+    EXPECT_EQ(hud.HitTest(centre)->name(), "dim");
     EXPECT_EQ(hud.HitTest({5, 5})->name(), "dim");
     // And the loading cover lies over everything.
     hud.Find("stageLoading")->SetActive(true);

@@ -31,7 +31,9 @@ TEST_F(ShopTest, AmountsFollowThePlayStageAndAPaidEntryCoolsWhileTheOtherStaysFr
     EXPECT_EQ(TextAt(std::string(kDia) + "/Buy/textCoolTime"), "10:00");
     EXPECT_EQ(TextAt(std::string(kGold) + "/Buy/textCoolTime"), "Free");
 
-    Tap(std::string(kDia) + "/Buy");  // cooling down: nothing
+    // Cooling down: the entry takes no tap, and the other one does.
+    EXPECT_FALSE(hud().Find<Button>(std::string(kDia) + "/Buy")->interactable);
+    EXPECT_FALSE(hud().Press(std::string(kDia) + "/Buy"));
     EXPECT_FLOAT_EQ(user().CurrentDiamond(), 22);
     Tap(std::string(kGold) + "/Buy");
     EXPECT_FLOAT_EQ(user().CurrentGold(), 140);
@@ -46,6 +48,7 @@ TEST_F(ShopTest, TheShownShopCountsDownEverySecondAndOffersAnEntryAgainWhenItsCo
     EXPECT_EQ(TextAt(coolTime), "05:00");
     RunFor(2.05f);
     EXPECT_EQ(TextAt(coolTime), "04:58");
+    EXPECT_FALSE(hud().Find<Button>(std::string(kGold) + "/Buy")->interactable);
     // Back from 400 s in the background: the next step ends the cool-down on the open shop.
     TimeManager& time = *TimeManager::instance();
     time.OnApplicationPause(true);
@@ -53,6 +56,7 @@ TEST_F(ShopTest, TheShownShopCountsDownEverySecondAndOffersAnEntryAgainWhenItsCo
     time.OnApplicationPause(false);
     RunFor(1.05f);
     EXPECT_EQ(TextAt(coolTime), "Free");
+    EXPECT_TRUE(hud().Find<Button>(std::string(kGold) + "/Buy")->interactable);
     Tap(std::string(kGold) + "/Buy");
     EXPECT_FLOAT_EQ(user().CurrentGold(), 200);
 }

@@ -137,7 +137,7 @@ constexpr auto kPopupTable = std::to_array<PopupRow>({
      "Shop",
      "Popup_Shop",
      PopupTitle(UIPopup::Shop),
-     {120, 1040, true, ShopPopup},
+     {380, 460, true, ShopPopup},
      Make<Popup_Shop>},
     {UIPopup::AutoMerge,
      "AutoMerge",

@@ -42,10 +42,13 @@ void Item_Shop::RefreshItem() {
     ShowPart(m_widget, "Buy/buyAds", true);
 }
 
+// The time left, and the Buy button taking taps only once it has run out: a cooling entry looks and
+// is out of reach, and comes alive on the open shop the second it is free again.
 void Item_Shop::SetAdsCoolTime() {
     const TimeManager& time = *TimeManager::instance();
     m_remainCoolTime =
         shopInfo.ShopType == ShopType::Dia ? time.FreeShopDiaRemainTime() : time.FreeShopGoldRemainTime();
+    Part<Button>(m_widget, "Buy").interactable = m_remainCoolTime <= 0;
     if (m_remainCoolTime > 0) {
         WriteText(m_widget, "Buy/textCoolTime", Function::RemainTimeString(m_remainCoolTime));
         return;

@@ -331,11 +331,12 @@ void BossAlertPopup(Widget& frame) {
 }
 
 void ShopPopup(Widget& frame) {
-    List(frame, "itemList", 20, 80, 600, 940, {600, 160}, 10);
+    // Room for the two offers the catalogue sells; a longer catalogue scrolls.
+    List(frame, "itemList", 20, 80, 600, 340, {600, 160}, 10);
     Widget& item = Styled(Group(frame, "Item", 0, 0, 600, 160, false), WidgetStyle::ListCard);
     Picture(item, "iconShop", 10, 20, 120, 120);
     Label(item, "textName", 140, 14, 270, 40, 28, TextAlignment::Left);
-    Label(item, "textDesc", 140, 58, 270, 80, 20, TextAlignment::Left);
+    Label(item, "textDesc", 140, 58, 270, 80, 26, TextAlignment::Left);
     Button& buy =
         Styled(Press(item, "Buy", 420, 30, 170, 100, "Image/UI/btn_buy"), WidgetStyle::ActionButton);
     Group(buy, "buyAds", 0, 0, 170, 100);
