@@ -38,6 +38,7 @@ Content GenerateContent() {
     AddUnitDefinitions(content);
     AddSceneDefinitions(content);
     AddEffectDefinitions(content);
+    AddUiSpriteDefinitions(content);
     return content;
 }
 

@@ -42,5 +42,6 @@ void AddLanguageTable(Content& content);
 void AddUnitDefinitions(Content& content);    // ninja, enemy and boss models, the runner
 void AddSceneDefinitions(Content& content);   // backgrounds, meteor, drop boxes, sprites
 void AddEffectDefinitions(Content& content);  // the looks of the effects and projectiles
+void AddUiSpriteDefinitions(Content& content);  // the looks of the HUD's sprites
 
 }  // namespace kunai::content

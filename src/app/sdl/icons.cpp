@@ -187,6 +187,11 @@ void Bin(const Icon& i) {
         i.p.FillRect(i.Box(x - 0.05f, -0.3f, 0.1f, 1.0f), Shade(i.colour, 0.6f));
 }
 
+// A ring around whatever the picture frames: a relic's rarity.
+void Frame(const Icon& i) {
+    i.p.RoundedOutline(i.Box(-1.2f, -1.2f, 2.4f, 2.4f), i.s * 0.35f, i.s * 0.14f, i.colour);
+}
+
 void Tile(const Icon& i) {
     i.p.FillRoundedRect(i.Box(-0.8f, -0.8f, 1.6f, 1.6f), i.s * 0.3f, i.colour);
 }
@@ -229,6 +234,7 @@ void DrawIcon(Painter& painter, std::string_view shape, SDL_FPoint centre, float
         {"video", Video},
         {"cross", Cross},
         {"bin", Bin},
+        {"frame", Frame},
         {"star",
          [](const Icon& i) {
              Star(Icon{i.p, {i.c.x, i.c.y + i.s * 0.08f}, i.s, i.colour, i.accent}, 1.0f, 0.45f,

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 
 namespace kunai {
@@ -15,17 +14,18 @@ struct SpriteLook {
     SDL_Color colour{255, 255, 255, 255};
     SDL_Color accent{255, 255, 255, 255};
     std::string label;
+    // Read from the sprite's definition file; a sprite without one is drawn plain.
+    bool defined = false;
 };
 
-// Sprite definitions read by asset path from the asset folder, each file once. A path without a
-// definition file takes the icon shape its last name suggests ("Image/UI/Icon_Gold" → coin), so the
-// HUD still reads before every sprite is authored.
+// Sprite definitions read by asset path from the asset folder, each file once. The look is the
+// definition's alone: a sprite's name says nothing of how it is drawn, and one without a definition is
+// a plain surface, reported once.
 class SpriteLibrary {
   public:
     explicit SpriteLibrary(std::filesystem::path assetDir) : m_assetDir(std::move(assetDir)) {}
 
     const SpriteLook& Find(const std::string& assetPath);
-    static std::string ShapeFromName(std::string_view assetPath);
 
   private:
     std::filesystem::path m_assetDir;

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/sdl/hud_renderer.h"
 #include "app/sdl/sprite_library.h"
 #include "game/hud/layout/hud_layout.h"
+#include "game/screens/rarity_frame.h"
+#include "game/screens/screen_rules.h"
+#include "platform/engine/hud/button.h"
+#include "platform/engine/hud/graphic_widgets.h"
 #include "platform/engine/hud/hud.h"
 #include "platform/engine/hud/list_container.h"
 #include "sdl_fixture.h"
@@ -65,18 +71,40 @@ TEST(HudLookTest, LayoutWidgetsTakeTheStyleOfWhatTheyAre) {
     EXPECT_EQ(rows->child(0).style, WidgetStyle::ListCard);
 }
 
-TEST(HudLookTest, SpriteNamesPickIconsFirstMatchFirst) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Image/UI/hp_bg_enemy", ""},  // a bar's back, not a heart
-        {"Image/UI/relic_slot", ""},   // a row, not a relic
-        {"Image/UI/btn_close", "cross"},
-        {"Image/UI/btn_ads_get", "video"},
-        {"Image/UI/icon_gold", "coin"},
-        {"Image/UI/skill_meteor", "star"},
-        {"Image/UI/icon_merge_target", "arrow-up"},
+// Every sprite the layout and the screens name is drawn as its definition file says; a name alone
+// makes no icon.
+TEST(HudLookTest, EverySpriteTheHudNamesHasADefinitionAndANameAloneMakesNoIcon) {
+    Hud hud;
+    BuildHudLayout(hud);
+    std::vector<std::string> sprites;
+    const std::function<void(const Widget&)> walk = [&](const Widget& widget) {
+        if (const auto* image = dynamic_cast<const Image*>(&widget); image && !image->sprite.empty())
+            sprites.push_back(image->sprite);
+        if (const auto* button = dynamic_cast<const Button*>(&widget); button && !button->sprite.empty())
+            sprites.push_back(button->sprite);
+        for (std::size_t i = 0; i < widget.childCount(); ++i)
+            walk(widget.child(i));
     };
-    for (const auto& [path, shape] : cases)
-        EXPECT_EQ(SpriteLibrary::ShapeFromName(path), shape) << path;
+    walk(hud.canvas());
+    for (int rarity = 1; rarity <= 3; ++rarity)
+        sprites.push_back(RarityFrame(rarity));
+    for (int price = 1; price <= 3; ++price) {
+        sprites.push_back(PriceIcon(price));
+        sprites.push_back(PopulationPriceIcon(price));
+    }
+    for (const RewardType type : {RewardType::Gold, RewardType::Diamond, RewardType::Box})
+        sprites.push_back(RewardTypeIcon(type));
+    ASSERT_GT(sprites.size(), 40u);
+    SpriteLibrary library(KUNAI_SOURCE_DIR "/assets");
+    for (const std::string& sprite : sprites)
+        if (!sprite.empty())
+            EXPECT_TRUE(library.Find(sprite).defined) << sprite;
+    EXPECT_EQ(library.Find("Image/UI/relic_frame_3").shape, "frame");
+    EXPECT_EQ(library.Find("Image/UI/icon_gold").shape, "coin");
+    // Renamed without its definition, a coin is a plain surface, not a guess from its name.
+    const SpriteLook& renamed = library.Find("Image/UI/icon_gold_renamed");
+    EXPECT_FALSE(renamed.defined);
+    EXPECT_EQ(renamed.shape, "");
 }
 
 TEST(HudLookTest, ButtonFacesFollowTheirStyle) {
