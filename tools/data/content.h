@@ -39,9 +39,9 @@ void AddUpgradeTable(Content& content);
 void AddRelicTables(Content& content);  // Relic and RelicSlot
 void AddSkillTable(Content& content);
 void AddLanguageTable(Content& content);
-void AddUnitDefinitions(Content& content);    // ninja, enemy and boss models, the runner
-void AddSceneDefinitions(Content& content);   // backgrounds, meteor, drop boxes, sprites
-void AddEffectDefinitions(Content& content);  // the looks of the effects and projectiles
+void AddUnitDefinitions(Content& content);      // ninja, enemy and boss models, the runner
+void AddSceneDefinitions(Content& content);     // backgrounds, meteor, drop boxes, sprites
+void AddEffectDefinitions(Content& content);    // the looks of the effects and projectiles
 void AddUiSpriteDefinitions(Content& content);  // the looks of the HUD's sprites
 
 }  // namespace kunai::content
