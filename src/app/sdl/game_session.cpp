@@ -6,6 +6,7 @@
 #include "app/autoplay/autoplay.h"
 #include "app/sdl/demo/demo_scene.h"
 #include "app/sdl/demo/sample_hud.h"
+#include "app/sdl/mixer_audio.h"
 #include "app/sdl/scene_gather.h"
 #include "app/sdl/stage_look.h"
 #include "app/sdl/video_screen.h"
@@ -51,6 +52,9 @@ GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme
         gameOptions.device->ShiftClock(options.clockOffset);
     }
     gameOptions.dev = options.dev;
+    // A screenshot is silent; a window plays the sounds when the machine has an audio device.
+    if (!options.screenshotPath)
+        gameOptions.audio = OpenAudioOrSilence(options.assetDir / "Sound");
     m_game = std::make_unique<Game>(std::move(gameOptions));
     if (m_frameClock)
         m_game->SetInputObserver(m_frameClock.get());

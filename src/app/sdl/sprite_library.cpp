@@ -37,7 +37,7 @@ std::string SpriteLibrary::ShapeFromName(std::string_view assetPath) {
         {"time", "clock"},     {"star", "star"},        {"skull", "skull"},
         {"boss", "skull"},     {"scroll", "scroll"},    {"upgrade", "arrow-up"},
         {"arrow", "arrow-up"}, {"ninja", "ninja"},      {"character", "ninja"},
-        {"lock", "lock"},
+        {"lock", "lock"},      {"settings", "gear"},
     };
     for (const auto& [hint, shape] : kHints)
         if (name.find(hint) != std::string::npos)
