@@ -1,3 +1,5 @@
+#include <string>
+
 #include "game/core/language_ids.h"
 #include "game/hud/layout/layout_builder.h"
 #include "game/hud/layout/popup_layout.h"
@@ -11,11 +13,13 @@ namespace {
 constexpr float kRowX = 20;
 constexpr float kRowWidth = 600;
 
-// A small button with a text on it.
+// A small button with a text on it: a fixed label of the language table, or a sign that needs none.
 Button& TextButton(Widget& parent, const char* name, float x, float y, float width, float height, int labelId,
-                   WidgetStyle style, int fontSize = 28) {
+                   WidgetStyle style, int fontSize = 28, std::string sign = {}) {
     Button& button = Styled(Press(parent, name, x, y, width, height), style);
-    Label(button, "label", 0, 0, width, height, fontSize).labelId = labelId;
+    Text& label = Label(button, "label", 0, 0, width, height, fontSize);
+    label.labelId = labelId;
+    label.text = std::move(sign);
     return button;
 }
 
@@ -25,10 +29,10 @@ void SoundRow(Widget& frame, const char* name, float y, int labelId) {
     Image& row = Styled(Picture(frame, name, kRowX, y, kRowWidth, 150), WidgetStyle::ListCard);
     Label(row, "name", 24, 10, 300, 60, 30, TextAlignment::Left).labelId = labelId;
     TextButton(row, "toggle", 420, 10, 160, 60, 0, WidgetStyle::ActionButton);
-    TextButton(row, "quieter", 24, 80, 60, 56, 0, WidgetStyle::Plain, 36).Find<Text>("label")->text = "-";
+    TextButton(row, "quieter", 24, 80, 60, 56, 0, WidgetStyle::Plain, 36, "-");
     Slider& volume = Bar(row, "volume", 100, 96, 330, 24);
     volume.fillColor = {0.35f, 0.8f, 0.35f, 1};
-    TextButton(row, "louder", 446, 80, 60, 56, 0, WidgetStyle::Plain, 36).Find<Text>("label")->text = "+";
+    TextButton(row, "louder", 446, 80, 60, 56, 0, WidgetStyle::Plain, 36, "+");
     Label(row, "volumeText", 516, 80, 70, 56, 28);
 }
 
