@@ -31,6 +31,7 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(const std::filesystem::path& soundD
         return nullptr;
     }
     std::unique_ptr<MixerAudio> audio(new MixerAudio());
+    Mix_SetPostMix(CountMixed, audio.get());
     Mix_AllocateChannels(kMusicChannels + kEffectChannels);
     Mix_ReserveChannels(kMusicChannels);
     std::error_code ignored;
@@ -48,6 +49,7 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(const std::filesystem::path& soundD
 }
 
 MixerAudio::~MixerAudio() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : m_chunks)
         Mix_FreeChunk(chunk);
@@ -69,7 +71,13 @@ void MixerAudio::Play(std::string_view cue) {
     if (!chunk || m_background || m_effectsVolume == 0 || VoicesOf(cue) >= kVoicesPerCue)
         return;
     Mix_VolumeChunk(chunk, m_effectsVolume);
+    m_lastPlayAt = samplesMixed();
     Mix_PlayChannel(-1, chunk, 0);
+}
+
+// Runs on the audio thread after each buffer is mixed: 16-bit mono, two bytes a sample.
+void MixerAudio::CountMixed(void* self, Uint8*, int bytes) {
+    static_cast<MixerAudio*>(self)->m_samplesMixed += static_cast<std::uint64_t>(bytes) / 2;
 }
 
 void MixerAudio::PlayMusic(std::string_view track) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <SDL_stdinc.h>
+
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -41,6 +45,10 @@ class MixerAudio final : public AudioOutput {
     int VoicesOf(std::string_view cue) const;
     int EffectVoices() const;
     const std::string& music() const { return m_music; }
+    // Samples mixed for the device since it opened, and how many had been when Play last started a
+    // sound: its first sample is the first one mixed after that.
+    std::uint64_t samplesMixed() const { return m_samplesMixed.load(); }
+    std::uint64_t lastPlayAt() const { return m_lastPlayAt; }
     std::size_t soundCount() const { return m_chunks.size(); }
 
   private:
@@ -48,7 +56,11 @@ class MixerAudio final : public AudioOutput {
     Mix_Chunk* Chunk(std::string_view name) const;
     bool IsMusic(std::string_view name) const;
 
+    static void CountMixed(void* self, Uint8* stream, int bytes);
+
     std::map<std::string, Mix_Chunk*, std::less<>> m_chunks;
+    std::atomic<std::uint64_t> m_samplesMixed = 0;
+    std::uint64_t m_lastPlayAt = 0;
     std::string m_music;
     int m_musicChannel = 0;
     int m_effectsVolume = 128;

@@ -50,6 +50,7 @@ void UIManager::OnLanguageChanged() {
     texts.SetStageText(game.playStage());
     texts.SetWaveText(game.WaveNo(), game.BossStage());
     texts.SetAutoMergeTime();
+    texts.SetFreeBoxTimeText();
     if (IsShown(UIPopup::Settings))
         popup(UIPopup::Settings)->OpenPopup({});
 }
