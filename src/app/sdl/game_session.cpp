@@ -2,16 +2,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "app/autoplay/autoplay.h"
+#include "app/save_transfer.h"
 #include "app/sdl/demo/demo_scene.h"
 #include "app/sdl/demo/sample_hud.h"
 #include "app/sdl/mixer_audio.h"
 #include "app/sdl/scene_gather.h"
 #include "app/sdl/stage_look.h"
 #include "app/sdl/video_screen.h"
+#include "game/core/language_ids.h"
 #include "game/hud/popup_table.h"
 #include "game/hud/ui_manager.h"
+#include "game/save/save_file.h"
 #include "platform/engine/log.h"
 #include "platform/services/local_ad_network.h"
 
@@ -32,12 +36,17 @@ std::string CheckSaveFolder(const std::filesystem::path& folder) {
     return {};
 }
 
-GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme) {
+GameSession::GameSession(const Options& options) : m_options(options), m_demoTheme(options.demoTheme) {
     m_error = CheckSaveFolder(options.dataDir);
     if (!m_error.empty()) {
         Log::Error(m_error);
         return;
     }
+    StartGame();
+}
+
+void GameSession::StartGame() {
+    const Options& options = m_options;
     GameOptions gameOptions;
     gameOptions.seed = options.seed;
     gameOptions.assetDir = options.assetDir;
@@ -98,7 +107,28 @@ void GameSession::Tick(float scaledDelta, float realDelta) {
     if (!running())
         return;
     m_game->Tick(scaledDelta, realDelta);
+    if (const std::optional<std::filesystem::path> file = m_game->TakeImportRequest())
+        ImportSaveFile(*file);
     Refresh();
+}
+
+// The file is checked while the game plays on; only a good one ends this game for one on the
+// imported save.
+void GameSession::ImportSaveFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const save_file::ReadResult read = save_file::Read(text.str());
+    std::string problem = read.values ? CheckSaveValues(*read.values, m_options.assetDir) : read.problem;
+    if (!problem.empty()) {
+        m_game->ShowSettingsMessage(LanguageId::ImportFailed, problem);
+        return;
+    }
+    m_game->Quit();
+    m_game.reset();
+    const TransferResult result = ImportSave(m_options.dataDir, file, m_options.assetDir);
+    (result.ok ? Log::Info : Log::Error)(result.message);
+    StartGame();
 }
 
 void GameSession::Refresh() {

@@ -40,11 +40,16 @@ class GameSession {
     bool VideoPointer(PointerEvent::Kind kind, SDL_FPoint canvas);
 
   private:
+    // Builds the game from the command line, on the save folder as it is now.
+    void StartGame();
+    // The settings popup asked for the save folder's save file: a good one is played on from now.
+    void ImportSaveFile(const std::filesystem::path& file);
     float GameSeconds() const;
     LocalAdNetwork* VideoNetwork();
     // The game's HUD with sample values over the demo battle, and the upgrade list once asked for.
     void ShowDemoHud();
 
+    Options m_options;
     // Declared before the game, which reads it until it is gone.
     std::unique_ptr<FrameClock> m_frameClock;
     std::unique_ptr<Game> m_game;
