@@ -16,6 +16,7 @@
 #include "game/save/game_settings.h"
 #include "game/sound/sound_manager.h"
 #include "stageplay/stage_fixture.h"
+#include "support/log_capture.h"
 
 namespace kunai::testing_support {
 namespace {
@@ -240,6 +241,26 @@ TEST_F(SoundOutputTest, TheBackgroundIsSilentAndTheSoundComesBackOnReturn) {
     game->SetPaused(false);
     EXPECT_TRUE(FirstSound(mixer->samplesMixed(), MixerAudio::kRate / 2).has_value())
         << "silent after return";
+}
+
+// A machine without an audio device plays the game silently, saying so once.
+TEST(NoAudioDevice, TheGamePlaysSilentlyAfterOneLogLine) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    LogCapture log;
+    GameOptions options;
+    options.assetDir = std::filesystem::path(KUNAI_SOURCE_DIR) / "assets";
+    options.audio = OpenAudioOrSilence(options.assetDir / "Sound");
+    EXPECT_NE(dynamic_cast<SilentAudio*>(options.audio.get()), nullptr);
+    Game game(std::move(options));
+    for (int frame = 0; frame < 300; ++frame)
+        game.Tick(1.0f / 60);
+    unsetenv("SDL_AUDIODRIVER");
+    int soundLines = 0;
+    for (const std::string& line : log.lines)
+        soundLines += line.find("audio") != std::string::npos || line.find("sound") != std::string::npos;
+    EXPECT_EQ(soundLines, 1);
+    EXPECT_TRUE(log.Contains("no audio device"));
+    EXPECT_EQ(game.Snapshot().loadPhase, LoadPhase::Running);
 }
 
 }  // namespace
