@@ -33,7 +33,8 @@
 
 namespace kunai {
 
-Game::Game(GameOptions options) : m_dataDir(std::move(options.dataDir)) {
+Game::Game(GameOptions options)
+    : m_dataDir(std::move(options.dataDir)), m_importsSaves(options.importsSaves) {
     WorldOptions worldOptions;
     worldOptions.seed = options.seed;
     worldOptions.assetDir = std::move(options.assetDir);
@@ -303,6 +304,9 @@ void Game::AskForImport() {
     const std::filesystem::path file = m_dataDir / save_file::kFileName;
     if (m_dataDir.empty() || !std::filesystem::exists(file))
         return ShowSettingsMessage(LanguageId::NoFileToImport, file.string());
+    if (!m_importsSaves)
+        return ShowSettingsMessage(LanguageId::ImportFailed,
+                                   "quit, then run kunai --import-save " + file.string());
     m_importRequest = file;
     ShowSettingsMessage(LanguageId::ImportRestarting, {});
 }

@@ -28,6 +28,9 @@ struct GameOptions {
     LocalAdSettings ads;
     // Development run: the debug keys work.
     bool dev = false;
+    // The front end takes the settings popup's import requests (TakeImportRequest); without one the
+    // popup points to the command line.
+    bool importsSaves = false;
 };
 
 // The small surface every front end drives: build the game, tick it, read its state, quit. The
@@ -103,6 +106,7 @@ class Game {
     std::unique_ptr<SoundManager> m_sound;
     std::vector<EventQueue::Subscription> m_subscriptions;
     std::optional<std::filesystem::path> m_importRequest;
+    bool m_importsSaves = false;
     std::filesystem::path m_dataDir;
     std::string m_startError;
     bool m_paused = false;

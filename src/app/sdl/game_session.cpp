@@ -61,6 +61,7 @@ void GameSession::StartGame() {
         gameOptions.device->ShiftClock(options.clockOffset);
     }
     gameOptions.dev = options.dev;
+    gameOptions.importsSaves = true;
     // A screenshot is silent; a window plays the sounds when the machine has an audio device.
     if (!options.screenshotPath)
         gameOptions.audio = OpenAudioOrSilence(options.assetDir / "Sound");
