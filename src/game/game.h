@@ -106,8 +106,8 @@ class Game {
     std::unique_ptr<SoundManager> m_sound;
     std::vector<EventQueue::Subscription> m_subscriptions;
     std::optional<std::filesystem::path> m_importRequest;
-    bool m_importsSaves = false;
     std::filesystem::path m_dataDir;
+    bool m_importsSaves = false;
     std::string m_startError;
     bool m_paused = false;
     InputObserver* m_observer = nullptr;
