@@ -7,6 +7,7 @@
 #include "app/headless/reminders.h"
 #include "app/headless/runner.h"
 #include "app/options.h"
+#include "app/save_transfer.h"
 #include "app/sdl/front_end.h"
 #include "platform/engine/log.h"
 
@@ -31,6 +32,13 @@ int main(int argc, char** argv) {
     }
     if (options.reminders)
         return PrintReminders(options.dataDir, std::cout);
+    if (options.exportSave || options.importSave) {
+        const TransferResult result =
+            options.exportSave ? ExportSave(options.dataDir, *options.exportSave)
+                               : ImportSave(options.dataDir, *options.importSave, options.assetDir);
+        (result.ok ? std::cout : std::cerr) << "kunai: " << result.message << std::endl;
+        return result.ok ? 0 : 1;
+    }
     if (options.checkData)
         return RunCheckData(options, std::cout, std::cerr);
     if (options.headless)

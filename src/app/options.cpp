@@ -59,6 +59,11 @@ std::string UsageText() {
                          --clock-offset) and moves only with the frames played
   --dev                  development run: keys D, G and R add diamonds, gold and relic pieces
   --reminders            print the pending reminders of the save folder, one per line, and exit
+  --export-save FILE     write every key of the save folder's save to FILE (a portable text with a
+                         format version and a checksum) and exit
+  --import-save FILE     check FILE as the game reads a save, then keep the current save as
+                         save.backup.db and replace it with the file's; refused while a game runs on
+                         the folder, and a file that fails changes nothing (exit 1)
   --check-data           load and cross-check the game data tables, print a summary, exit 0 when clean
   --screenshot FILE      write the frame after --after S game seconds (and --script) as a PNG
   --after S              game seconds to run before the screenshot (default 0)
@@ -179,6 +184,10 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             options.fixedClock = true;
         } else if (name == "--reminders") {
             options.reminders = true;
+        } else if (name == "--export-save" || name == "--import-save") {
+            if (!value(text) || text.empty())
+                return {std::nullopt, name + " needs a file name"};
+            (name == "--export-save" ? options.exportSave : options.importSave) = text;
         } else if (name == "--dev") {
             options.dev = true;
         } else if (name == "--screenshot") {

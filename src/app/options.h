@@ -32,6 +32,9 @@ struct Options {
     // frames played: pictures of a script come out the same on every day.
     bool fixedClock = false;
     bool reminders = false;
+    // The save of the save folder is written to this portable file, or replaced by the one in it.
+    std::optional<std::filesystem::path> exportSave;
+    std::optional<std::filesystem::path> importSave;
     // Development run: the debug keys work.
     bool dev = false;
     // Headless: a refused console command is reported and the script goes on.

@@ -1,13 +1,21 @@
 #include "game/game.h"
 
+#include <fstream>
+
 #include "game/core/data_manager.h"
+#include "game/core/language_ids.h"
 #include "game/core/loading_manager.h"
+#include "game/core/play_events.h"
 #include "game/hud/drawn_body.h"
 #include "game/hud/hud_state.h"
 #include "game/hud/input_manager.h"
+#include "game/hud/language_text.h"
 #include "game/hud/ui_manager.h"
+#include "game/save/save_file.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup.h"
+#include "game/screens/popup_settings.h"
+#include "game/sound/sound_manager.h"
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/item_drop_box.h"
 #include "game/stageplay/map_manager.h"
@@ -25,12 +33,16 @@
 
 namespace kunai {
 
-Game::Game(GameOptions options) : m_dataDir(std::move(options.dataDir)) {
+Game::Game(GameOptions options)
+    : m_dataDir(std::move(options.dataDir)), m_importsSaves(options.importsSaves) {
     WorldOptions worldOptions;
     worldOptions.seed = options.seed;
     worldOptions.assetDir = std::move(options.assetDir);
     worldOptions.device = std::move(options.device);
-    if (!m_dataDir.empty()) {
+    worldOptions.audio = std::move(options.audio);
+    if (options.store) {
+        worldOptions.store = std::move(options.store);
+    } else if (!m_dataDir.empty()) {
         SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(m_dataDir);
         if (!opened.store) {
             m_startError = std::move(opened.error);
@@ -41,6 +53,8 @@ Game::Game(GameOptions options) : m_dataDir(std::move(options.dataDir)) {
     m_world = std::make_unique<World>(std::move(worldOptions));
     m_world->touchInput().debugKeys = options.dev;
     InstallLocalServices(m_world->scene(), {options.ads, m_dataDir});
+    m_sound = std::make_unique<SoundManager>(*m_world);
+    ListenToSettings();
     auto& loading = m_world->scene().Create("LoadingManager").AddComponent<LoadingManager>();
     // The managers load, and then update, in this order.
     loading.SetManagers({LoadingManager::LoadOf<UserDataManager>(), LoadingManager::LoadOf<GameManager>(),
@@ -235,6 +249,8 @@ void Game::Quit() {
     if (!m_world)
         return;
     m_world->Quit();
+    m_subscriptions.clear();
+    m_sound.reset();
     m_world.reset();
     if (m_observer)
         m_observer->Quitting();
@@ -246,10 +262,53 @@ void Game::SetPaused(bool paused) {
         return;
     if (paused)
         m_world->store().Flush();
+    m_world->audio().SetBackground(paused);
     if (TimeManager::IsInstance())
         TimeManager::instance()->OnApplicationPause(paused);
     if (m_observer)
         m_observer->Paused(paused);
+}
+
+void Game::ListenToSettings() {
+    EventQueue& events = m_world->events();
+    m_subscriptions.push_back(
+        events.Listen<SaveExportRequested>([this](const SaveExportRequested&) { ExportToSaveFolder(); }));
+    m_subscriptions.push_back(
+        events.Listen<SaveImportRequested>([this](const SaveImportRequested&) { AskForImport(); }));
+}
+
+void Game::ShowSettingsMessage(int textId, const std::string& value) {
+    if (!m_world || !UIManager::IsInstance())
+        return;
+    Popup_Settings* settings = UIManager::instance()->ShownPopup<Popup_Settings>(UIPopup::Settings);
+    std::string text = LanguageText(textId).value_or("{0}");
+    if (const std::size_t at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, value);
+    if (settings)
+        settings->ShowTransfer(text);
+}
+
+void Game::ExportToSaveFolder() {
+    // A game without a save folder keeps its save in memory: there is nothing to carry elsewhere.
+    if (m_dataDir.empty())
+        return ShowSettingsMessage(LanguageId::ImportFailed, "no save folder");
+    m_world->store().Flush();
+    const std::filesystem::path file = m_dataDir / save_file::kFileName;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!(out << save_file::Write(m_world->store().values())) || !out.flush())
+        return ShowSettingsMessage(LanguageId::ImportFailed, "cannot write " + file.string());
+    ShowSettingsMessage(LanguageId::SaveExported, file.string());
+}
+
+void Game::AskForImport() {
+    const std::filesystem::path file = m_dataDir / save_file::kFileName;
+    if (m_dataDir.empty() || !std::filesystem::exists(file))
+        return ShowSettingsMessage(LanguageId::NoFileToImport, file.string());
+    if (!m_importsSaves)
+        return ShowSettingsMessage(LanguageId::ImportFailed,
+                                   "quit, then run kunai --import-save " + file.string());
+    m_importRequest = file;
+    ShowSettingsMessage(LanguageId::ImportRestarting, {});
 }
 
 }  // namespace kunai

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/game_snapshot.h"
@@ -18,14 +20,23 @@ struct GameOptions {
     std::filesystem::path assetDir = "assets";
     std::filesystem::path dataDir;
     std::unique_ptr<Device> device;
+    // A store to play on instead of the save folder's (a save being checked before it is imported).
+    std::unique_ptr<PreferenceStore> store;
+    // Where the sounds go; silence when none is given.
+    std::unique_ptr<AudioOutput> audio;
     // How our local ad network's rewarded videos behave.
     LocalAdSettings ads;
     // Development run: the debug keys work.
     bool dev = false;
+    // The front end takes the settings popup's import requests (TakeImportRequest); without one the
+    // popup points to the command line.
+    bool importsSaves = false;
 };
 
 // The small surface every front end drives: build the game, tick it, read its state, quit. The
 // window, the headless runner and the tests all go through here rather than into the managers.
+class SoundManager;
+
 class Game {
   public:
     // Opens the save in `dataDir` (an in-memory save when empty) and starts the game. When the save
@@ -70,17 +81,33 @@ class Game {
     void SetInputObserver(InputObserver* observer) { m_observer = observer; }
     InputObserver* inputObserver() const { return m_observer; }
 
+    // The settings popup asked for the save file in the save folder to be imported: the front end
+    // checks it, and plays on a fresh game on the imported save when it is good. Asked once.
+    std::optional<std::filesystem::path> TakeImportRequest() { return std::exchange(m_importRequest, {}); }
+    // A message under the settings popup's export and import buttons, when the popup is shown.
+    void ShowSettingsMessage(int textId, const std::string& value);
+
     bool started() const { return m_world != nullptr; }
     const std::string& startError() const { return m_startError; }
     // Only while started().
     World& world() { return *m_world; }
+    // The game's sound cues and settings; only while started().
+    SoundManager& sound() { return *m_sound; }
     const std::filesystem::path& dataDir() const { return m_dataDir; }
 
   private:
     bool AnswerBack();
+    void ListenToSettings();
+    void ExportToSaveFolder();
+    void AskForImport();
 
     std::unique_ptr<World> m_world;
+    // After the world, so that it goes first: it listens to the world's events.
+    std::unique_ptr<SoundManager> m_sound;
+    std::vector<EventQueue::Subscription> m_subscriptions;
+    std::optional<std::filesystem::path> m_importRequest;
     std::filesystem::path m_dataDir;
+    bool m_importsSaves = false;
     std::string m_startError;
     bool m_paused = false;
     InputObserver* m_observer = nullptr;

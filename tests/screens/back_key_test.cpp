@@ -279,6 +279,12 @@ const BackCase kCases[] = {
          EXPECT_FALSE(TimeManager::instance()->IsAutoMerge());
      },
      std::nullopt, 3},
+    {UIPopup::Settings, [](PopupGame& t) { Opened(t, "settingsButton"); },
+     [](PopupGame& t, const Before& before) {
+         // Closed as it came: nothing paid, every setting as it was.
+         NothingTaken(t, before);
+         EXPECT_FALSE(t.game->world().store().HasKey("SettingMusicOn"));
+     }},
 };
 static_assert(std::size(kCases) == kUIPopupCount, "one case per popup id");
 

@@ -53,6 +53,8 @@ void StageFixture::Launch() {
     auto device = std::make_unique<ManualDevice>(m_clock, language);
     m_device = device.get();
     options.device = std::move(device);
+    if (audio)
+        options.audio = audio();
     game = std::make_unique<Game>(std::move(options));
     ASSERT_TRUE(game->started()) << game->startError();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "game/screens/popup.h"
 #include "game/stageplay/box_manager.h"
 #include "game/units/unit_manager.h"
+#include "platform/audio/audio_output.h"
 #include "platform/services/local_ad_settings.h"
 #include "support/temp_dir.h"
 
@@ -76,6 +78,8 @@ class StageFixture : public ::testing::Test {
     TempDir assets{"stage-assets"};
     TempDir save{"stage-save"};
     LocalAdSettings ads;
+    // Makes the audio output of each Start(); silence when unset.
+    std::function<std::unique_ptr<AudioOutput>()> audio;
     std::unique_ptr<Game> game;
 
   private:

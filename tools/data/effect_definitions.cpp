@@ -50,6 +50,25 @@ Look EffectLook(EffectType type) {
     }
 }
 
+// The sound cue an effect plays as it starts, none for most: the rest of the sounds follow the game's
+// events rather than its effects.
+const char* EffectCue(EffectType type) {
+    switch (type) {
+        case EffectType::PlayerCreate:
+            return "hire";
+        case EffectType::EnemyDie:
+            return "enemy_down";
+        case EffectType::Meteor:
+            return "meteor_impact";
+        case EffectType::GetGold:
+            return "coins";
+        case EffectType::GetDia:
+            return "diamonds";
+        default:
+            return "";
+    }
+}
+
 const char* ArrowColour(ProjectileType type) {
     switch (type) {
         case ProjectileType::Arrow_Blue:
@@ -63,16 +82,19 @@ const char* ArrowColour(ProjectileType type) {
     }
 }
 
-Json Definition(const Look& look) {
-    return Json::Object().Set(
-        "look", Json::Object().Set("kind", look.kind).Set("color", look.colour).Set("size", look.size));
+Json Definition(const Look& look, const char* cue = "") {
+    Json definition = Json::Object().Set("kind", look.kind).Set("color", look.colour).Set("size", look.size);
+    if (*cue)
+        definition.Set("cue", cue);
+    return Json::Object().Set("look", std::move(definition));
 }
 
 }  // namespace
 
 void AddEffectDefinitions(Content& content) {
     for (const EffectData& effect : DefaultEffectList())
-        content.AddDefinition(effect.templateName, Definition(EffectLook(effect.effectType)));
+        content.AddDefinition(effect.templateName,
+                              Definition(EffectLook(effect.effectType), EffectCue(effect.effectType)));
     for (const ProjectileData& projectile : DefaultProjectileList())
         content.AddDefinition(projectile.templateName,
                               Definition({"arrow", ArrowColour(projectile.projectileType), 1}));

@@ -139,6 +139,24 @@ constexpr Entry kEntries[] = {
     {kTextFreeBox, "무료 상자", "Free Box", kLabel},
     {kTextSantaBox, "산타의 선물", "Santa's Gift", kLabel},
     {kTextClearBox, "클리어 보상 상자", "Clear Reward Box", kLabel},
+
+    // The settings popup.
+    {1600, "설정", "Settings", kTitle},
+    {1601, "음악", "Music", kLabel},
+    {1602, "효과음", "Sound Effects", kLabel},
+    {1603, "언어", "Language", kLabel},
+    {1604, "기기 설정", "Device", kButton},
+    {1605, "한국어", "한국어", kButton},
+    {1606, "English", "English", kButton},
+    {1607, "켜짐", "On", kButton},
+    {1608, "꺼짐", "Off", kButton},
+    {1609, "저장 내보내기", "Export Save", kButton},
+    {1610, "저장 가져오기", "Import Save", kButton},
+    {1611, "버전 {0}", "Version {0}", kBody},
+    {1612, "저장을 내보냈습니다: {0}", "Save exported to {0}", kBody},
+    {1613, "가져올 파일이 없습니다: {0}", "No file to import: {0}", kBody},
+    {1614, "가져오기 실패: {0}", "Import failed: {0}", kBody},
+    {1615, "가져온 저장으로 다시 시작합니다.", "Restarting on the imported save.", kBody},
 };
 
 }  // namespace

@@ -38,6 +38,7 @@ constexpr SpriteRow kSprites[] = {
     {"btn_ok", "", "", ""},
     {"btn_open", "", "", ""},
     {"btn_relic", "relic", "#A064E6", "#FFFFFF"},
+    {"btn_settings", "gear", "#E6E6F0", "#FFFFFF"},
     {"btn_shop", "gem", "#4CC9F0", "#FFFFFF"},
     {"btn_world", "scroll", "#F0DCAA", "#FFFFFF"},
     {"free_box", "box", "#C4783C", "#FFD250"},

@@ -124,6 +124,10 @@ class HudCounters : public Invariant {
             Bind(hud);
         const double now = game.world().clock().gameTime;
         const bool flying = IconsInFlight();
+        // Texts are made again in a language the player has just chosen.
+        const LanguageType language = GameManager::instance()->languageType();
+        const bool relabelled = language != m_language;
+        m_language = language;
         for (std::size_t i = 0; i < kCounters.size(); ++i) {
             const Counter& counter = kCounters[i];
             Seen& seen = m_seen[i];
@@ -131,7 +135,7 @@ class HudCounters : public Invariant {
                 continue;
             // The text is made again only when the value moves.
             const double value = counter.value();
-            const bool moved = !seen.since || value != seen.value;
+            const bool moved = relabelled || !seen.since || value != seen.value;
             std::string shown = counter.shown(m_texts[i]->text);
             if (moved || shown != seen.shown || (counter.wallet && flying)) {
                 std::string expected = moved ? counter.text(value) : std::move(seen.expected);
@@ -175,6 +179,7 @@ class HudCounters : public Invariant {
     std::array<Text*, kCounters.size()> m_texts{};
     std::array<Seen, kCounters.size()> m_seen{};
     Widget* m_flying = nullptr;
+    LanguageType m_language = LanguageType::En;
 };
 
 }  // namespace

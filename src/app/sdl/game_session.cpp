@@ -3,16 +3,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/autoplay/autoplay.h"
 #include "app/autoplay/autoplay_main.h"
+#include "app/save_transfer.h"
 #include "app/sdl/demo/demo_scene.h"
 #include "app/sdl/demo/sample_hud.h"
+#include "app/sdl/mixer_audio.h"
 #include "app/sdl/scene_gather.h"
 #include "app/sdl/stage_look.h"
 #include "app/sdl/video_screen.h"
+#include "game/core/language_ids.h"
 #include "game/hud/popup_table.h"
 #include "game/hud/ui_manager.h"
+#include "game/save/save_file.h"
 #include "platform/engine/log.h"
 #include "platform/services/local_ad_network.h"
 
@@ -33,12 +38,17 @@ std::string CheckSaveFolder(const std::filesystem::path& folder) {
     return {};
 }
 
-GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme) {
+GameSession::GameSession(const Options& options) : m_options(options), m_demoTheme(options.demoTheme) {
     m_error = CheckSaveFolder(options.dataDir);
     if (!m_error.empty()) {
         Log::Error(m_error);
         return;
     }
+    StartGame();
+}
+
+void GameSession::StartGame() {
+    const Options& options = m_options;
     GameOptions gameOptions;
     gameOptions.seed = options.seed;
     gameOptions.assetDir = options.assetDir;
@@ -53,10 +63,13 @@ GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme
         gameOptions.device->ShiftClock(options.clockOffset);
     }
     gameOptions.dev = options.dev;
-    if (options.recordPath) {
+    gameOptions.importsSaves = true;
+    // A screenshot is silent; a window plays the sounds when the machine has an audio device.
+    if (!options.screenshotPath)
+        gameOptions.audio = OpenAudioOrSilence(options.assetDir / "Sound");
+    if (options.recordPath && !m_recordingEnded) {
         // The tape's clock takes over from the frame clock: it too moves only with the frames.
         m_recording = StartRecording(options, gameOptions, "window");
-        m_recordPath = options.recordPath;
         m_frameClock.reset();
     }
     m_game = std::make_unique<Game>(std::move(gameOptions));
@@ -75,14 +88,21 @@ GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme
 }
 
 GameSession::~GameSession() {
+    EndRecording();
+    m_game.reset();
+}
+
+void GameSession::EndRecording() {
     if (m_game) {
         if (m_game->started())
             m_game->Quit();
         m_game->SetInputObserver(nullptr);
     }
-    m_game.reset();
-    if (m_recording)
-        WriteTapeFile(m_recording->tape, *m_recordPath, std::cerr);
+    if (!m_recording)
+        return;
+    WriteTapeFile(m_recording->tape, *m_options.recordPath, std::cerr);
+    m_recording.reset();
+    m_recordingEnded = true;
 }
 
 void GameSession::ShowDemoHud() {
@@ -109,6 +129,8 @@ void GameSession::Tick(float scaledDelta, float realDelta) {
     if (!running())
         return;
     m_game->Tick(scaledDelta, realDelta);
+    if (const std::optional<std::filesystem::path> file = m_game->TakeImportRequest())
+        ImportSaveFile(*file);
     Refresh();
 }
 
@@ -135,6 +157,25 @@ void GameSession::SetPaused(bool paused) {
     if (m_recording)
         m_game->ShiftClock(std::chrono::duration<double>(now - m_pausedAt).count());
     m_game->SetPaused(false);
+}
+
+// The file is checked while the game plays on; only a good one ends this game for one on the
+// imported save.
+void GameSession::ImportSaveFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const save_file::ReadResult read = save_file::Read(text.str());
+    std::string problem = read.values ? CheckSaveValues(*read.values, m_options.assetDir) : read.problem;
+    if (!problem.empty()) {
+        m_game->ShowSettingsMessage(LanguageId::ImportFailed, problem);
+        return;
+    }
+    EndRecording();
+    m_game.reset();
+    const TransferResult result = ImportSave(m_options.dataDir, file, m_options.assetDir);
+    (result.ok ? Log::Info : Log::Error)(result.message);
+    StartGame();
 }
 
 void GameSession::Refresh() {

@@ -48,15 +48,23 @@ class GameSession {
     bool VideoPointer(PointerEvent::Kind kind, SDL_FPoint canvas);
 
   private:
+    // Builds the game from the command line, on the save folder as it is now.
+    void StartGame();
+    // The settings popup asked for the save folder's save file: a good one is played on from now.
+    void ImportSaveFile(const std::filesystem::path& file);
     float GameSeconds() const;
     LocalAdNetwork* VideoNetwork();
     // The game's HUD with sample values over the demo battle, and the upgrade list once asked for.
     void ShowDemoHud();
 
+    // The run's tape ends with the game it began with: a save imported from outside cannot replay.
+    void EndRecording();
+
+    Options m_options;
     // Declared before the game, which reads them until it is gone.
     std::unique_ptr<FrameClock> m_frameClock;
     std::unique_ptr<Recording> m_recording;
-    std::optional<std::string> m_recordPath;
+    bool m_recordingEnded = false;
     float m_stepCarry = 0;
     std::chrono::steady_clock::time_point m_pausedAt;
     std::unique_ptr<Game> m_game;

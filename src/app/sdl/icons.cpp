@@ -129,6 +129,17 @@ void Clock(const Icon& i) {
     i.p.FillCircle(i.c, i.s * 0.09f, i.colour);
 }
 
+// A cog: eight teeth round a wheel with a hole.
+void Gear(const Icon& i) {
+    for (int k = 0; k < 8; ++k) {
+        const float a = kTau * k / 8;
+        i.p.Line(i.At(std::sin(a) * 0.45f, -std::cos(a) * 0.45f),
+                 i.At(std::sin(a) * 0.88f, -std::cos(a) * 0.88f), i.s * 0.26f, i.colour);
+    }
+    i.p.FillCircle(i.c, i.s * 0.66f, i.colour);
+    i.p.FillCircle(i.c, i.s * 0.28f, Shade(i.colour, 0.45f));
+}
+
 void Skull(const Icon& i) {
     i.p.FillCircle(i.At(0, -0.15f), i.s * 0.72f, i.colour);
     i.p.FillRoundedRect(i.Box(-0.42f, 0.2f, 0.84f, 0.6f), i.s * 0.12f, i.colour);
@@ -206,7 +217,7 @@ SDL_Color DefaultIconColour(std::string_view shape) {
         {"clock", {90, 140, 230, 255}},   {"star", {255, 210, 50, 255}},     {"skull", {235, 235, 225, 255}},
         {"scroll", {240, 220, 170, 255}}, {"arrow-up", {100, 215, 80, 255}}, {"ninja", {60, 70, 110, 255}},
         {"lock", {150, 150, 165, 255}},   {"video", {255, 255, 255, 255}},   {"cross", {255, 255, 255, 255}},
-        {"bin", {235, 240, 245, 255}},
+        {"bin", {235, 240, 245, 255}},    {"gear", {225, 230, 240, 255}},
     };
     const auto found = kColours.find(shape);
     return found != kColours.end() ? found->second : SDL_Color{200, 200, 210, 255};
@@ -235,6 +246,7 @@ void DrawIcon(Painter& painter, std::string_view shape, SDL_FPoint centre, float
         {"cross", Cross},
         {"bin", Bin},
         {"frame", Frame},
+        {"gear", Gear},
         {"star",
          [](const Icon& i) {
              Star(Icon{i.p, {i.c.x, i.c.y + i.s * 0.08f}, i.s, i.colour, i.accent}, 1.0f, 0.45f,

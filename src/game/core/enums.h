@@ -126,8 +126,9 @@ enum class UIPopup : std::int32_t {
     BossAlert = 14,
     Shop = 15,
     AutoMerge = 16,
+    Settings = 17,
 };
-inline constexpr int kUIPopupCount = 17;
+inline constexpr int kUIPopupCount = 18;
 
 enum class RelicSlotType : std::int32_t { None = 0, Lock = 1, PieceLack = 2, PieceFull = 3, Max = 4 };
 

@@ -3,6 +3,7 @@
 #include "game/ads/analytics_client.h"
 #include "game/ads/mediated_ad_client.h"
 #include "game/core/game_events.h"
+#include "game/core/play_events.h"
 #include "game/save/user_data_manager.h"
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/map_manager.h"
@@ -21,10 +22,27 @@ void GameManager::FrameBegin() {
     m_gameTime += World::current().clock().deltaTime;
 }
 
+kunai::LanguageType GameManager::ChosenLanguage(LanguageChoice choice) {
+    switch (choice) {
+        case LanguageChoice::Korean:
+            return LanguageType::Ko;
+        case LanguageChoice::English:
+            return LanguageType::En;
+        case LanguageChoice::Device:
+            break;
+    }
+    return World::current().device().SystemLanguage() == "ko" ? LanguageType::Ko : LanguageType::En;
+}
+
+void GameManager::SetLanguage(kunai::LanguageType language) {
+    if (language == LanguageType)
+        return;
+    LanguageType = language;
+    World::current().events().Post(LanguageChanged{});
+}
+
 void GameManager::InitGame() {
-    // The only place the language is chosen; there is no in-game switch.
-    if (World::current().device().SystemLanguage() == "ko")
-        LanguageType = LanguageType::Ko;
+    LanguageType = ChosenLanguage(GameSettings::Read(World::current().store()).language);
     SetLocalPush();
     AnalyticsClient::instance()->InitAnalytics();
     MediatedAdClient::instance()->Initialize();

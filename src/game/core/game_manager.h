@@ -4,6 +4,7 @@
 
 #include "game/core/enums.h"
 #include "game/core/tables/stage_data.h"
+#include "game/save/game_settings.h"
 #include "game/units/relic_table.h"
 #include "platform/engine/singleton.h"
 
@@ -31,6 +32,10 @@ class GameManager : public ManagerSingleton<GameManager> {
 
     float GameTime() const { return m_gameTime; }
     kunai::LanguageType languageType() const { return LanguageType; }
+    // The language the texts show for a settings choice: the device's unless one is chosen.
+    static kunai::LanguageType ChosenLanguage(LanguageChoice choice);
+    // Every text changes to `language` at once.
+    void SetLanguage(kunai::LanguageType language);
     int playStage() const { return m_playStage; }
     LoadPhase loadPhase() const { return m_loadPhase; }
 

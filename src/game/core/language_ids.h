@@ -45,20 +45,44 @@ inline constexpr int LabelClearReward = 1154;
 inline constexpr int LabelInBattle = 1155;
 inline constexpr int LabelCleared = 1156;
 inline constexpr int PopupTitleBase = 1100;
+
+// The settings popup's texts.
+inline constexpr int SettingsTitle = 1600;
+inline constexpr int LabelMusic = 1601;
+inline constexpr int LabelEffects = 1602;
+inline constexpr int LabelLanguage = 1603;
+inline constexpr int LanguageDevice = 1604;
+inline constexpr int LanguageKorean = 1605;
+inline constexpr int LanguageEnglish = 1606;
+inline constexpr int SoundOn = 1607;
+inline constexpr int SoundOff = 1608;
+inline constexpr int ButtonExportSave = 1609;
+inline constexpr int ButtonImportSave = 1610;
+inline constexpr int VersionText = 1611;
+inline constexpr int SaveExported = 1612;
+inline constexpr int NoFileToImport = 1613;
+inline constexpr int ImportFailed = 1614;
+inline constexpr int ImportRestarting = 1615;
+
+// The first popups' titles are at PopupTitleBase + id; the settings popup has its own.
 inline constexpr int PopupTitle(UIPopup id) {
-    return PopupTitleBase + static_cast<int>(id);
+    return id == UIPopup::Settings ? SettingsTitle : PopupTitleBase + static_cast<int>(id);
 }
 }  // namespace LanguageId
 
 inline constexpr auto kUsedLanguageIds = [] {
     using namespace LanguageId;
     constexpr std::array kNamed{
-        WaveStart,    BossWaveStart,  BossEscaped,      OfflineDescription, HireLevelUp,      NinjaNew,
-        SkillNew,     NinjaTrash,     NinjaMaxCountAdd, AutoMerge,          Notification,     ButtonOk,
-        ButtonCancel, ButtonGet,      ButtonGetTripled, ButtonBuy,          ButtonWatchVideo, ButtonOpen,
-        LabelMax,     LabelLocked,    LabelAutoMerge,   LabelStage,         LabelWave,        LabelBoss,
-        LabelFree,    LabelFieldFull, HintHire,         HintMerge,          LabelClearReward, LabelInBattle,
-        LabelCleared};
+        WaveStart,        BossWaveStart,    BossEscaped,  OfflineDescription, HireLevelUp,
+        NinjaNew,         SkillNew,         NinjaTrash,   NinjaMaxCountAdd,   AutoMerge,
+        Notification,     ButtonOk,         ButtonCancel, ButtonGet,          ButtonGetTripled,
+        ButtonBuy,        ButtonWatchVideo, ButtonOpen,   LabelMax,           LabelLocked,
+        LabelAutoMerge,   LabelStage,       LabelWave,    LabelBoss,          LabelFree,
+        LabelFieldFull,   HintHire,         HintMerge,    LabelClearReward,   LabelInBattle,
+        LabelCleared,     LabelMusic,       LabelEffects, LabelLanguage,      LanguageDevice,
+        LanguageKorean,   LanguageEnglish,  SoundOn,      SoundOff,           ButtonExportSave,
+        ButtonImportSave, VersionText,      SaveExported, NoFileToImport,     ImportFailed,
+        ImportRestarting};
     std::array<int, kNamed.size() + kUIPopupCount> ids{};
     for (std::size_t i = 0; i < kNamed.size(); ++i)
         ids[i] = kNamed[i];

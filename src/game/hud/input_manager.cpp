@@ -5,6 +5,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
+#include "game/core/play_events.h"
 #include "game/hud/drop_box_target.h"
 #include "game/hud/ninja_pick.h"
 #include "game/hud/ui_manager.h"
@@ -85,6 +86,7 @@ bool InputManager::Press(Vector2 pos) {
     if (selected) {
         if (!selected->Die())
             selected->SetState(CharacterState::Fly);
+        World::current().events().Post(NinjaPickedUp{});
         ui.SetTrash(true);
     }
     if (!Box()) {
@@ -134,6 +136,7 @@ void InputManager::Release(Vector2 pos) {
     if (const std::vector<AI*> under = NinjasUnderFinger(pos, held); !under.empty()) {
         held->RefuseDrop();
         under.front()->RefuseDrop();
+        World::current().events().Post(DropRefused{});
     }
     if (held->CurrentState() == CharacterState::Merge)
         held->SetState(CharacterState::Merge);
@@ -178,6 +181,7 @@ void InputManager::TrashSelectAI(bool isTrash) {
         UnitManager::instance()->AutoMergeStop();
         World::current().events().Post(MergeWalksEnded{});
         if (held) {
+            World::current().events().Post(NinjaDiscarded{});
             UIManager::instance()->ReturnHPGauge(held->sceneObject().id());
             UnitManager::instance()->RemoveObject(held);
             UITextManager::instance()->SetNinjaCountText();

@@ -17,6 +17,7 @@
 #include "game/screens/popup_offline.h"
 #include "game/screens/popup_open_box.h"
 #include "game/screens/popup_relic.h"
+#include "game/screens/popup_settings.h"
 #include "game/screens/popup_shop.h"
 #include "game/screens/popup_skill_new.h"
 #include "game/screens/popup_upgrade.h"
@@ -145,6 +146,12 @@ constexpr auto kPopupTable = std::to_array<PopupRow>({
      PopupTitle(UIPopup::AutoMerge),
      {360, 560, true, AutoMergePopup},
      Make<Popup_AutoMerge>},
+    {UIPopup::Settings,
+     "Settings",
+     "Popup_Settings",
+     PopupTitle(UIPopup::Settings),
+     {200, 840, true, SettingsPopup},
+     Make<Popup_Settings>},
 });
 
 // The ids index the table and the HUD's popups, so the rows must be the ids in order, one each. The

@@ -7,6 +7,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/function.h"
 #include "game/core/game_manager.h"
+#include "game/core/play_events.h"
 #include "game/hud/item_damage_text.h"
 #include "game/hud/item_drop_item.h"
 #include "game/hud/item_hp_gauge.h"
@@ -136,6 +137,7 @@ void UIManager::WireButtons() {
     Rebind(hud.Find<Button>("World"), [this] { World_OnClick(); });
     Rebind(hud.Find<Button>("FreeBox"), [this] { FreeBox_OnClick(); });
     Rebind(hud.Find<Button>("autoMergeBtn/AutoMerge"), [this] { AutoMerge_OnClick(); });
+    Rebind(hud.Find<Button>("settingsButton"), [this] { SetPopup(UIPopup::Settings); });
 }
 
 void UIManager::Load(std::function<void()> done) {
@@ -156,6 +158,8 @@ UITextManager& UIManager::uiTextManager() const {
 
 void UIManager::SetPopup(UIPopup id, const PopupParameters& parameters) {
     Popup& target = *popup(id);
+    if (!target.isShown())
+        World::current().events().Post(PopupOpened{id});
     // A box or notice still on screen is taken as it is before it is filled with the next one.
     if (target.isShown() && target.settlesBeforeRefill())
         target.Back();

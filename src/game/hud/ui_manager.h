@@ -131,6 +131,7 @@ class UIManager : public ManagerSingleton<UIManager> {
     // What the HUD shows of the rules' events; until the manager is destroyed.
     void ListenToRules();
     void OnGameRestored();
+    void OnLanguageChanged();
     void BindPopups();
     void BringToFront(Widget& panel);
     void BindWidgets();

@@ -1,8 +1,10 @@
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
+#include "game/core/play_events.h"
 #include "game/hud/ui_manager.h"
 #include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
+#include "game/screens/popup.h"
 #include "game/units/ai.h"
 
 namespace kunai {
@@ -31,12 +33,28 @@ void UIManager::ListenToRules() {
     m_subscriptions.push_back(events.Listen<GameLoadStarted>(
         [this](const GameLoadStarted& load) { uiTextManager().SetLoadingText(load.stage); }));
     m_subscriptions.push_back(events.Listen<GameRestored>([this](const GameRestored&) { OnGameRestored(); }));
+    m_subscriptions.push_back(
+        events.Listen<LanguageChanged>([this](const LanguageChanged&) { OnLanguageChanged(); }));
     m_subscriptions.push_back(events.Listen<BannerHidden>([this](const BannerHidden&) { SetBottomUI(); }));
 }
 
 void UIManager::OnDestroyed() {
     m_subscriptions.clear();
     ManagerSingleton::OnDestroyed();
+}
+
+// Every text the HUD shows, set anew in the language now chosen. The settings popup, where the choice is
+// made, fills itself again; no other popup is open over it.
+void UIManager::OnLanguageChanged() {
+    UITextManager& texts = uiTextManager();
+    texts.RefreshAll();
+    GameManager& game = *GameManager::instance();
+    texts.SetStageText(game.playStage());
+    texts.SetWaveText(game.WaveNo(), game.BossStage());
+    texts.SetAutoMergeTime();
+    texts.SetFreeBoxTimeText();
+    if (IsShown(UIPopup::Settings))
+        popup(UIPopup::Settings)->OpenPopup({});
 }
 
 // The HUD's part of the game load: texts, hire pictures, marks, the cover lifts, the tutorial.

@@ -4,6 +4,7 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/function.h"
+#include "game/core/play_events.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/meteor.h"
 #include "game/screens/screen_widgets.h"
@@ -90,6 +91,7 @@ void Item_Skill::Ready_OnClick() {
     if (!_skillData || !m_Open)
         return;
     m_useSkill = true;
+    World::current().events().Post(SkillUsed{m_skillType});
     m_remainTime = static_cast<float>(_skillData->RunTime);
     ShowStatus(SkillStatus::Use);
     const DataManager& data = *DataManager::instance();

@@ -3,6 +3,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/function.h"
 #include "game/core/language_ids.h"
+#include "game/core/play_events.h"
 #include "game/hud/language_text.h"
 #include "game/hud/layout/layout_values.h"
 #include "game/save/user_data_manager.h"
@@ -195,6 +196,7 @@ Sequence Popup_Relic::LevelUp(RelicDef type) {
     // buys nothing.
     if (PayRelicLevel(type)) {
         UserDataManager::instance()->SaveRelicUpgrade(type);
+        World::current().events().Post(RelicLevelled{});
         relicInfo = UserDataManager::instance()->GetRelicInfo(type);
         RelicManager::instance()->SetCurrentRelicData(type);
     }

@@ -1,6 +1,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
+#include "game/core/play_events.h"
 #include "game/hud/input_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
@@ -48,6 +49,7 @@ bool GameManager::NinjaMerge(AI* selectedAI, AI* targetAI) {
     const NinjaData* next = DataManager::instance()->GetNinjaData(target->LV() + 1);
     target->Initialize(target->ID(), *next, target->CurrentPosition(), kMergeFacing, true);
     EffectManager::instance()->CreateEffect(&target->sceneObject(), EffectType::PlayerMerge, false, 0);
+    events.Post(NinjaMerged{target->LV()});
     units.SaveLocalData();
     UIManager& ui = *UIManager::instance();
     ui.SetHireNinjaAvailable(false);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
 #include "game/core/language_ids.h"
+#include "game/core/play_events.h"
 #include "game/hud/language_text.h"
 #include "game/hud/ui_manager.h"
 #include "game/hud/ui_text_manager.h"
@@ -142,6 +144,8 @@ Sequence GameManager::CreateEnemyWave() {
     if (const std::optional<std::string> banner =
             LanguageText(m_bossStage ? LanguageId::BossWaveStart : LanguageId::WaveStart))
         m_bossStage ? texts.BossText(*banner) : texts.WaveText(*banner);
+    if (m_bossStage)
+        World::current().events().Post(BossEntered{});
     co_await WaitGame(wave.WaveWaitTime);
     UnitManager& units = *UnitManager::instance();
     const DataManager& data = *DataManager::instance();
@@ -209,6 +213,7 @@ void GameManager::WaveCleared() {
     m_timeLimitSequence.Stop();
     m_timeLimitLeft.reset();
     ClearTimeText();
+    World::current().events().Post(BossDefeated{});
     user.SaveStageInfo(m_stageNo, 0);
     if (m_stageNo == user.OpenStage()) {
         // Only the first win is reported: the last stage stays the open one when it is won again.
@@ -233,6 +238,7 @@ Sequence GameManager::TimeLimit(float time) {
         m_timeLimitLeft = time;
         const bool hurry = time <= kRedFromSeconds;
         UITextManager::instance()->SetTimeText(true, SecondsText(time), hurry ? kRed : kWhite, hurry);
+        World::current().events().Post(BossCountdown{static_cast<int>(std::ceil(time))});
         time -= 1;
         co_await WaitGame(1);
     }
@@ -240,6 +246,7 @@ Sequence GameManager::TimeLimit(float time) {
     if (const std::optional<std::string> banner = LanguageText(LanguageId::BossEscaped))
         UITextManager::instance()->BossRunText(*banner);
     ClearTimeText();
+    World::current().events().Post(BossEscaped{});
     UnitManager::instance()->BossRun();
     m_waveSequence.Stop();
     co_await WaitGame(kBossRunRestartSeconds);

@@ -2,6 +2,7 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/play_events.h"
 #include "game/hud/ui_manager.h"
 #include "game/screens/popup.h"
 #include "platform/engine/animation_player.h"
@@ -68,6 +69,7 @@ void Item_DropBox::Open() {
     if (UIManager::instance()->popup(UIPopup::OpenBox)->isShown() || m_isOpen)
         return;
     m_isOpen = true;
+    World::current().events().Post(BoxOpened{});
     if (m_look)
         m_look->Play(kOpenClip);
     m_openSequence = StartSequence(OpenAfter());

@@ -3,10 +3,13 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/game_events.h"
+#include "game/core/play_events.h"
 #include "game/units/ai.h"
 #include "game/units/effect_manager.h"
 #include "game/units/facing.h"
 #include "game/units/unit_manager.h"
+#include "game/units/unit_object.h"
+#include "platform/engine/animation_player.h"
 
 namespace kunai {
 
@@ -159,6 +162,9 @@ void AI::TakeDamage(AI* hitter, float damage) {
     EventQueue& events = World::current().events();
     events.Post(UnitHealthChanged{this, m_hp / m_maxHp});
     events.Post(UnitDamaged{m_ninja, damage, m_currentPosition});
+    // What the hitter holds is its model's look: the sound of the hit follows it.
+    if (const auto* unit = dynamic_cast<const UnitObject*>(hitter); unit && unit->animator())
+        events.Post(HitLanded{unit->animator()->model().look.cue});
     if (hitter) {
         if (m_hp == 0) {
             SetState(CharacterState::Die);

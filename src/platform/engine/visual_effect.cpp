@@ -4,6 +4,13 @@
 
 namespace kunai {
 
+void VisualEffect::Play() {
+    m_elapsed = 0;
+    m_playing = true;
+    if (World* world = World::currentOrNull())
+        world->events().Post(EffectStarted{m_look});
+}
+
 void VisualEffect::Update() {
     if (!m_playing)
         return;

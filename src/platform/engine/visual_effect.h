@@ -6,6 +6,11 @@
 
 namespace kunai {
 
+// An effect began to play, named by its look (the asset path of its definition).
+struct EffectStarted {
+    std::string look;
+};
+
 // A drawn effect (particles, an arrow, a glow) named by the template the renderer knows. It plays for a
 // settable duration on game time, or until stopped when the duration is 0.
 class VisualEffect : public Behaviour {
@@ -13,10 +18,8 @@ class VisualEffect : public Behaviour {
     explicit VisualEffect(std::string look) : m_look(std::move(look)) {}
 
     const std::string& look() const { return m_look; }
-    void Play() {
-        m_elapsed = 0;
-        m_playing = true;
-    }
+    // Starts the effect; its sound, if its definition names one, is the views' to play.
+    void Play();
     void Stop() { m_playing = false; }
     bool isPlaying() const { return m_playing; }
     float duration() const { return m_duration; }

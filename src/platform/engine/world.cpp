@@ -17,6 +17,7 @@ World::World(WorldOptions options)
     : m_random(options.seed),
       m_device(options.device ? std::move(options.device) : std::make_unique<ManualDevice>()),
       m_store(options.store ? std::move(options.store) : std::make_unique<MemoryPreferenceStore>()),
+      m_audio(options.audio ? std::move(options.audio) : std::make_unique<SilentAudio>()),
       m_assetDir(std::move(options.assetDir)),
       m_previous(g_current) {
     g_current = this;

@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "platform/audio/audio_output.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/event_queue.h"
 #include "platform/engine/frame.h"
@@ -29,6 +30,8 @@ struct WorldOptions {
     std::unique_ptr<Device> device;
     // The save's preference store; an in-memory one when none is given.
     std::unique_ptr<PreferenceStore> store;
+    // Where the game's sounds go; silence when none is given.
+    std::unique_ptr<AudioOutput> audio;
 };
 
 // Everything one running game owns: the scene, the clock, the sequences, chance, the device, the
@@ -56,6 +59,7 @@ class World {
     ModelLibrary& models() { return m_models; }
     Physics& physics() { return m_physics; }
     PreferenceStore& store() { return *m_store; }
+    AudioOutput& audio() { return *m_audio; }
     const std::filesystem::path& assetDir() const { return m_assetDir; }
 
     // The application begins to quit: every component's quit step runs, and no manager is created
@@ -83,6 +87,7 @@ class World {
     TouchInput m_touchInput;
     std::unique_ptr<Device> m_device;
     std::unique_ptr<PreferenceStore> m_store;
+    std::unique_ptr<AudioOutput> m_audio;
     std::filesystem::path m_assetDir;
     ModelLibrary m_models;
     Physics m_physics;

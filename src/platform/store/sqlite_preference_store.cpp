@@ -144,6 +144,10 @@ bool SqlitePreferenceStore::Write(const Values& changes) {
         Log::Error("save flush failed: " + Describe(m_db));
         return false;
     }
+    return WriteInTransaction(changes);
+}
+
+bool SqlitePreferenceStore::WriteInTransaction(const Values& changes) {
     Statement upsert(m_db, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2);");
     bool ok = upsert.ok();
     for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
@@ -159,6 +163,30 @@ bool SqlitePreferenceStore::Write(const Values& changes) {
     Log::Error("save flush failed: " + Describe(m_db));
     Exec(m_db, "ROLLBACK;");
     return false;
+}
+
+bool SqlitePreferenceStore::BackUpTo(const std::filesystem::path& file, std::string& error) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    Statement vacuum(m_db, "VACUUM INTO ?1;");
+    if (vacuum.ok()) {
+        vacuum.BindText(1, file.string());
+        if (vacuum.Run())
+            return true;
+    }
+    error = Describe(m_db);
+    return false;
+}
+
+bool SqlitePreferenceStore::ReplaceAll(const Values& values, std::string& error) {
+    if (!Exec(m_db, "BEGIN IMMEDIATE;") || !Exec(m_db, "DELETE FROM preferences;") ||
+        !WriteInTransaction(values)) {
+        error = Describe(m_db);
+        Exec(m_db, "ROLLBACK;");
+        return false;
+    }
+    Preload(values);
+    return true;
 }
 
 void SqlitePreferenceStore::Quarantine(QuarantinedValue value) {

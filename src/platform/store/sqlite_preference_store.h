@@ -27,6 +27,11 @@ class SqlitePreferenceStore : public PreferenceStore {
 
     void Quarantine(QuarantinedValue value) override;
     std::optional<Values> ReadStored() const override;
+    // Copies the whole save, as it is on disk now, into a new database file (replacing one there).
+    bool BackUpTo(const std::filesystem::path& file, std::string& error);
+    // Every stored value becomes `values`, in one transaction: all or nothing.
+    bool ReplaceAll(const Values& values, std::string& error);
+
     static constexpr const char* kFileName = "save.db";
     static constexpr const char* kLockName = "save.lock";
 
@@ -36,6 +41,8 @@ class SqlitePreferenceStore : public PreferenceStore {
   private:
     SqlitePreferenceStore(sqlite3* db, int lockFd) : m_db(db), m_lockFd(lockFd) {}
     bool ReadAll(std::string& error);
+    // The upserts and the commit of a transaction already begun; rolled back when one fails.
+    bool WriteInTransaction(const Values& changes);
 
     sqlite3* m_db;
     int m_lockFd;

@@ -96,9 +96,11 @@ TEST(HudLookTest, EverySpriteTheHudNamesHasADefinitionAndANameAloneMakesNoIcon) 
         sprites.push_back(RewardTypeIcon(type));
     ASSERT_GT(sprites.size(), 40u);
     SpriteLibrary library(KUNAI_SOURCE_DIR "/assets");
-    for (const std::string& sprite : sprites)
-        if (!sprite.empty())
+    for (const std::string& sprite : sprites) {
+        if (!sprite.empty()) {
             EXPECT_TRUE(library.Find(sprite).defined) << sprite;
+        }
+    }
     EXPECT_EQ(library.Find("Image/UI/relic_frame_3").shape, "frame");
     EXPECT_EQ(library.Find("Image/UI/icon_gold").shape, "coin");
     // Renamed without its definition, a coin is a plain surface, not a guess from its name.

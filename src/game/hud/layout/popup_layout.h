@@ -23,6 +23,8 @@ void WorldPopup(Widget& frame);
 void BossAlertPopup(Widget& frame);
 void ShopPopup(Widget& frame);
 void AutoMergePopup(Widget& frame);
+// The settings: sound, language, the save's export and import, the version.
+void SettingsPopup(Widget& frame);
 // A panel that nothing in the game opens keeps only its frame.
 void FrameOnly(Widget& frame);
 

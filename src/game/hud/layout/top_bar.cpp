@@ -65,6 +65,7 @@ void BuildTopBar(Hud& hud) {
     Picture(offline, "icon", 0, 10, 40, 40, "Image/UsedSpriteOnly/icon_offline_gold");
     Label(offline, "offlineGetGoldText", 44, 10, 86, 40, 22, TextAlignment::Left);
 
+    SideButton(canvas, "settingsButton", 194, "Image/UI/btn_settings", WidgetStyle::MapButton);
     Button& shop = SideButton(canvas, "Shop", 300, "Image/UI/btn_shop", WidgetStyle::ShopButton);
     AlertMark(shop, "shopAlert");
     Button& map = SideButton(canvas, "World", 406, "Image/UI/btn_world", WidgetStyle::MapButton);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/hud/hud_animator.h"
+#include "platform/engine/world.h"
 
 namespace kunai {
 namespace {
@@ -122,14 +123,20 @@ void Hud::PointerUp(Vector2 point) {
         return;
     button->m_pressed = false;
     if (PressableAt(point) == button && button->interactable)
-        button->Click();
+        Tap(*button);
+}
+
+void Hud::Tap(Button& button) {
+    if (World* world = World::currentOrNull())
+        world->events().Post(ButtonTapped{});
+    button.Click();
 }
 
 bool Hud::Press(std::string_view path) {
     Button* button = Find<Button>(path);
     if (!button || !button->interactable || !button->activeInHierarchy())
         return false;
-    button->Click();
+    Tap(*button);
     return true;
 }
 

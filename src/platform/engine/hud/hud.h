@@ -18,6 +18,9 @@
 
 namespace kunai {
 
+// A button was tapped (by a finger or by name); posted on the current world's event queue.
+struct ButtonTapped {};
+
 // The HUD of one world: the widget tree under one portrait canvas, the named clips its widgets play,
 // the pointer over it and everything that animates it. It is a plain object graph apart from the
 // scene, so the window front end draws it and tests and the console read it and press its buttons
@@ -81,6 +84,8 @@ class Hud {
     void Register(HudTicker* ticker) { m_tickers.push_back(ticker); }
     void Unregister(HudTicker* ticker);
     Button* PressableAt(Vector2 point);
+    // Clicks the button and tells the world's listeners of the tap.
+    static void Tap(Button& button);
     void ReleaseDestroyed();
 
     // Tickers first: the widgets' clip players leave this list as the tree below is torn down.
