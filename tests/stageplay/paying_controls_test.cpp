@@ -20,7 +20,10 @@ constexpr const char* kBox = "903,1,10,10,100,2,2,0,1,1,0,1,1,0,1,1,1400";
 // Stage 1 earns 10 gold a minute away; its shop pays 20 diamonds or 96 gold.
 constexpr const char* kReward = "1,903,10,10,0,1,2,0,1,1,0,1,1,0,1,1,20,96,903,15,150";
 
-// Level 2 of the gold bonus paid by watching a video, the kind of offer these controls must answer once.
+// The gold bonus as a ladder whose level 2 is paid by watching a video, the kind of offer these controls
+// must answer once.
+constexpr const char* kBonusStart =
+    "골드 획득량 증가,Gold Bonus,9,1,2,0,1,0,0,Image/Icon/Upgrade_GoldRewardUpgrade,%,1";
 constexpr const char* kVideoBonus =
     "골드 획득량 증가,Gold Bonus,9,2,3,0,1,5,0,Image/Icon/Upgrade_GoldRewardUpgrade,%,1";
 
@@ -50,7 +53,7 @@ class PayingControlsTest : public StageFixture {
     PayingControlsTest() {
         ReplaceRows("Box", "90", {kBox});
         ReplaceRows("StageReward", "1,", {kReward});
-        ReplaceRows("Upgrade", "골드 획득량 증가,Gold Bonus,9,2,", {kVideoBonus});
+        ReplaceRows("Upgrade", "골드 획득량 증가,Gold Bonus,9,", {kBonusStart, kVideoBonus});
     }
 
     // Starts with `settings` and waits until the first start's boss alert has gone; the field takes no

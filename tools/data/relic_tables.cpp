@@ -21,9 +21,9 @@ const std::array<std::vector<int>, 3> kPieces{{
 constexpr double kRelicLastStage = 90.0;
 // Shares of the earnings at a level's stage that one relic level costs: commons and rares in gold,
 // legendaries in diamonds.
-constexpr double kCommonGoldShare = 0.06;
-constexpr double kRareGoldShare = 0.1;
-constexpr double kLegendaryDiamondShare = 0.12;
+constexpr double kCommonGoldShare = 0.012;
+constexpr double kRareGoldShare = 0.015;
+constexpr double kLegendaryDiamondShare = 0.04;
 
 struct Relic {
     RelicDef type;

@@ -28,8 +28,10 @@ struct Ladder {
 };
 
 // Prices are shares of what an active player earns at the stage where the level is meant to be bought:
-// a level every `stagesPerLevel` stages costs `share` of that many stages' earnings, so the shares of
-// all ladders add up to a little more than the whole income and there is always something left to buy.
+// a level every `stagesPerLevel` stages costs `share` of that many stages' earnings. The gold shares of
+// the ladders and the relics add up to about the whole income (0.85 here, about 0.2 for the relics),
+// the diamond shares to a little less than the diamond income, so that a player who buys as the model
+// plans can afford it in the planned time.
 double LevelStage(double stagesPerLevel, int level) {
     return 1.0 + stagesPerLevel * (level - 1);
 }
@@ -54,7 +56,7 @@ constexpr double kLimitStagesPerLevel = 7.0;
 constexpr double kDiamondLadderStagesPerLevel = 4.5;
 constexpr double kGoldBonusStagesPerLevel = 2.0;
 constexpr double kBossTimeStagesPerLevel = 3.0;
-constexpr double kHireShare = 0.45;  // share of the income the hire level takes
+constexpr double kHireShare = 0.4;  // share of the income the hire level takes
 
 std::vector<Ladder> Ladders() {
     using U = UpgradeDef;
@@ -66,7 +68,7 @@ std::vector<Ladder> Ladders() {
          kAttackPowerStep,
          "%",
          kGold,
-         GoldPrice(0.25, kAttackPowerStagesPerLevel),
+         GoldPrice(0.2, kAttackPowerStagesPerLevel),
          true},
         {U::NinjaAttackSpeedUpgrade,
          {"공격 속도 강화", "Attack Speed"},
@@ -75,7 +77,7 @@ std::vector<Ladder> Ladders() {
          kAttackSpeedStep,
          "%",
          kGold,
-         GoldPrice(0.2, kAttackSpeedStagesPerLevel),
+         GoldPrice(0.12, kAttackSpeedStagesPerLevel),
          true},
         {U::NinjaPopulationMaxUpgrade,
          {"닌자 인원 증가", "Ninja Limit"},
@@ -84,7 +86,7 @@ std::vector<Ladder> Ladders() {
          1,
          "",
          kDiamonds,
-         DiamondPrice(0.3, kLimitStagesPerLevel),
+         DiamondPrice(0.35, kLimitStagesPerLevel),
          true},
         {U::GoldRewardUpgrade,
          {"골드 획득량 증가", "Gold Bonus"},
@@ -93,7 +95,7 @@ std::vector<Ladder> Ladders() {
          5,
          "%",
          kGold,
-         GoldPrice(0.15, kGoldBonusStagesPerLevel),
+         GoldPrice(0.08, kGoldBonusStagesPerLevel),
          true},
         {U::DiamondGetUpgrade,
          {"다이아 획득 확률 증가", "Diamond Luck"},
@@ -102,7 +104,7 @@ std::vector<Ladder> Ladders() {
          1,
          "%",
          kDiamonds,
-         DiamondPrice(0.15, kDiamondLadderStagesPerLevel),
+         DiamondPrice(0.1, kDiamondLadderStagesPerLevel),
          true},
         {U::NinjaRageUpgrade,
          {"분노 지속 시간", "Rage Duration"},
@@ -111,7 +113,7 @@ std::vector<Ladder> Ladders() {
          1,
          "s",
          kDiamonds,
-         DiamondPrice(0.15, kDiamondLadderStagesPerLevel),
+         DiamondPrice(0.1, kDiamondLadderStagesPerLevel),
          true},
         {U::NinjaAccUpgrade,
          {"가속 지속 시간", "Haste Duration"},
@@ -120,7 +122,7 @@ std::vector<Ladder> Ladders() {
          1,
          "s",
          kDiamonds,
-         DiamondPrice(0.15, kDiamondLadderStagesPerLevel),
+         DiamondPrice(0.1, kDiamondLadderStagesPerLevel),
          true},
         {U::AddBossTime,
          {"보스 제한 시간 증가", "Boss Time"},
@@ -129,7 +131,7 @@ std::vector<Ladder> Ladders() {
          1,
          "s",
          kGold,
-         GoldPrice(0.1, kBossTimeStagesPerLevel),
+         GoldPrice(0.05, kBossTimeStagesPerLevel),
          true},
         // The hire level has its own popup and saved level, so the upgrade list leaves it out.
         {U::NinjaSeedUpgrade,
