@@ -27,7 +27,7 @@ constexpr std::array<AttackProfile, 3> kProfiles{{
 // a few levels at the first stage, soon close to what a full field of merges gives, which is the
 // headroom's plateau. The field fills from six fighting ninjas to sixteen.
 constexpr double kHireLevelsPerStage = 0.38;
-constexpr double kMergeHeadroomStart = 2.5;
+constexpr double kMergeHeadroomStart = 1.0;
 constexpr double kMergeHeadroomPlateau = 6.0;
 constexpr double kMergeHeadroomStages = 10.0;  // stages to come about two thirds of the way
 constexpr double kArmySizeStart = 6.0;
@@ -39,7 +39,7 @@ constexpr double kWaveSecondsStart = 20.0;
 constexpr double kWaveSecondsEnd = 35.0;
 constexpr int kBossSecondsStart = 40;
 constexpr int kBossSecondsEnd = 90;
-constexpr double kBossKillShare = 0.5;            // the expected army needs half the boss's time limit
+constexpr double kBossKillShare = 0.45;  // the expected army needs a little under half the time limit
 constexpr double kMinionKnockdownSeconds = 14.0;  // one minion knocks an expected melee ninja down
 constexpr double kBossKnockdownSeconds = 3.0;     // the boss does it alone in three seconds
 // The first bosses are gentler, for a new player who has not yet learned to tap the hire button: at

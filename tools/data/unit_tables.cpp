@@ -23,6 +23,21 @@ constexpr double kBossAttackTime = 1.5;
 constexpr double kBossRange = 1.6;
 constexpr double kBossSpeed = 1.4;
 constexpr int kBossBoxPercent = 50;
+// A boss whose skill heals or shields it, or strikes the whole army, starts with fewer hit points, so
+// that its fight is no longer than the others'.
+constexpr double kHealingBossHpShare = 0.6;
+constexpr double kShieldedBossHpShare = 0.7;
+constexpr double kArmyStrikingBossHpShare = 0.85;
+
+double BossHpShare(const BossSkill& skill) {
+    if (skill.skill == SkillType::Recovery)
+        return kHealingBossHpShare;
+    if (skill.skill == SkillType::Defend)
+        return kShieldedBossHpShare;
+    if (skill.skill == SkillType::Attack && skill.target == SkillTargetType::All)
+        return kArmyStrikingBossHpShare;
+    return 1.0;
+}
 
 int Int(ProjectileType type) {
     return static_cast<int>(type);
@@ -105,7 +120,7 @@ void AddEnemyTable(Content& content) {
                          .Add(boss.ko)
                          .Add(boss.en)
                          .Add(BossPrefab(stage))
-                         .Add(BossHp(stage))
+                         .Add(RoundSignificant(BossHp(stage) * BossHpShare(skill), 3))
                          .Add(kBossSpeed)
                          .Add(RoundSignificant(BossDps(stage) * kBossAttackTime, 3))
                          .Add(0)

@@ -29,7 +29,7 @@ struct Ladder {
 
 // Prices are shares of what an active player earns at the stage where the level is meant to be bought:
 // a level every `stagesPerLevel` stages costs `share` of that many stages' earnings. The gold shares of
-// the ladders and the relics add up to about the whole income (0.85 here, about 0.2 for the relics),
+// the ladders and the relics add up to about the whole income (0.9 here, about 0.2 for the relics),
 // the diamond shares to a little less than the diamond income, so that a player who buys as the model
 // plans can afford it in the planned time.
 double LevelStage(double stagesPerLevel, int level) {
@@ -52,7 +52,7 @@ std::function<double(int)> DiamondPrice(double share, double stagesPerLevel) {
 // Ladder lengths: each ends near the last stage at the pace its price assumes.
 constexpr int kAttackPowerLevels = 100;
 constexpr int kAttackSpeedLevels = 50;
-constexpr double kLimitStagesPerLevel = 7.0;
+constexpr double kLimitStagesPerLevel = 11.0;  // the field holds no more than twenty ninjas in sight
 constexpr double kDiamondLadderStagesPerLevel = 4.5;
 constexpr double kGoldBonusStagesPerLevel = 2.0;
 constexpr double kBossTimeStagesPerLevel = 3.0;
@@ -81,7 +81,7 @@ std::vector<Ladder> Ladders() {
          true},
         {U::NinjaPopulationMaxUpgrade,
          {"닌자 인원 증가", "Ninja Limit"},
-         13,
+         9,
          12,
          1,
          "",
@@ -166,7 +166,7 @@ std::vector<Ladder> Ladders() {
          kGold,
          GoldPrice(0.1, 2.0),
          false},
-        {U::SeedBoostUpgrade, {"고용 가속", "Hire Boost"}, 5, 0, 5, "%", kGold, GoldPrice(0.1, 2.0), false},
+        {U::SeedBoostUpgrade, {"고용 가속", "Hire Boost"}, 31, 0, 2, "%", kGold, GoldPrice(0.05, 3.0), true},
     };
 }
 
