@@ -46,7 +46,7 @@ constexpr double kBossKnockdownSeconds = 3.0;     // the boss does it alone in t
 // stage 1 the boss needs only 35 % of its time and takes five seconds to knock a ninja down, easing
 // into the normal values by stage 5.
 constexpr double kEaseStages = 4.0;
-constexpr double kEaseKillShare = 0.15;
+constexpr double kEaseKillShare = 0.1;
 constexpr double kEaseKnockdownSeconds = 2.0;
 constexpr double kWaveWaitSeconds = 2.0;
 

@@ -23,20 +23,25 @@ constexpr double kBossAttackTime = 1.5;
 constexpr double kBossRange = 1.6;
 constexpr double kBossSpeed = 1.4;
 constexpr int kBossBoxPercent = 50;
-// A boss whose skill heals or shields it, or strikes the whole army, starts with fewer hit points, so
-// that its fight is no longer than the others'.
-constexpr double kHealingBossHpShare = 0.6;
-constexpr double kShieldedBossHpShare = 0.7;
-constexpr double kArmyStrikingBossHpShare = 0.85;
+// A boss whose skill heals or shields it, or strikes the whole army, is given longer before it escapes,
+// so that it is no harder to beat in time than the others.
+constexpr double kHealingBossTimeShare = 1.4;
+constexpr double kShieldedBossTimeShare = 1.3;
+constexpr double kArmyStrikingBossTimeShare = 1.15;
 
-double BossHpShare(const BossSkill& skill) {
+double BossTimeShare(const BossSkill& skill) {
     if (skill.skill == SkillType::Recovery)
-        return kHealingBossHpShare;
+        return kHealingBossTimeShare;
     if (skill.skill == SkillType::Defend)
-        return kShieldedBossHpShare;
+        return kShieldedBossTimeShare;
     if (skill.skill == SkillType::Attack && skill.target == SkillTargetType::All)
-        return kArmyStrikingBossHpShare;
+        return kArmyStrikingBossTimeShare;
     return 1.0;
+}
+
+// The time limit in whole steps of five seconds.
+int BossTimeLimit(int stage, const BossSkill& skill) {
+    return 5 * static_cast<int>(std::lround(BossSeconds(stage) * BossTimeShare(skill) / 5.0));
 }
 
 int Int(ProjectileType type) {
@@ -120,14 +125,14 @@ void AddEnemyTable(Content& content) {
                          .Add(boss.ko)
                          .Add(boss.en)
                          .Add(BossPrefab(stage))
-                         .Add(RoundSignificant(BossHp(stage) * BossHpShare(skill), 3))
+                         .Add(BossHp(stage))
                          .Add(kBossSpeed)
                          .Add(RoundSignificant(BossDps(stage) * kBossAttackTime, 3))
                          .Add(0)
                          .Add(kBossAttackTime)
                          .Add(kBossRange)
                          .Add(Int(ProjectileType::None))
-                         .Add(BossSeconds(stage))
+                         .Add(BossTimeLimit(stage, skill))
                          .Add(Spread(BossGold(stage), 0.8))
                          .Add(Spread(BossGold(stage), 1.2))
                          .Add(5 + stage / 2)
