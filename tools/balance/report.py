@@ -423,16 +423,18 @@ def target_rows(groups):
         rows.append({"target": "active: no stage needs more than 2 hours of play (median)",
                      "measured": f"longest {longest:.0f} min" if longest else "–",
                      "met": yes(longest is not None and longest <= 120)})
-        eighty = round(0.8 * last_stage)
+    eighty = round(0.8 * last_stage)
+    for profile in ("active", "casual", "session"):
         early = []
-        for run in active:
+        for run in groups.get(profile, []):
             cleared = run.clears().get(eighty)
-            out = [t for t in exhausted_times(run).values()]
+            out = list(exhausted_times(run).values())
             first_out = min(out) if out else None
             early.append(first_out is not None and (cleared is None or first_out < cleared))
-        rows.append({"target": f"active: no upgrade ladder bought out before stage {eighty} is cleared",
-                     "measured": f"{sum(early)} of {len(early)} runs had one out earlier",
-                     "met": yes(not any(early))})
+        if early:
+            rows.append({"target": f"{profile}: no upgrade ladder bought out before stage {eighty} is cleared",
+                         "measured": f"{sum(early)} of {len(early)} runs had one out earlier",
+                         "met": yes(not any(early))})
     casual = groups.get("casual", [])
     if active and casual:
         ratios = []
