@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "ads/ad_test_fixture.h"
+#include "content/table_text.h"
 #include "game/ads/analytics_client.h"
 #include "game/save/user_data_manager.h"
 #include "platform/engine/hud/hud.h"
@@ -128,13 +130,19 @@ TEST_F(AnalyticsTest, ARewardEventFollowsOnlyAVideoWatchedToItsReward) {
     }
 }
 
-// Stages 7, 29 and 30 (the last) as one minion and a boss, so that a stage is won in a few seconds.
+// The last stage of the shipped tables.
+int LastStage() {
+    return std::stoi(testing::ReadTable("Stage").back().at("Stage"));
+}
+
+// Stage 7, the last stage and the one before it as one minion and a boss, so that a stage is won in a
+// few seconds.
 class ClearStageReportTest : public StageFixture {
   protected:
     enum class Step { Win, TakeBox, Restart };
 
     ClearStageReportTest() {
-        for (const int stage : {7, 29, 30})
+        for (const int stage : {7, LastStage() - 1, LastStage()})
             ReplaceRows("Stage", std::to_string(stage) + ",", TwoWaveStage(1, 1, stage));
     }
     // The next start plays the boss wave of `stage`, the highest open stage, from a save that holds no
@@ -187,13 +195,14 @@ TEST_F(ClearStageReportTest, AStageWinIsReportedOnceThroughReplaysAndRestarts) {
         std::vector<Step> steps;
         std::vector<int> reported;
     };
+    const int last = LastStage();
     const Case cases[] = {
         {"from the stage before the last",
-         29,
+         last - 1,
          {Win, TakeBox, Win, TakeBox, Win, TakeBox, Restart, Win},
-         {29, 30}},
-        {"on the last stage", 30, {Win, TakeBox, Win, TakeBox, Restart, Win}, {30}},
-        {"on the last stage, restarted before the box was taken", 30, {Win, Restart, TakeBox, Win}, {30}},
+         {last - 1, last}},
+        {"on the last stage", last, {Win, TakeBox, Win, TakeBox, Restart, Win}, {last}},
+        {"on the last stage, restarted before the box was taken", last, {Win, Restart, TakeBox, Win}, {last}},
         {"on a stage in the middle", 7, {Win}, {7}},
     };
     for (const Case& c : cases) {
@@ -212,7 +221,7 @@ TEST_F(ClearStageReportTest, AStageWinIsReportedOnceThroughReplaysAndRestarts) {
                 return;
         }
         EXPECT_EQ(ReportedStages(), c.reported);
-        EXPECT_EQ(user().OpenStage(), std::min(c.open + 1, 30));
+        EXPECT_EQ(user().OpenStage(), std::min(c.open + 1, last));
     }
 }
 

@@ -49,7 +49,7 @@ TEST_F(ConsoleScrollTest, AScrollWithNothingToDragIsRefusedWithTheReason) {
     Run("tap World");
     for (const Case& c :
          {Case{"scroll Popup_Upgrade/itemList 0", "no shown list Popup_Upgrade/itemList"},
-          Case{"scroll Popup_World/stage 99", "Popup_World/stage has no item 99"},
+          Case{"scroll Popup_World/stage 999", "Popup_World/stage has no item 999"},
           Case{"scroll Popup_World/stage", "scroll needs a list path and an item number"},
           Case{"scroll Popup_World/stage x", "scroll needs a list path and an item number"}}) {
         const Console::Result result = Try(c.line);

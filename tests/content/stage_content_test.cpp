@@ -28,7 +28,7 @@ std::map<int, std::vector<TableRow>> StagesByNumber() {
 
 TEST(StageContent, WavesRunOneToNWithTheBossLastAndGrowWithTheStage) {
     const auto stages = StagesByNumber();
-    ASSERT_GE(stages.size(), 30u);
+    ASSERT_GE(stages.size(), 100u);
     int previousMinionWaves = 0;
     for (const auto& [stage, rows] : stages) {
         SCOPED_TRACE("stage " + std::to_string(stage));
@@ -45,8 +45,8 @@ TEST(StageContent, WavesRunOneToNWithTheBossLastAndGrowWithTheStage) {
         EXPECT_GE(minionWaves, previousMinionWaves);
         previousMinionWaves = minionWaves;
     }
-    EXPECT_EQ(stages.at(1).size(), 4u);   // three minion waves and the boss
-    EXPECT_EQ(stages.at(30).size(), 9u);  // eight minion waves and the boss
+    EXPECT_EQ(stages.at(1).size(), 4u);             // three minion waves and the boss
+    EXPECT_EQ(stages.rbegin()->second.size(), 9u);  // the last stage: eight minion waves and the boss
 }
 
 TEST(StageContent, EveryEnemyLevelAndBoxNamedResolves) {

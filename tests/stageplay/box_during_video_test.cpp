@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/table_text.h"
 #include "game/ads/ad_manager.h"
 #include "game/screens/popup_open_box.h"
 #include "platform/engine/hud/hud.h"
@@ -18,6 +19,11 @@ float Gold(const std::vector<RewardItem>& items) {
     for (const RewardItem& item : items)
         gold += item.type == ItemType::Gold ? static_cast<float>(item.count) : 0;
     return gold;
+}
+
+// The last stage of the shipped tables.
+int LastStage() {
+    return std::stoi(testing::ReadTable("Stage").back().at("Stage"));
 }
 
 class BoxDuringVideoTest : public StageFixture {
@@ -57,7 +63,7 @@ TEST_F(BoxDuringVideoTest, ABoxOpenedWhileTheBossBoxVideoPlaysWaitsItsTurnAndThe
     };
     const Case cases[] = {
         {"an earlier stage moves on to the next", 1, 2},
-        {"the last stage is played again", 30, 30},
+        {"the last stage is played again", LastStage(), LastStage()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,6 +20,13 @@ constexpr const char* kBox = "903,1,10,10,100,2,2,0,1,1,0,1,1,0,1,1,1400";
 // Stage 1 earns 10 gold a minute away; its shop pays 20 diamonds or 96 gold.
 constexpr const char* kReward = "1,903,10,10,0,1,2,0,1,1,0,1,1,0,1,1,20,96,903,15,150";
 
+// The gold bonus as a ladder whose level 2 is paid by watching a video, the kind of offer these controls
+// must answer once.
+constexpr const char* kBonusStart =
+    "골드 획득량 증가,Gold Bonus,9,1,2,0,1,0,0,Image/Icon/Upgrade_GoldRewardUpgrade,%,1";
+constexpr const char* kVideoBonus =
+    "골드 획득량 증가,Gold Bonus,9,2,3,0,1,5,0,Image/Icon/Upgrade_GoldRewardUpgrade,%,1";
+
 // The shop's diamond and gold entries.
 constexpr const char* kDia = "Popup_Shop/itemList/0/Buy";
 constexpr const char* kGold = "Popup_Shop/itemList/1/Buy";
@@ -46,6 +53,7 @@ class PayingControlsTest : public StageFixture {
     PayingControlsTest() {
         ReplaceRows("Box", "90", {kBox});
         ReplaceRows("StageReward", "1,", {kReward});
+        ReplaceRows("Upgrade", "골드 획득량 증가,Gold Bonus,9,", {kBonusStart, kVideoBonus});
     }
 
     // Starts with `settings` and waits until the first start's boss alert has gone; the field takes no
@@ -274,7 +282,8 @@ TEST_F(PayingControlsTest, EveryOtherPayingControlAnswersOncePerOffer) {
          {at("Popup_HireLevelUpgrade/buy"), at("Popup_HireLevelUpgrade/buy")},
          [this] {
              EXPECT_EQ(user().NinjaHireLevel(), 2);
-             EXPECT_FLOAT_EQ(user().CurrentGold(), 770);
+             const auto& rows = *DataManager::instance()->GetUpgradeItems(UpgradeDef::NinjaSeedUpgrade);
+             EXPECT_FLOAT_EQ(user().CurrentGold(), static_cast<float>(1000 - rows[1].Price));
          }},
         {"new ninja: two taps on its reward",
          AdReady(),

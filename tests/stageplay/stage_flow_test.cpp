@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "content/table_text.h"
 #include "game/core/tables/upgrade_data.h"
 #include "platform/engine/hud/hud.h"
 #include "platform/engine/hud/hud_animator.h"
@@ -91,7 +94,7 @@ TEST_F(StageFlowTest, KillingTheBossOpensTheNextStageOnlyFromTheFrontier) {
         int openAfter;
         bool restarted;
     };
-    const int last = 30;
+    const int last = std::stoi(testing::ReadTable("Stage").back().at("Stage"));
     for (const Case& c : {Case{1, 1, 2, false}, Case{3, 1, 3, true}, Case{last, last, last, false}}) {
         SaveProgress(c.open, c.play, 4);
         const int bossWave = static_cast<int>(DataManager::instance()->GetStageDatas(c.play)->size());

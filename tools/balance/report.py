@@ -42,6 +42,20 @@ TEXT_COLUMNS = {"profile", "event", "note"}
 LONG_GAP_SECONDS = 300
 LATE_STAGES = 5
 CHECKPOINT_HOURS = [1, 6, 24]
+DAY = 86400
+# The game's content, read from the shipped tables: how many stages and ninja levels there are.
+ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets" / "Table"
+
+
+def table_rows(name):
+    with open(ASSETS / f"Table_{name}.csv", newline="", encoding="utf-8-sig") as file:
+        return list(csv.DictReader(file))
+
+
+def content_counts():
+    stages = {int(r["Stage"]) for r in table_rows("Stage")}
+    ninjas = {int(r["Level"]) for r in table_rows("Ninja")}
+    return max(stages), max(ninjas)
 
 
 class Run:
@@ -78,6 +92,21 @@ class Run:
     def clears(self):
         """Game seconds of the first clear of each stage, by stage."""
         return {int(r["note"]): r["seconds"] for r in self.events("clear")}
+
+    def wall_clears(self):
+        """Wall-clock seconds of the first clear of each stage, by stage."""
+        return {int(r["note"]): r["wall_seconds"] for r in self.events("clear")}
+
+    def first_attempt_failed(self):
+        """By stage: whether the boss of the stage escaped before the stage's first clear."""
+        clears = self.clears()
+        failed = {}
+        for row in self.events("escape"):
+            stage = int(row["note"])
+            if stage not in failed and (stage not in clears or row["seconds"] < clears[stage]):
+                failed[stage] = True
+        return {stage: failed.get(stage, False) for stage in clears} | {
+            stage: True for stage in failed if stage not in clears}
 
     def stage_minutes(self):
         """Minutes from the clear of the stage before (or the start) to the first clear of each stage."""
@@ -328,6 +357,135 @@ def plot_gaps(groups, out):
     return save(fig, out, "idle-gaps.png")
 
 
+def median_clear(runs, stage, wall=False):
+    """Median over the seeds of the first clear of `stage` (seconds), or none when half never got there."""
+    found = [(run.wall_clears() if wall else run.clears()).get(stage) for run in runs]
+    reached = [t for t in found if t is not None]
+    return statistics.median(reached) if len(reached) * 2 > len(found) else None
+
+
+def median_minutes_per_stage(runs):
+    per_stage = {}
+    for run in runs:
+        for stage, minutes in run.stage_minutes().items():
+            per_stage.setdefault(stage, []).append(minutes)
+    return {s: statistics.median(v) for s, v in per_stage.items() if len(v) * 2 > len(runs)}
+
+
+def days(seconds):
+    return "–" if seconds is None else f"{seconds / DAY:.2f} d"
+
+
+def yes(met):
+    return {True: "yes", False: "no", None: "not measured"}[met]
+
+
+def target_rows(groups):
+    """Each target of the page: what it asks, what the runs measured and whether it is met."""
+    last_stage, ninja_levels = content_counts()
+    rows = [
+        {"target": "at least 100 stages", "measured": str(last_stage), "met": yes(last_stage >= 100)},
+        {"target": "at least 40 ninja levels", "measured": str(ninja_levels), "met": yes(ninja_levels >= 40)},
+    ]
+    session = groups.get("session", [])
+    if session:
+        first = median_clear(session, 1)
+        rows.append({"target": "session: stage 1 in 1–3 minutes of play", "measured": f"{first / 60:.1f} min"
+                     if first else "–", "met": yes(first is not None and 60 <= first <= 180)})
+        ten = median_clear(session, 10, wall=True)
+        rows.append({"target": "session: stage 10 within the first day", "measured": days(ten),
+                     "met": yes(ten is not None and ten <= DAY)})
+        thirty = median_clear(session, 30, wall=True)
+        rows.append({"target": "session: stage 30 after 3–5 days", "measured": days(thirty),
+                     "met": yes(thirty is not None and 3 * DAY <= thirty <= 5 * DAY)})
+        end = median_clear(session, last_stage, wall=True)
+        ran = statistics.median(run.last["wall_seconds"] for run in session)
+        measured = days(end) if end else f"not reached in {ran / DAY:.1f} d (open stage " + spread(
+            [run.last["open_stage"] for run in session]) + ")"
+        rows.append({"target": f"session: stage {last_stage} after no less than 4 weeks", "measured": measured,
+                     "met": yes(end >= 28 * DAY if end else (True if ran >= 28 * DAY else None))})
+        minutes = median_minutes_per_stage(session)
+        jumps = [(minutes[s] / minutes[s - 1], s) for s in sorted(minutes) if s - 1 in minutes and minutes[s - 1] > 0]
+        worst = max(jumps, default=None)
+        rows.append({"target": "session: no stage takes more than twice the play of the one before (median)",
+                     "measured": f"at most {worst[0]:.2f}× (stage {worst[1]})" if worst else "–",
+                     "met": yes(worst[0] <= 2 if worst else None)})
+    active = groups.get("active", [])
+    if active:
+        failed = []
+        for run in active:
+            failed += [f for stage, f in run.first_attempt_failed().items() if stage >= 5]
+        share = 100 * sum(failed) / len(failed) if failed else None
+        rows.append({"target": "active: a first boss attempt fails in 10–30 % of cases from stage 5 on",
+                     "measured": f"{share:.0f} % of {len(failed)} first attempts" if share is not None else "–",
+                     "met": yes(share is not None and 10 <= share <= 30)})
+        longest = max(median_minutes_per_stage(active).values(), default=None)
+        rows.append({"target": "active: no stage needs more than 2 hours of play (median)",
+                     "measured": f"longest {longest:.0f} min" if longest else "–",
+                     "met": yes(longest is not None and longest <= 120)})
+    eighty = round(0.8 * last_stage)
+    for profile in ("active", "casual", "session"):
+        early = []
+        for run in groups.get(profile, []):
+            cleared = run.clears().get(eighty)
+            out = list(exhausted_times(run).values())
+            first_out = min(out) if out else None
+            early.append(first_out is not None and (cleared is None or first_out < cleared))
+        if early:
+            rows.append({"target": f"{profile}: no upgrade ladder bought out before stage {eighty} is cleared",
+                         "measured": f"{sum(early)} of {len(early)} runs had one out earlier",
+                         "met": yes(not any(early))})
+    casual = groups.get("casual", [])
+    if active and casual:
+        ratios = []
+        for stage in range(2, last_stage + 1):
+            a, c = median_clear(active, stage), median_clear(casual, stage)
+            if a and c:
+                ratios.append((c / a, stage))
+        worst = max(ratios, default=None)
+        rows.append({"target": "casual (no videos) reaches every stage at most twice as slowly as active",
+                     "measured": f"at most {worst[0]:.2f}× (stage {worst[1]}), stages 2–{ratios[-1][1]}"
+                     if worst else "–", "met": yes(worst[0] <= 2 if worst else None)})
+    for profile in ("active", "casual", "session"):
+        runs = groups.get(profile, [])
+        if not runs:
+            continue
+        longest = max((max(gaps_while_left(run), default=0) for run in runs), default=0)
+        rows.append({"target": f"{profile}: something to buy within 10 minutes at every moment",
+                     "measured": f"longest spell with nothing affordable {longest / 60:.1f} min",
+                     "met": yes(longest <= 600)})
+    return rows
+
+
+def plot_session_days(groups, out):
+    fig, ax = figure()
+    for i, run in enumerate(groups.get("session", [])):
+        rows = [r for r in run.rows if r["event"] in ("clear", "minute", "end")]
+        ax.step([r["wall_seconds"] / DAY for r in rows], [r["open_stage"] for r in rows], where="post",
+                color=COLOURS["session"], alpha=0.8, lw=1.2, label="session" if i == 0 else None)
+    for day, stage in ((1, 10), (3, 30), (5, 30), (28, content_counts()[0])):
+        ax.axvline(day, color="#999", lw=0.8, ls=":")
+    ax.set_xlabel("days on the wall clock (targets: stage 10 by day 1, 30 in days 3–5, the last after day 28)")
+    ax.set_ylabel("highest open stage")
+    ax.legend(fontsize=8, loc="lower right")
+    return save(fig, out, "session-days.png")
+
+
+def plot_first_attempts(groups, out):
+    fig, ax = figure()
+    runs = groups.get("active", [])
+    per_stage = {}
+    for run in runs:
+        for stage, failed in run.first_attempt_failed().items():
+            per_stage.setdefault(stage, []).append(failed)
+    stages = sorted(per_stage)
+    ax.bar(stages, [100 * sum(per_stage[s]) / len(per_stage[s]) for s in stages], color=COLOURS["active"])
+    ax.axhspan(10, 30, color="#2ca02c", alpha=0.12)
+    ax.set_xlabel("stage")
+    ax.set_ylabel("first boss attempts failed (%)")
+    return save(fig, out, "first-attempts.png")
+
+
 def summary(groups):
     """One row of figures per profile, each a median over its seeds with their range."""
     table = []
@@ -342,8 +500,9 @@ def summary(groups):
             stages = sorted(minutes)[-LATE_STAGES:]
             late.append(statistics.mean(minutes[s] for s in stages) if stages else None)
         row[f"minutes per stage, last {LATE_STAGES} cleared"] = spread(late, "{:.1f}")
-        row["all 30 cleared at"] = spread(
-            [hours(run.clears()[30]) if 30 in run.clears() else None for run in runs], "{:.1f} h")
+        last_stage, _ = content_counts()
+        row[f"all {last_stage} cleared at"] = spread(
+            [hours(run.clears()[last_stage]) if last_stage in run.clears() else None for run in runs], "{:.1f} h")
         row["boss escapes"] = spread([run.last["boss_escapes"] for run in runs])
         first_out = [min(exhausted_times(run).values()) if exhausted_times(run) else None for run in runs]
         row["first ladder out"] = spread([hours(t) if t else None for t in first_out], "{:.1f} h")
@@ -435,6 +594,9 @@ def write_page(runs, out, title, made_by):
     groups = by_profile(runs)
     plots = [
         ("Stage reached against game time", plot_stage_over_time(groups, out)),
+        ("Session player: stage reached against days on the wall clock", plot_session_days(groups, out)),
+        ("Active player: share of first boss attempts that failed, per stage (seeds together; band: 10–30 %)",
+         plot_first_attempts(groups, out)),
         ("Minutes per stage (median over the seeds, the band from the quickest to the slowest)",
          plot_minutes_per_stage(groups, out)),
         ("Boss escapes per stage", plot_escapes_per_stage(groups, out)),
@@ -453,6 +615,7 @@ def write_page(runs, out, title, made_by):
              "“Nothing to buy” means no upgrade, hire level, field limit or relic level the wallet pays "
              "in gold or diamonds (videos left out).</p>",
              f"<p><small>{html.escape(made_by)}</small></p>" if made_by else "",
+             "<h2>Targets</h2>", html_table(target_rows(groups), ["target", "measured", "met"]),
              "<h2>Figures</h2>", html_table(figures, columns),
              "<h2>When each ladder runs out (game h:mm, one per seed)</h2>",
              html_table(ladder_rows, ["ladder"] + list(groups)),
@@ -465,7 +628,20 @@ def write_page(runs, out, title, made_by):
     parts.append("</body></html>")
     page = out / "index.html"
     page.write_text("\n".join(parts))
+    write_first_stages(groups, out)
     return page
+
+
+def write_first_stages(groups, out):
+    """The active player's first clear of each stage, median over the seeds in game minutes: the times
+    the CI check (tests/balance/first_stages.sh) plays again."""
+    runs = groups.get("active", [])
+    lines = ["stage,active_minutes"]
+    stage = 1
+    while runs and (median := median_clear(runs, stage)) is not None:
+        lines.append(f"{stage},{median / 60:.2f}")
+        stage += 1
+    (out / "first-stages.csv").write_text("\n".join(lines) + "\n")
 
 
 def main(argv):

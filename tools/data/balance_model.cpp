@@ -22,11 +22,14 @@ constexpr std::array<AttackProfile, 3> kProfiles{{
     {AttackType::Magic, 1.6, 3.2, 1.9, 1.5, 0.8, 4.0},
 }};
 
-// The expected army. A normal player raises the hire level about three times in four stages and keeps
-// merging about one to two levels above it; the field fills from six fighting ninjas to sixteen.
-constexpr double kHireLevelsPerStage = 0.72;
+// The expected army. A normal player raises the hire level about three times in eight stages (the
+// ladder's top near the last stage). Hiring is free, so merging lifts the army well above the hire level:
+// a few levels at the first stage, soon close to what a full field of merges gives, which is the
+// headroom's plateau. The field fills from six fighting ninjas to sixteen.
+constexpr double kHireLevelsPerStage = 0.38;
 constexpr double kMergeHeadroomStart = 1.0;
-constexpr double kMergeHeadroomEnd = 2.5;
+constexpr double kMergeHeadroomPlateau = 6.0;
+constexpr double kMergeHeadroomStages = 10.0;  // stages to come about two thirds of the way
 constexpr double kArmySizeStart = 6.0;
 constexpr double kArmySizeEnd = 16.0;
 constexpr double kEngagedShare = 0.6;  // share of the army's damage that lands: walking, stuns, overkill
@@ -36,22 +39,32 @@ constexpr double kWaveSecondsStart = 20.0;
 constexpr double kWaveSecondsEnd = 35.0;
 constexpr int kBossSecondsStart = 40;
 constexpr int kBossSecondsEnd = 90;
-constexpr double kBossKillShare = 0.5;            // the expected army needs half the boss's time limit
+constexpr double kBossKillShare = 0.45;  // the expected army needs a little under half the time limit
 constexpr double kMinionKnockdownSeconds = 14.0;  // one minion knocks an expected melee ninja down
 constexpr double kBossKnockdownSeconds = 3.0;     // the boss does it alone in three seconds
 // The first bosses are gentler, for a new player who has not yet learned to tap the hire button: at
 // stage 1 the boss needs only 35 % of its time and takes five seconds to knock a ninja down, easing
 // into the normal values by stage 5.
 constexpr double kEaseStages = 4.0;
-constexpr double kEaseKillShare = 0.15;
+constexpr double kEaseKillShare = 0.1;
 constexpr double kEaseKnockdownSeconds = 2.0;
 constexpr double kWaveWaitSeconds = 2.0;
 
-// Gold: one kill pays this much at stage 1 and grows per enemy level; a boss pays a dozen kills.
+// Gold: one kill pays this much at stage 1 and grows per enemy level; a boss pays a dozen kills. The
+// growth is low enough that the last stage's prices still fit the tables' whole-number columns.
 constexpr double kKillGoldBase = 5.0;
-constexpr double kKillGoldGrowth = 1.25;
+constexpr double kKillGoldGrowth = 1.11;
 constexpr double kBossGoldKills = 12.0;
 constexpr double kHireCostKills = 3.0;  // the shown hire cost, in kills of the stage it belongs to
+
+// Pacing: the first stage takes this many minutes of play, later ones approach the plateau, reaching
+// about two thirds of the way there after kPlayGrowthStages stages.
+constexpr double kPlayMinutesFirst = 1.5;
+constexpr double kPlayMinutesPlateau = 50.0;
+constexpr double kPlayGrowthStages = 40.0;
+// Diamonds an active player collects per minute of play (kills, bosses, boxes), which sizes the
+// diamond prices.
+constexpr double kDiamondsPerMinute = 20.0;
 
 double Power(double base, double exponent) {
     return std::pow(base, exponent);
@@ -135,11 +148,18 @@ double HireStage(int hireLevel) {
 }
 
 double ExpectedHireLevel(double stage) {
-    return 1.0 + kHireLevelsPerStage * (stage - 1.0);
+    return std::min(1.0 + kHireLevelsPerStage * (stage - 1.0), static_cast<double>(kHireLevelCount));
+}
+
+double ExpectedUpgradeFactor(double stage) {
+    const double power = kAttackPowerStep / 100.0 * (stage - 1.0) / kAttackPowerStagesPerLevel;
+    const double speed = kAttackSpeedStep / 100.0 * (stage - 1.0) / kAttackSpeedStagesPerLevel;
+    return (1.0 + power) * (1.0 + speed);
 }
 
 double ExpectedArmyLevel(double stage) {
-    return ExpectedHireLevel(stage) + Lerp(kMergeHeadroomStart, kMergeHeadroomEnd, Progress(stage));
+    const double approach = 1.0 - std::exp(-(stage - 1.0) / kMergeHeadroomStages);
+    return ExpectedHireLevel(stage) + Lerp(kMergeHeadroomStart, kMergeHeadroomPlateau, approach);
 }
 
 double ExpectedArmySize(double stage) {
@@ -148,7 +168,7 @@ double ExpectedArmySize(double stage) {
 
 double ExpectedArmyDps(double stage) {
     return ExpectedArmySize(stage) * kEngagedShare * kNinjaBaseDps * MeanDpsShare() *
-           Power(kNinjaGrowth, ExpectedArmyLevel(stage) - 1.0);
+           Power(kNinjaGrowth, ExpectedArmyLevel(stage) - 1.0) * ExpectedUpgradeFactor(stage);
 }
 
 int MinionWaveCount(int stage) {
@@ -220,6 +240,19 @@ double StageGold(double stage) {
 double StageMinutes(double stage) {
     const double waves = 3.0 + 5.0 * Progress(stage);
     return (waves * (WaveSeconds(stage) + kWaveWaitSeconds) + BossKillSeconds(stage) + 3.0) / 60.0;
+}
+
+double PlayMinutes(double stage) {
+    const double approach = 1.0 - std::exp(-(stage - 1.0) / kPlayGrowthStages);
+    return Lerp(kPlayMinutesFirst, kPlayMinutesPlateau, approach);
+}
+
+double ProgressGold(double stage) {
+    return StageGold(stage) / StageMinutes(stage) * PlayMinutes(stage);
+}
+
+double ProgressDiamonds(double stage) {
+    return kDiamondsPerMinute * PlayMinutes(stage);
 }
 
 }  // namespace kunai::content

@@ -10,9 +10,9 @@ namespace kunai::content {
 // now and then; gold so that the next hire level costs a little less than one stage's earnings.
 // Every function takes real-valued stages so that prices can be anchored between and beyond stages.
 
-inline constexpr int kStageCount = 30;
-inline constexpr int kNinjaLevelCount = 30;
-inline constexpr int kHireLevelCount = 25;                 // the hire-level ladder ends below the top ninja
+inline constexpr int kStageCount = 100;
+inline constexpr int kNinjaLevelCount = 48;
+inline constexpr int kHireLevelCount = 40;                 // the hire-level ladder ends below the top ninja
 inline constexpr int kMinionLevelCount = kStageCount + 2;  // the last stage brings in two levels above it
 inline constexpr int kBandSize = 5;  // stages that share a look, a box set and a creature set
 inline constexpr int kBandCount = kStageCount / kBandSize;
@@ -51,8 +51,24 @@ int NinjaNewReward(int level);    // diamonds of the first merge into this level
 double ExpectedArmyLevel(double stage);  // mean ninja level
 double ExpectedArmySize(double stage);   // ninjas fighting
 double ExpectedHireLevel(double stage);
-double ExpectedArmyDps(double stage);  // damage per second the army lands, walking and stuns included
-double HireStage(int hireLevel);       // stage from which a hire level is the norm
+double ExpectedArmyDps(double stage);        // damage per second the army lands, walking and stuns included
+double HireStage(int hireLevel);             // stage from which a hire level is the norm
+double ExpectedUpgradeFactor(double stage);  // damage factor of the attack upgrades bought by then
+
+// Attack upgrades, which the expected army counts: percent per level and stages per level.
+inline constexpr double kAttackPowerStep = 4.0;
+inline constexpr double kAttackPowerStagesPerLevel = 1.0;
+inline constexpr double kAttackSpeedStep = 2.0;
+inline constexpr double kAttackSpeedStagesPerLevel = 2.0;
+
+// --- Pacing ------------------------------------------------------------------------------------------
+
+// Minutes an active player plays from the first clear of the stage before to the first clear of this
+// one: short at first, growing smoothly towards a plateau.
+double PlayMinutes(double stage);
+// What such a player earns at the stage in that time: the prices of what it buys there.
+double ProgressGold(double stage);
+double ProgressDiamonds(double stage);
 
 // --- Stages and enemies ------------------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "game/core/enums.h"
@@ -58,8 +59,14 @@ struct BossSkill {
 };
 BossSkill BossSkillOf(int stage);
 
-// Themes of the stage backgrounds, one per band and two for the last band.
+// Themes of the stage backgrounds, one per band in this order, coming round again after the castle;
+// the last band ends in the castle for its final two stages.
+inline constexpr std::array<const char*, 7> kThemes{"forest",  "beach", "desert", "snow",
+                                                    "volcano", "night", "castle"};
 std::string StageTheme(int stage);
+// How many times the themes have come round before the stage's band: 0 the first time. A theme that
+// comes again is drawn later in the day, and its creatures are new ones.
+int ThemeRound(int stage);
 
 // Text ids the box rows name in their `Desc` column.
 inline constexpr int kTextDropBox = 1400;

@@ -12,10 +12,18 @@ namespace {
 // Pieces needed to reach each level (level 1 is the first piece). Rarer relics have shorter ladders
 // and need fewer pieces, since their pieces drop far less often.
 const std::array<std::vector<int>, 3> kPieces{{
-    {1, 2, 4, 6, 9, 13, 18, 24, 32, 42},
-    {1, 2, 3, 5, 8, 12, 16, 21},
-    {1, 1, 2, 3, 5, 7},
+    {1, 2, 4, 6, 9, 13, 18, 24, 32, 42, 52, 64, 78, 94, 112, 132, 155, 180, 208, 240},
+    {1, 2, 3, 5, 8, 12, 16, 21, 27, 34, 42, 51, 61, 72, 84},
+    {1, 1, 2, 3, 5, 7, 9, 12, 15, 19},
 }};
+
+// A relic's last level is meant for this stage; the levels before it are spread evenly from stage 1.
+constexpr double kRelicLastStage = 90.0;
+// Shares of the earnings at a level's stage that one relic level costs: commons and rares in gold,
+// legendaries in diamonds.
+constexpr double kCommonGoldShare = 0.012;
+constexpr double kRareGoldShare = 0.015;
+constexpr double kLegendaryDiamondShare = 0.04;
 
 struct Relic {
     RelicDef type;
@@ -28,13 +36,19 @@ struct Relic {
 
 // Common relics cost gold, rare ones more gold, legendary ones diamonds.
 std::pair<int, int> Price(int rarity, int level) {
+    const int levels = static_cast<int>(kPieces[rarity - 1].size());
+    const double stagesPerLevel = (kRelicLastStage - 1.0) / (levels - 1);
+    const double stage = 1.0 + stagesPerLevel * (level - 1);
     switch (rarity) {
         case 1:
-            return {2, static_cast<int>(RoundSignificant(0.3 * StageGold(3.0 * level), 2))};
+            return {2, static_cast<int>(
+                           RoundSignificant(kCommonGoldShare * stagesPerLevel * ProgressGold(stage), 2))};
         case 2:
-            return {2, static_cast<int>(RoundSignificant(0.4 * StageGold(3.5 * level), 2))};
+            return {2, static_cast<int>(
+                           RoundSignificant(kRareGoldShare * stagesPerLevel * ProgressGold(stage), 2))};
         default:
-            return {1, 50 * level};
+            return {1, static_cast<int>(RoundSignificant(
+                           kLegendaryDiamondShare * stagesPerLevel * ProgressDiamonds(stage), 2))};
     }
 }
 
@@ -151,8 +165,8 @@ std::vector<Relic> Relics() {
          5,
          "%"},
         {R::HireCostDec,
-         {"상인의 주판", "Merchant Abacus"},
-         {"닌자 고용 비용이 줄어듭니다.", "Lowers the hire cost of ninjas."},
+         {"집결의 나팔", "Rally Horn"},
+         {"고용 게이지가 더 빨리 찹니다.", "The hire gauge fills faster."},
          2,
          2,
          "%"},
@@ -210,14 +224,14 @@ void AddRelicTables(Content& content) {
         int openStage;
         int priceType;
     };
-    const Slot slots[] = {{1, 2}, {3, 2}, {6, 1}, {10, 2}, {15, 1}, {20, 1}};
+    const Slot slots[] = {{1, 2}, {3, 2}, {6, 1}, {12, 2}, {25, 1}, {45, 1}};
     CsvTable slotTable({"slot", "openStage", "priceType", "price"});
     int diamondPrice = 100;
     for (int i = 0; i < static_cast<int>(std::size(slots)); ++i) {
         const Slot& slot = slots[i];
         int price = 0;
         if (i > 0 && slot.priceType == 2)
-            price = static_cast<int>(RoundSignificant(0.5 * StageGold(slot.openStage), 2));
+            price = static_cast<int>(RoundSignificant(0.5 * ProgressGold(slot.openStage), 2));
         if (slot.priceType == 1) {
             price = diamondPrice;
             diamondPrice *= 2;

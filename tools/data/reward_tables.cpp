@@ -8,8 +8,8 @@
 namespace kunai::content {
 namespace {
 
-// Offline play earns a quarter of what playing the stage earns per minute.
-constexpr double kOfflineGoldShare = 0.25;
+// Offline play earns this share of what playing the highest open stage earns per minute.
+constexpr double kOfflineGoldShare = 0.06;
 constexpr double kShopGoldStages = 0.5;  // the free-gold video pays half a stage's gold
 constexpr double kSantaSeconds = 15.0;
 constexpr double kSantaCoolSeconds = 150.0;
@@ -35,6 +35,10 @@ struct BoxRecipe {
 // The middle stage of a band, whose earnings size the band's boxes.
 double BandStage(int band) {
     return band * kBandSize - 2.0;
+}
+
+double PlayRate(int stage) {
+    return StageGold(stage) / StageMinutes(stage);
 }
 
 void AddBox(CsvTable& table, const BoxRecipe& box, double stage) {
@@ -114,8 +118,11 @@ void AddStageRewardTable(Content& content) {
                     "Rarity_3_Max",  "ShopAdsFreeDia", "ShopAdsFreeGold", "SantaBoxId",    "SantaTime",
                     "SantaCoolTime"});
     for (int stage = 1; stage <= kStageCount; ++stage) {
-        // Offline columns are per minute away: gold, and per-minute chances of diamonds and pieces.
-        const double perMinute = kOfflineGoldShare * StageGold(stage) / StageMinutes(stage);
+        // Offline columns are per minute away: gold, and per-minute chances of diamonds and pieces. The
+        // game adds the offline gold of every open stage, so each stage holds what it earns over the one
+        // before it: the sum is the share of the highest open stage's earnings.
+        const double perMinute =
+            kOfflineGoldShare * (PlayRate(stage) - (stage > 1 ? PlayRate(stage - 1) : 0.0));
         const int band = BandOf(stage);
         table.Append(CsvTable::Row()
                          .Add(stage)

@@ -18,7 +18,7 @@ struct Theme {
     const char* props;
 };
 
-constexpr std::array<Theme, 7> kThemes{{
+constexpr std::array<Theme, kThemes.size()> kThemeLooks{{
     {"forest", "#5DA34A", "#2E6B3A", "#9BD3F5", "trees"},
     {"beach", "#E8D38B", "#3FA7C9", "#8FD8F8", "palms"},
     {"desert", "#E0B060", "#B07A3A", "#F5D9A0", "dunes"},
@@ -29,16 +29,17 @@ constexpr std::array<Theme, 7> kThemes{{
 }};
 
 const Theme& ThemeNamed(const std::string& name) {
-    for (const Theme& theme : kThemes)
+    for (const Theme& theme : kThemeLooks)
         if (name == theme.name)
             return theme;
-    return kThemes[0];
+    return kThemeLooks[0];
 }
 
 Json Background(int stage) {
     const Theme& theme = ThemeNamed(StageTheme(stage));
     // Each stage of a band is a little later in the day than the one before: the scene darkens slightly.
-    const double shade = 1.0 - 0.04 * ((stage - 1) % kBandSize);
+    // A theme that comes round again is drawn at dusk, then at night.
+    const double shade = 1.0 - 0.04 * ((stage - 1) % kBandSize) - 0.14 * ThemeRound(stage);
     return Json::Object().Set("look", Json::Object()
                                           .Set("theme", theme.name)
                                           .Set("ground", Colour::Hex(theme.ground).Scaled(shade).Text())

@@ -14,10 +14,14 @@ namespace {
 const std::array<Colour, 5> kNinjaRamp{Colour::Hex("#6FBF73"), Colour::Hex("#3A7BD5"), Colour::Hex("#8E5BD8"),
                                        Colour::Hex("#D8453A"), Colour::Hex("#F2B705")};
 
-// Band colours of the enemies (matching the backgrounds) and the accents of the three creatures.
-const std::array<Colour, kBandCount> kBandBodies{Colour::Hex("#7A9A3A"), Colour::Hex("#C8563C"),
-                                                 Colour::Hex("#B8894A"), Colour::Hex("#A9C4D8"),
-                                                 Colour::Hex("#B23A1E"), Colour::Hex("#5E5A7A")};
+// Theme colours of the enemies (matching the backgrounds, in the order of the themes) and the accents
+// of the three creatures. When the themes come round again the creatures take on a tint of the round.
+const std::array<Colour, kThemes.size()> kThemeBodies{
+    Colour::Hex("#7A9A3A"), Colour::Hex("#C8563C"), Colour::Hex("#B8894A"), Colour::Hex("#A9C4D8"),
+    Colour::Hex("#B23A1E"), Colour::Hex("#5E5A7A"), Colour::Hex("#6A4E7E")};
+const std::array<Colour, 3> kRoundTints{Colour::Hex("#000000"), Colour::Hex("#5B2C8F"),
+                                        Colour::Hex("#1E6A8A")};
+constexpr double kRoundTintShare = 0.35;
 const std::array<Colour, 3> kCreatureAccents{Colour::Hex("#F4E285"), Colour::Hex("#5C3D2E"),
                                              Colour::Hex("#E5E5E5")};
 
@@ -37,6 +41,13 @@ Json ActionClip(const std::string& name, double length, const char* hitEvent, do
         .Set("length", length)
         .Set("loop", false)
         .Set("events", Json::Array().Push(Event(hitEvent, hitTime)).Push(Event(endEvent, endTime)));
+}
+
+Colour BandBody(int stageOrLevel) {
+    const int band = BandOf(stageOrLevel);
+    const Colour& body = kThemeBodies[(band - 1) % kThemeBodies.size()];
+    const int round = std::min(ThemeRound(stageOrLevel), static_cast<int>(kRoundTints.size()) - 1);
+    return round == 0 ? body : body.Mix(kRoundTints[round], kRoundTintShare);
 }
 
 Colour NinjaBody(int level) {
@@ -96,7 +107,7 @@ Json MinionModel(int level) {
         .Set("look",
              Json::Object()
                  .Set("shape", "enemy")
-                 .Set("body", kBandBodies[band - 1].Scaled(1.0 - 0.15 * rank + 0.05 * (position % 3)).Text())
+                 .Set("body", BandBody(level).Scaled(1.0 - 0.15 * rank + 0.05 * (position % 3)).Text())
                  .Set("accent", kCreatureAccents[position % 3].Text())
                  .Set("size", RoundTo(0.9 + 0.1 * (position % 3) + 0.1 * rank, 2))
                  .Set("cue", ranged ? "ranged" : "melee"))
@@ -133,7 +144,7 @@ Json BossModel(int stage) {
     return Json::Object()
         .Set("look", Json::Object()
                          .Set("shape", "boss")
-                         .Set("body", kBandBodies[band - 1].Scaled(0.75 + 0.05 * position).Text())
+                         .Set("body", BandBody(stage).Scaled(0.75 + 0.05 * position).Text())
                          .Set("accent", position == kBandSize - 1 ? "#FFD166" : "#F2F2F2")
                          .Set("size", RoundTo(1.8 + 0.03 * (stage - 1), 2))
                          .Set("cue", "melee"))

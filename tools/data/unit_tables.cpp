@@ -23,6 +23,26 @@ constexpr double kBossAttackTime = 1.5;
 constexpr double kBossRange = 1.6;
 constexpr double kBossSpeed = 1.4;
 constexpr int kBossBoxPercent = 50;
+// A boss whose skill heals or shields it, or strikes the whole army, is given longer before it escapes,
+// so that it is no harder to beat in time than the others.
+constexpr double kHealingBossTimeShare = 1.4;
+constexpr double kShieldedBossTimeShare = 1.3;
+constexpr double kArmyStrikingBossTimeShare = 1.15;
+
+double BossTimeShare(const BossSkill& skill) {
+    if (skill.skill == SkillType::Recovery)
+        return kHealingBossTimeShare;
+    if (skill.skill == SkillType::Defend)
+        return kShieldedBossTimeShare;
+    if (skill.skill == SkillType::Attack && skill.target == SkillTargetType::All)
+        return kArmyStrikingBossTimeShare;
+    return 1.0;
+}
+
+// The time limit in whole steps of five seconds.
+int BossTimeLimit(int stage, const BossSkill& skill) {
+    return 5 * static_cast<int>(std::lround(BossSeconds(stage) * BossTimeShare(skill) / 5.0));
+}
 
 int Int(ProjectileType type) {
     return static_cast<int>(type);
@@ -112,7 +132,7 @@ void AddEnemyTable(Content& content) {
                          .Add(kBossAttackTime)
                          .Add(kBossRange)
                          .Add(Int(ProjectileType::None))
-                         .Add(BossSeconds(stage))
+                         .Add(BossTimeLimit(stage, skill))
                          .Add(Spread(BossGold(stage), 0.8))
                          .Add(Spread(BossGold(stage), 1.2))
                          .Add(5 + stage / 2)

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kDiamonds = 1;
 constexpr int kGold = 2;
-constexpr int kVideo = 3;
 
 // One upgrade kind. Level 1 is where every player starts (its value is the base and it costs nothing);
 // the row at position k is level k and carries the price of reaching it.
@@ -26,34 +25,59 @@ struct Ladder {
     std::function<double(int level)> price;
     bool
         listed;  // counted by the upgrade list and its alert; off for kinds sold elsewhere or read by nothing
-    int videoLevel = 0;  // one early level paid by watching a video instead
 };
 
-// Gold prices are shares of one run of the stage where the level is meant to be bought.
-std::function<double(int)> GoldPrice(double share, double stagesPerLevel) {
-    return
-        [=](int level) { return RoundSignificant(share * StageGold(1.0 + stagesPerLevel * (level - 1)), 2); };
+// Prices are shares of what an active player earns at the stage where the level is meant to be bought:
+// a level every `stagesPerLevel` stages costs `share` of that many stages' earnings. The gold shares of
+// the ladders and the relics add up to about the whole income (0.9 here, about 0.2 for the relics),
+// the diamond shares to a little less than the diamond income, so that a player who buys as the model
+// plans can afford it in the planned time.
+double LevelStage(double stagesPerLevel, int level) {
+    return 1.0 + stagesPerLevel * (level - 1);
 }
 
-std::function<double(int)> DiamondPrice(int perLevel, int perLevelSquared) {
+std::function<double(int)> GoldPrice(double share, double stagesPerLevel) {
     return [=](int level) {
-        const int k = level - 1;
-        return static_cast<double>(perLevel * k + perLevelSquared * k * k);
+        return RoundSignificant(share * stagesPerLevel * ProgressGold(LevelStage(stagesPerLevel, level)), 2);
     };
 }
+
+std::function<double(int)> DiamondPrice(double share, double stagesPerLevel) {
+    return [=](int level) {
+        return RoundSignificant(share * stagesPerLevel * ProgressDiamonds(LevelStage(stagesPerLevel, level)),
+                                2);
+    };
+}
+
+// Ladder lengths: each ends near the last stage at the pace its price assumes.
+constexpr int kAttackPowerLevels = 100;
+constexpr int kAttackSpeedLevels = 50;
+constexpr double kLimitStagesPerLevel = 11.0;  // the field holds no more than twenty ninjas in sight
+constexpr double kDiamondLadderStagesPerLevel = 4.5;
+constexpr double kGoldBonusStagesPerLevel = 2.0;
+constexpr double kBossTimeStagesPerLevel = 3.0;
+constexpr double kHireShare = 0.4;  // share of the income the hire level takes
 
 std::vector<Ladder> Ladders() {
     using U = UpgradeDef;
     return {
-        {U::NinjaAttackUp, {"공격력 강화", "Attack Power"}, 30, 0, 4, "%", kGold, GoldPrice(0.4, 1.0), true},
-        {U::NinjaAttackSpeedUpgrade,
-         {"공격 속도 강화", "Attack Speed"},
-         16,
+        {U::NinjaAttackUp,
+         {"공격력 강화", "Attack Power"},
+         kAttackPowerLevels,
          0,
-         2,
+         kAttackPowerStep,
          "%",
          kGold,
-         GoldPrice(0.6, 1.9),
+         GoldPrice(0.2, kAttackPowerStagesPerLevel),
+         true},
+        {U::NinjaAttackSpeedUpgrade,
+         {"공격 속도 강화", "Attack Speed"},
+         kAttackSpeedLevels,
+         0,
+         kAttackSpeedStep,
+         "%",
+         kGold,
+         GoldPrice(0.12, kAttackSpeedStagesPerLevel),
          true},
         {U::NinjaPopulationMaxUpgrade,
          {"닌자 인원 증가", "Ninja Limit"},
@@ -62,55 +86,53 @@ std::vector<Ladder> Ladders() {
          1,
          "",
          kDiamonds,
-         DiamondPrice(40, 10),
+         DiamondPrice(0.35, kLimitStagesPerLevel),
          true},
         {U::GoldRewardUpgrade,
          {"골드 획득량 증가", "Gold Bonus"},
-         20,
+         50,
          0,
          5,
          "%",
          kGold,
-         GoldPrice(0.5, 1.4),
-         true,
-         2},
+         GoldPrice(0.08, kGoldBonusStagesPerLevel),
+         true},
         {U::DiamondGetUpgrade,
          {"다이아 획득 확률 증가", "Diamond Luck"},
-         11,
+         21,
          0,
          1,
          "%",
          kDiamonds,
-         DiamondPrice(30, 0),
+         DiamondPrice(0.1, kDiamondLadderStagesPerLevel),
          true},
         {U::NinjaRageUpgrade,
          {"분노 지속 시간", "Rage Duration"},
-         11,
+         21,
          10,
          1,
          "s",
          kDiamonds,
-         DiamondPrice(20, 0),
+         DiamondPrice(0.1, kDiamondLadderStagesPerLevel),
          true},
         {U::NinjaAccUpgrade,
          {"가속 지속 시간", "Haste Duration"},
-         11,
+         21,
          10,
          1,
          "s",
          kDiamonds,
-         DiamondPrice(20, 0),
+         DiamondPrice(0.1, kDiamondLadderStagesPerLevel),
          true},
         {U::AddBossTime,
          {"보스 제한 시간 증가", "Boss Time"},
-         11,
+         31,
          0,
-         2,
+         1,
          "s",
          kGold,
-         GoldPrice(0.5, 2.8),
-         true,
-         2},
+         GoldPrice(0.05, kBossTimeStagesPerLevel),
+         true},
         // The hire level has its own popup and saved level, so the upgrade list leaves it out.
         {U::NinjaSeedUpgrade,
          {"고용 레벨", "Hire Level"},
@@ -119,7 +141,10 @@ std::vector<Ladder> Ladders() {
          1,
          "",
          kGold,
-         [](int level) { return RoundSignificant(0.8 * StageGold(HireStage(level)), 2); },
+         [](int level) {
+             const double stagesPerLevel = HireStage(level + 1) - HireStage(level);
+             return RoundSignificant(kHireShare * stagesPerLevel * ProgressGold(HireStage(level)), 2);
+         },
          false},
         // Kinds that no rule of the game reads: kept in the table, out of the list and its alert.
         {U::NinjaSeedMaxUpgrade,
@@ -129,9 +154,9 @@ std::vector<Ladder> Ladders() {
          1,
          "",
          kGold,
-         GoldPrice(0.5, 2.0),
+         GoldPrice(0.1, 2.0),
          false},
-        {U::NinjaFocusUpgrade, {"집중", "Focus"}, 5, 0, 2, "%", kGold, GoldPrice(0.5, 2.0), false},
+        {U::NinjaFocusUpgrade, {"집중", "Focus"}, 5, 0, 2, "%", kGold, GoldPrice(0.1, 2.0), false},
         {U::NinjaCriticalUpgrade,
          {"치명타", "Critical Hit"},
          5,
@@ -139,9 +164,9 @@ std::vector<Ladder> Ladders() {
          2,
          "%",
          kGold,
-         GoldPrice(0.5, 2.0),
+         GoldPrice(0.1, 2.0),
          false},
-        {U::SeedBoostUpgrade, {"고용 가속", "Hire Boost"}, 5, 0, 5, "%", kGold, GoldPrice(0.5, 2.0), false},
+        {U::SeedBoostUpgrade, {"고용 가속", "Hire Boost"}, 31, 0, 2, "%", kGold, GoldPrice(0.05, 3.0), true},
     };
 }
 
@@ -152,14 +177,13 @@ void AddUpgradeTable(Content& content) {
                     "Value2", "Sprite", "Unit", "Upgrade"});
     for (const Ladder& ladder : Ladders()) {
         for (int level = 1; level <= ladder.levels; ++level) {
-            const bool video = level == ladder.videoLevel;
             table.Append(CsvTable::Row()
                              .Add(ladder.name.ko)
                              .Add(ladder.name.en)
                              .Add(static_cast<int>(ladder.type))
                              .Add(level)
-                             .Add(video ? kVideo : ladder.priceType)
-                             .Add(level == 1 || video ? 0 : static_cast<int>(ladder.price(level)))
+                             .Add(ladder.priceType)
+                             .Add(level == 1 ? 0 : static_cast<int>(ladder.price(level)))
                              .Add(1)
                              .Add(RoundSignificant(ladder.firstValue + ladder.step * (level - 1), 4))
                              .Add(0)

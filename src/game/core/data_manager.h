@@ -46,6 +46,7 @@ class DataManager : public ManagerSingleton<DataManager> {
     const OrderedMap<RelicDef, std::vector<RelicData>>& RelicList() const { return m_relicList; }
     const OrderedMap<int, BoxData>& BoxList() const { return m_boxList; }
     const OrderedMap<int, std::vector<StageData>>& StageList() const { return m_stageList; }
+    int LastStageNo() const;  // the highest stage number of the stage table, 0 without one
     const OrderedMap<int, LanguageData>& LanguageList() const { return m_languageList; }
     const std::vector<RelicSlotData>& RelicSlotList() const { return m_relicSlotList; }
     const std::vector<SkillData>& SkillList() const { return m_skillList; }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/core/data_manager.h"
 #include "game/save/user_data_manager.h"
 
@@ -100,6 +102,13 @@ const std::vector<StageData>* DataManager::GetStageDatas(int stageNo) const {
 const StageData* DataManager::GetStageData(int stageNo, int waveNo) const {
     const std::vector<StageData>* rows = m_stageList.Find(stageNo);
     return rows ? FirstMatch(*rows, [waveNo](const StageData& row) { return row.Wave == waveNo; }) : nullptr;
+}
+
+int DataManager::LastStageNo() const {
+    int last = 0;
+    for (const auto& [stageNo, rows] : m_stageList)
+        last = std::max(last, stageNo);
+    return last;
 }
 
 const StageData* DataManager::GetBossStageData(int stageNo) const {

@@ -93,12 +93,16 @@ class GameManager : public ManagerSingleton<GameManager> {
     void SetRelicAddGold(const RelicData& data);
     void SetRelicAddDiamondProb(const RelicData& data);
     void SetHireCostDec(const RelicData& data);
+    void SetHireBoost(const UpgradeData& data);
     float AddBossRunTime() const { return m_addBossRunTime; }
     int BonusGold() const { return m_bonusGold; }
     int BonusDiamond() const { return m_bonusDiamond; }
     int RelicAddGold() const { return m_relicAddGold; }
     int RelicAddDiamondProb() const { return m_relicAddDiamondProb; }
     float HireCostDec() const { return m_hireCostDec; }
+    // How much faster the hire gauge fills, by taps and on its own: 1 plus the percents of the hiring
+    // relic and the Hire Boost upgrade.
+    float HireGaugeFactor() const { return 1.0f + (m_hireRelicPercent + m_hireBoostPercent) / 100.0f; }
 
   private:
     Sequence LoadGame();
@@ -147,6 +151,8 @@ class GameManager : public ManagerSingleton<GameManager> {
     int m_relicAddGold = 0;
     int m_relicAddDiamondProb = 0;
     float m_hireCostDec = 0;
+    float m_hireRelicPercent = 0;
+    float m_hireBoostPercent = 0;
 };
 
 }  // namespace kunai

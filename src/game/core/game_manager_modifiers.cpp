@@ -29,6 +29,8 @@ void GameManager::SetCurrentUpgradeData() {
         SetBonusGold(*row);
     if (const UpgradeData* row = BoughtRow(UpgradeDef::DiamondGetUpgrade))
         SetBonusDiamond(*row);
+    if (const UpgradeData* row = BoughtRow(UpgradeDef::SeedBoostUpgrade))
+        SetHireBoost(*row);
 }
 
 void GameManager::SetCurrentRelicData(RelicTable relics) {
@@ -52,6 +54,10 @@ void GameManager::SetBonusDiamond(const UpgradeData& data) {
     m_bonusDiamond = Whole(data.Value);
 }
 
+void GameManager::SetHireBoost(const UpgradeData& data) {
+    m_hireBoostPercent = data.Value;
+}
+
 void GameManager::SetRelicUpgradeData(RelicDef relicDef, RelicTable relics) {
     const RelicData* row = DataManager::instance()->GetRelicDataCurrentLevel(relicDef);
     if (!row)
@@ -70,6 +76,8 @@ void GameManager::SetRelicAddDiamondProb(const RelicData& data) {
 
 void GameManager::SetHireCostDec(const RelicData& data) {
     m_hireCostDec = PercentOf(data.Value, DataManager::instance()->GetNinjaHireCost());
+    // Hiring itself is free: the relic's real work is a hire gauge that fills faster.
+    m_hireRelicPercent = data.Value;
     // The hire panel shows the discounted cost; a level bought on the relic screen changes it.
     World::current().events().Post(HireInfoChanged{});
 }

@@ -226,7 +226,7 @@ void UIManager::UpdateHireGauge(float deltaTime) {
     if (!IsAutoMergeRunning()) {
         if (m_hireSlierValue >= 1)
             return;
-        m_hireSlierValue += deltaTime * kHireFillPerSecond;
+        m_hireSlierValue += deltaTime * kHireFillPerSecond * GameManager::instance()->HireGaugeFactor();
         DrawHireGauge();
         // At 1 or above: a gauge that lands exactly on 1 hires as well, rather than waiting forever.
         if (m_hireSlierValue >= 1) {
@@ -259,7 +259,8 @@ void UIManager::CreateNormalNinja() {
             RestartHireMaxAlert();
         return;
     }
-    m_hireSlierValue = std::min(m_hireSlierValue + kHireTap, 1.0f);
+    m_hireSlierValue =
+        std::min(m_hireSlierValue + kHireTap * GameManager::instance()->HireGaugeFactor(), 1.0f);
     if (m_hireSlierValue == 1) {
         GameManager::instance()->CreateNinja();
         m_hireSlierValue = 0;

@@ -153,6 +153,7 @@ void UserDataManager::Load(std::function<void()> complete) {
     LoadBossBox();
     LoadRelicNew();
     LoadRewardGetStage();
+    FitToTables();
     bossAlerts.clear();
     complete();
 }

@@ -122,6 +122,8 @@ class UserDataManager : public ManagerSingleton<UserDataManager> {
     int AdsTest = 0;
 
   private:
+    // Brings levels and stages a save holds past the tables' ends down to those ends.
+    void FitToTables();
     // Reads a date-time key; an absent or unreadable one becomes now, written at once.
     WallTicks LoadTime(const std::string& timeKey);
     void SaveTime(const std::string& timeKey, WallTicks& field, float coolSeconds, bool withCoolDown);

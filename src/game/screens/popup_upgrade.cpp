@@ -71,6 +71,9 @@ void Popup_Upgrade::OnUpgrade(const UpgradeData& row, const std::function<void()
         case UpgradeDef::AddBossTime:
             game.SetAddBossRunTime(row);
             break;
+        case UpgradeDef::SeedBoostUpgrade:
+            game.SetHireBoost(row);
+            break;
         default:
             break;
     }

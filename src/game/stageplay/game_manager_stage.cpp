@@ -22,7 +22,6 @@
 namespace kunai {
 namespace {
 
-constexpr int kLastStageNo = 30;
 constexpr double kBossRunRestartSeconds = 3;
 constexpr float kRedFromSeconds = 5;
 constexpr Color kWhite{1, 1, 1, 1};
@@ -84,8 +83,9 @@ void GameManager::StartStage(int stageNo, bool moveStage) {
         allOff = m_playStage == user.OpenStage() &&
                  std::find(alerts.begin(), alerts.end(), m_playStage) == alerts.end();
     }
-    if (m_stageNo > kLastStageNo)
-        m_stageNo = kLastStageNo;
+    // Past the last stage of the table the last stage is played again.
+    if (const int last = DataManager::instance()->LastStageNo(); last > 0 && m_stageNo > last)
+        m_stageNo = last;
     UITextManager::instance()->SetStageText(m_stageNo);
     ui.InitWaveInfo(StageRowCount(), allOff);
     CreateEnemyWaveInfo();
