@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/store/preference_store.h"
+#include "platform/store/save_folder.h"
 
 struct sqlite3;
 
@@ -28,17 +29,17 @@ class SqlitePreferenceStore : public PreferenceStore {
     void Quarantine(QuarantinedValue value) override;
     std::optional<Values> ReadStored() const override;
     static constexpr const char* kFileName = "save.db";
-    static constexpr const char* kLockName = "save.lock";
 
   protected:
     bool Write(const Values& changes) override;
 
   private:
-    SqlitePreferenceStore(sqlite3* db, int lockFd) : m_db(db), m_lockFd(lockFd) {}
+    SqlitePreferenceStore(sqlite3* db, std::unique_ptr<SaveFolderLock> lock)
+        : m_db(db), m_lock(std::move(lock)) {}
     bool ReadAll(std::string& error);
 
     sqlite3* m_db;
-    int m_lockFd;
+    std::unique_ptr<SaveFolderLock> m_lock;
 };
 
 }  // namespace kunai

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "app/options.h"
+#include "app/sdl/frame_renderer.h"
+#include "app/sdl/game_input.h"
+#include "app/sdl/game_session.h"
+
+namespace kunai {
+
+// The game in a browser tab: the canvas as its window, one frame per call of Frame() (the browser's
+// main loop calls it), the tab hidden or closed as the app going to the background.
+class Page {
+  public:
+    Page(const Options& options, SDL_Window* window, SDL_Renderer* renderer);
+    ~Page();
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+
+    // Runs console commands, one per line, as the headless console does, printing their output to
+    // the browser console; the game then goes on in real time unless a command closed it.
+    void RunScript(const std::string& script);
+    void Frame();
+    // The tab was hidden (true) or shown again.
+    void SetHidden(bool hidden);
+    // The tab is being closed or left: the game goes to the background, and the save is synced.
+    void Leave();
+    bool closed() const { return m_closed; }
+    void ShowStats(bool show) { m_stats = show; }
+
+  private:
+    void Close();
+    void Present();
+    void ReportStats(double frameMilliseconds);
+
+    SDL_Window* m_window;
+    SDL_Renderer* m_renderer;
+    GameSession m_session;
+    FrameRenderer m_frames;
+    GameInput m_input;
+    Uint64 m_last = 0;
+    bool m_hidden = false;
+    bool m_resumed = false;
+    bool m_closed = false;
+    bool m_stats = false;
+    bool m_firstFrameShown = false;
+    // Frame figures over the last few seconds, for `stats=1`.
+    int m_statFrames = 0;
+    double m_statWorkMs = 0;
+    Uint64 m_statStart = 0;
+};
+
+}  // namespace kunai

@@ -1,0 +1,109 @@
+// The browser version in headless Chromium: a script hires and merges and quits; a second visit on
+// the same browser profile finds the same army and gold; a merge by real touch events reaches the
+// save; a second tab is refused the save; the page's picture is compared with its reference.
+// Usage: node --experimental-websocket browser_test.mjs BUILD_WEB KUNAI_PICTURES REFERENCE OUT_DIR
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import { launchChromium } from "./cdp.mjs";
+
+const [site, pictures, reference, out] = process.argv.slice(2);
+const width = 540;
+const height = 960;
+const canvasScale = width / 720;  // the game's canvas is 720 units wide; at 9:16 no bars
+
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
+const server = http.createServer((request, response) => {
+  const file = path.join(site, path.normalize(decodeURIComponent(request.url.split(/[?#]/)[0])).replace(/^(\.\.[/\\])+/, ""));
+  fs.readFile(file.endsWith("/") ? file + "index.html" : file, (error, body) => {
+    if (error) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" }).end(body);
+  });
+});
+await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+const base = `http://127.0.0.1:${server.address().port}/index.html`;
+const address = (script, extra = "") => `${base}#fixed-clock=1${extra}&script=${encodeURIComponent(script.join("\n"))}`;
+
+const failures = [];
+let passed = 0;
+function check(name, ok, detail = "") {
+  if (ok) {
+    passed++;
+    console.log(`ok: ${name}`);
+  } else {
+    failures.push(name);
+    console.log(`FAILED: ${name} ${detail}`);
+  }
+}
+const stateOf = async (page) => JSON.parse((await page.waitFor(/^\{.*"ninjas"/)).trim());
+const army = (state) => state.ninjas.map((ninja) => ninja.level).sort((a, b) => a - b).join(",");
+
+fs.mkdirSync(out, { recursive: true });
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), "kunai-web-profile-"));
+const browser = await launchChromium(profile, { width, height });
+try {
+  const page = await browser.openPage({ width, height });
+
+  // A fresh save: ninjas hired with the hire button, the first two merged, the state printed, quit.
+  const hires = [];
+  for (let i = 0; i < 6; i++) hires.push("tap hireButton", "wait 0.5");
+  await page.navigate(address(["wait 6", ...hires, "merge 1 2", "wait 0.5", "state", "quit"]));
+  const first = await stateOf(page);
+  await page.waitFor(/^kunai: closed/);
+  await page.waitFor(/^kunai: save synced/);
+  check("the script hires and merges", first.ninjas.length >= 2 && first.ninjas.some((n) => n.level === 2),
+    JSON.stringify(first.ninjas));
+  fs.writeFileSync(path.join(out, "after-merge.png"), await page.screenshot());
+
+  // The same profile again: the save came back from the browser's storage.
+  await page.navigate(address(["state"]));
+  const second = await stateOf(page);
+  check("a second visit finds the same army", army(second) === army(first), `${army(first)} then ${army(second)}`);
+  check("a second visit finds the same gold", JSON.stringify(second.gold) === JSON.stringify(first.gold),
+    `${JSON.stringify(first.gold)} then ${JSON.stringify(second.gold)}`);
+
+  // A second tab on the same save is refused while the first plays on.
+  const other = await browser.openPage({ width, height });
+  await other.navigate(base);
+  check("a second tab is told the game is open elsewhere",
+    /open in another tab/.test(await other.waitFor(/another tab|first frame/)));
+  await other.close();
+
+  // A merge by touch: two ninjas of one level, the first dragged onto the second with a finger.
+  const level = second.ninjas.find((n) => second.ninjas.filter((m) => m.level === n.level).length >= 2).level;
+  const [a, b] = second.ninjas.filter((n) => n.level === level);
+  const steps = 8;
+  page.lines = page.lines.filter((line) => !/save synced/.test(line));
+  await page.touch("touchStart", a.cx * canvasScale, a.cy * canvasScale);
+  for (let i = 1; i <= steps; i++) {
+    const t = i / steps;
+    await page.touch("touchMove", (a.cx + (b.cx - a.cx) * t) * canvasScale, (a.cy + (b.cy - a.cy) * t) * canvasScale);
+    await new Promise((resolve) => setTimeout(resolve, 30));
+  }
+  await page.touch("touchEnd");
+  await page.waitFor(/^kunai: save synced/);
+  await page.navigate(address(["state", "quit"]));
+  const third = await stateOf(page);
+  check("a merge by touch reaches the save", third.ninjas.length === second.ninjas.length - 1 &&
+    third.ninjas.some((n) => n.level === level + 1), `${army(second)} then ${army(third)}`);
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+
+// The picture of the page after the first script, as the window's screen pictures are compared.
+try {
+  execFileSync(pictures, ["compare", reference, path.join(out, "after-merge.png"), path.join(out, "after-merge.diff.png")],
+    { stdio: "inherit" });
+  check("the page looks like its reference picture", true);
+} catch {
+  check("the page looks like its reference picture", false, `see ${path.join(out, "after-merge.diff.png")}`);
+}
+console.log(`${passed} passed, ${failures.length} failed`);
+process.exit(failures.length ? 1 : 0);
