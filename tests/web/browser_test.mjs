@@ -1,7 +1,9 @@
 // The browser version in headless Chromium: a script hires and merges and quits; a second visit on
 // the same browser profile finds the same army and gold; a merge by real touch events reaches the
 // save; a second tab is refused the save; the page's picture is compared with its reference.
-// Usage: node --experimental-websocket browser_test.mjs BUILD_WEB KUNAI_PICTURES REFERENCE OUT_DIR
+// The first script is the one of the window's NinjaNew screen picture, so the page must draw the
+// window's reference picture.
+// Usage: node --experimental-websocket browser_test.mjs BUILD_WEB KUNAI_PICTURES SCRIPT REFERENCE OUT_DIR
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
@@ -9,7 +11,7 @@ import os from "node:os";
 import path from "node:path";
 import { launchChromium } from "./cdp.mjs";
 
-const [site, pictures, reference, out] = process.argv.slice(2);
+const [site, pictures, scriptFile, reference, out] = process.argv.slice(2);
 const width = 540;
 const height = 960;
 const canvasScale = width / 720;  // the game's canvas is 720 units wide; at 9:16 no bars
@@ -27,7 +29,9 @@ const server = http.createServer((request, response) => {
 });
 await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
 const base = `http://127.0.0.1:${server.address().port}/index.html`;
-const address = (script, extra = "") => `${base}#fixed-clock=1${extra}&script=${encodeURIComponent(script.join("\n"))}`;
+// Each visit its own query, so that a new address is a new load and not a jump within the page.
+let visits = 0;
+const address = (script) => `${base}?visit=${++visits}#fixed-clock=1&script=${encodeURIComponent(script.join("\n"))}`;
 
 const failures = [];
 let passed = 0;
@@ -41,7 +45,7 @@ function check(name, ok, detail = "") {
   }
 }
 const stateOf = async (page) => JSON.parse((await page.waitFor(/^\{.*"ninjas"/)).trim());
-const army = (state) => state.ninjas.map((ninja) => ninja.level).sort((a, b) => a - b).join(",");
+const army = (state) => state.ninjas.map((ninja) => ninja.lv).sort((a, b) => a - b).join(",");
 
 fs.mkdirSync(out, { recursive: true });
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "kunai-web-profile-"));
@@ -50,18 +54,17 @@ try {
   const page = await browser.openPage({ width, height });
 
   // A fresh save: ninjas hired with the hire button, the first two merged, the state printed, quit.
-  const hires = [];
-  for (let i = 0; i < 6; i++) hires.push("tap hireButton", "wait 0.5");
-  await page.navigate(address(["wait 6", ...hires, "merge 1 2", "wait 0.5", "state", "quit"]));
+  const script = fs.readFileSync(scriptFile, "utf8").split("\n").filter((line) => line && !line.startsWith("#"));
+  await page.navigate(address([...script, "state", "quit"]));
   const first = await stateOf(page);
   await page.waitFor(/^kunai: closed/);
   await page.waitFor(/^kunai: save synced/);
-  check("the script hires and merges", first.ninjas.length >= 2 && first.ninjas.some((n) => n.level === 2),
+  check("the script hires and merges", first.ninjas.length >= 2 && first.ninjas.some((n) => n.lv === 2),
     JSON.stringify(first.ninjas));
   fs.writeFileSync(path.join(out, "after-merge.png"), await page.screenshot());
 
   // The same profile again: the save came back from the browser's storage.
-  await page.navigate(address(["state"]));
+  await page.navigate(address(["wait 2", "state"]));
   const second = await stateOf(page);
   check("a second visit finds the same army", army(second) === army(first), `${army(first)} then ${army(second)}`);
   check("a second visit finds the same gold", JSON.stringify(second.gold) === JSON.stringify(first.gold),
@@ -75,8 +78,8 @@ try {
   await other.close();
 
   // A merge by touch: two ninjas of one level, the first dragged onto the second with a finger.
-  const level = second.ninjas.find((n) => second.ninjas.filter((m) => m.level === n.level).length >= 2).level;
-  const [a, b] = second.ninjas.filter((n) => n.level === level);
+  const level = second.ninjas.find((n) => second.ninjas.filter((m) => m.lv === n.lv).length >= 2).lv;
+  const [a, b] = second.ninjas.filter((n) => n.lv === level);
   const steps = 8;
   page.lines = page.lines.filter((line) => !/save synced/.test(line));
   await page.touch("touchStart", a.cx * canvasScale, a.cy * canvasScale);
@@ -87,10 +90,10 @@ try {
   }
   await page.touch("touchEnd");
   await page.waitFor(/^kunai: save synced/);
-  await page.navigate(address(["state", "quit"]));
+  await page.navigate(address(["wait 2", "state", "quit"]));
   const third = await stateOf(page);
   check("a merge by touch reaches the save", third.ninjas.length === second.ninjas.length - 1 &&
-    third.ninjas.some((n) => n.level === level + 1), `${army(second)} then ${army(third)}`);
+    third.ninjas.some((n) => n.lv === level + 1), `${army(second)} then ${army(third)}`);
 } finally {
   await browser.close();
   server.close();

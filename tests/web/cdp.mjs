@@ -5,7 +5,7 @@ import { spawn } from "node:child_process";
 export async function launchChromium(profile, { width, height, chromium = "chromium" }) {
   const child = spawn(chromium, ["--headless=new", "--no-sandbox", "--no-first-run", "--no-default-browser-check",
     "--remote-debugging-port=0", "--remote-debugging-address=127.0.0.1", `--user-data-dir=${profile}`,
-    `--window-size=${width},${height}`, "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required",
+    `--window-size=${width},${height}`, "--enable-unsafe-swiftshader", "--lang=en-US", "--autoplay-policy=no-user-gesture-required",
     "about:blank"], { stdio: ["ignore", "ignore", "pipe"] });
   const address = await new Promise((resolve, reject) => {
     let text = "";
@@ -64,12 +64,16 @@ class Connection {
     await page.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 1 });
     return page;
   }
+  // Closes the browser and waits for its process to end, so that its profile can be removed.
   async close() {
-    try {
-      await Promise.race([this.send("Browser.close"), new Promise((resolve) => setTimeout(resolve, 5000))]);
-    } finally {
-      this.process.kill();
-    }
+    const ended = new Promise((resolve) => {
+      if (this.process.exitCode !== null) resolve();
+      else this.process.on("exit", resolve);
+    });
+    this.send("Browser.close").catch(() => {});
+    const timer = setTimeout(() => this.process.kill("SIGKILL"), 10000);
+    await ended;
+    clearTimeout(timer);
   }
 }
 

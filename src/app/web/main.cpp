@@ -22,7 +22,6 @@ constexpr const char* kAssetFolder = "/assets";
 struct Browser {
     std::unique_ptr<kunai::SdlContext> sdl;
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
     std::unique_ptr<kunai::Page> page;
 };
 
@@ -34,8 +33,6 @@ Browser& TheBrowser() {
 void PlayFrame() {
     Browser& browser = TheBrowser();
     browser.page->Frame();
-    if (browser.page->closed())
-        emscripten_cancel_main_loop();
 }
 
 }  // namespace
@@ -70,11 +67,7 @@ int main() {
     // Resizable with its size from the page's style: SDL follows the canvas as the screen turns.
     browser.window = SDL_CreateWindow("Kunai", 0, 0, static_cast<int>(cssWidth), static_cast<int>(cssHeight),
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (browser.window)
-        browser.renderer = SDL_CreateRenderer(browser.window, -1, SDL_RENDERER_ACCELERATED);
-    if (browser.window && !browser.renderer)
-        browser.renderer = SDL_CreateRenderer(browser.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!browser.renderer) {
+    if (!browser.window) {
         std::cerr << "kunai: cannot draw on the page: " << SDL_GetError() << std::endl;
         return 1;
     }
@@ -85,12 +78,10 @@ int main() {
     options.program = "index.html";
     const PageAddress address = CurrentPageAddress();
     options.fixedClock = address.fixedClock;
-    browser.page = std::make_unique<Page>(options, browser.window, browser.renderer);
+    browser.page = std::make_unique<Page>(options, browser.window);
     browser.page->ShowStats(address.stats);
     if (!address.script.empty())
         browser.page->RunScript(address.script);
-    if (browser.page->closed())
-        return 0;
     // A fixed rate rather than the display's: a headless browser's animation frames can stall.
     emscripten_set_main_loop(PlayFrame, 60, 0);
     return 0;

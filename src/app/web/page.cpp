@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/headless/console.h"
+#include "app/web/canvas_view.h"
 #include "platform/store/save_folder.h"
 
 namespace kunai {
@@ -22,12 +23,8 @@ double Seconds(Uint64 from, Uint64 to) {
 
 }  // namespace
 
-Page::Page(const Options& options, SDL_Window* window, SDL_Renderer* renderer)
-    : m_window(window),
-      m_renderer(renderer),
-      m_session(options),
-      m_frames(renderer, options.assetDir),
-      m_input(m_session) {
+Page::Page(const Options& options, SDL_Window* window)
+    : m_window(window), m_session(options), m_input(m_session), m_assetDir(options.assetDir) {
     if (!m_session.error().empty())
         std::cerr << "kunai: " << m_session.error() << std::endl;
     m_last = SDL_GetPerformanceCounter();
@@ -46,10 +43,13 @@ void Page::RunScript(const std::string& script) {
     std::istringstream lines(script);
     std::string line;
     for (int number = 1; !game->DataBroken() && std::getline(lines, line); ++number) {
+        // The game's last picture before it closes stays on the page.
+        std::string command;
+        std::istringstream(line) >> command;
+        if (command == "quit")
+            Present();
         const Console::Result result = console.Execute(line);
         if (result.status == Console::Status::Quit) {
-            // The last picture stays on the page.
-            Present();
             Close();
             return;
         }
@@ -88,8 +88,12 @@ void Page::Leave() {
 }
 
 void Page::Frame() {
-    if (m_closed)
+    // A closed game's last picture stays on the page, shown again in case the canvas was cleared.
+    if (m_closed) {
+        if (m_target)
+            CanvasView::Show(*m_target->surface());
         return;
+    }
     const Uint64 start = SDL_GetPerformanceCounter();
     int width = 0, height = 0;
     SDL_GetWindowSize(m_window, &width, &height);
@@ -108,10 +112,20 @@ void Page::Frame() {
 }
 
 void Page::Present() {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(m_renderer, &width, &height);
-    m_frames.Render(m_session.Content(), width, height);
-    SDL_RenderPresent(m_renderer);
+    const SDL_Point size = CanvasView::PixelSize();
+    if (size.x <= 0 || size.y <= 0)
+        return;
+    if (!m_target || m_target->width() != size.x || m_target->height() != size.y) {
+        m_frames.reset();
+        m_target = std::make_unique<Offscreen>(size.x, size.y);
+        if (!m_target->ok())
+            return;
+        m_frames = std::make_unique<FrameRenderer>(m_target->renderer(), m_assetDir);
+        m_frames->SetDirectTarget(m_target->surface());
+    }
+    m_frames->Render(m_session.Content(), size.x, size.y);
+    SDL_RenderPresent(m_target->renderer());
+    CanvasView::Show(*m_target->surface());
     if (!m_firstFrameShown) {
         m_firstFrameShown = true;
         EM_ASM({
@@ -129,9 +143,8 @@ void Page::ReportStats(double frameMilliseconds) {
     const double elapsed = Seconds(m_statStart, now);
     if (elapsed < kStatSeconds)
         return;
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(m_renderer, &width, &height);
-    std::cout << "kunai: " << width << "x" << height << " " << m_statFrames / elapsed << " fps, "
+    const SDL_Point size = CanvasView::PixelSize();
+    std::cout << "kunai: " << size.x << "x" << size.y << " " << m_statFrames / elapsed << " fps, "
               << m_statWorkMs / m_statFrames << " ms of work per frame" << std::endl;
     m_statFrames = 0;
     m_statWorkMs = 0;

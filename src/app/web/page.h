@@ -2,20 +2,24 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/options.h"
 #include "app/sdl/frame_renderer.h"
 #include "app/sdl/game_input.h"
 #include "app/sdl/game_session.h"
+#include "app/sdl/offscreen.h"
 
 namespace kunai {
 
-// The game in a browser tab: the canvas as its window, one frame per call of Frame() (the browser's
-// main loop calls it), the tab hidden or closed as the app going to the background.
+// The game in a browser tab: the canvas as its window, drawn by the software painter as the window's
+// screenshots are; one frame per call of Frame() (the browser's main loop calls it); the tab hidden or
+// closed as the app going to the background.
 class Page {
   public:
-    Page(const Options& options, SDL_Window* window, SDL_Renderer* renderer);
+    Page(const Options& options, SDL_Window* window);
     ~Page();
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
@@ -37,10 +41,12 @@ class Page {
     void ReportStats(double frameMilliseconds);
 
     SDL_Window* m_window;
-    SDL_Renderer* m_renderer;
     GameSession m_session;
-    FrameRenderer m_frames;
     GameInput m_input;
+    std::filesystem::path m_assetDir;
+    // Made again when the canvas changes size (the phone turned, the window resized).
+    std::unique_ptr<Offscreen> m_target;
+    std::unique_ptr<FrameRenderer> m_frames;
     Uint64 m_last = 0;
     bool m_hidden = false;
     bool m_resumed = false;

@@ -32,9 +32,12 @@ Module.preRun.push(function () {
 // Copies the save folder to IndexedDB after every flush; a flush during a copy starts another one
 // when the first ends, so the last write always reaches the storage. A tab without the lock never
 // copies: it would overwrite the other tab's save.
+// A copy that meets a file removed under it (SQLite drops its journal files as it closes) is simply
+// made again, a few times at most.
 Module.kunaiSyncSave = (function () {
   var running = false;
   var again = false;
+  var failures = 0;
   function sync() {
     if (!Module.kunaiSaveLockHeld) return;
     if (running) {
@@ -44,13 +47,18 @@ Module.kunaiSyncSave = (function () {
     running = true;
     FS.syncfs(false, function (error) {
       running = false;
-      if (error) console.error("kunai: cannot write the saved game to the browser's storage", error);
-      if (again) {
+      if (error && ++failures > 3) {
+        console.error("kunai: cannot write the saved game to the browser's storage: " + error.message);
+        failures = 0;
+        return;
+      }
+      if (error || again) {
         again = false;
         sync();
-      } else if (!error) {
-        console.log("kunai: save synced");
+        return;
       }
+      failures = 0;
+      console.log("kunai: save synced");
     });
   }
   return sync;

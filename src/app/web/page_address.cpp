@@ -8,13 +8,15 @@
 namespace kunai {
 namespace {
 
+// clang-format off
 EM_JS(char*, AddressFragment, (), {
-    const text = location.hash.replace(/ ^# /, "");
+    const text = location.hash.substring(1);
     const size = lengthBytesUTF8(text) + 1;
     const buffer = _malloc(size);
     stringToUTF8(text, buffer, size);
     return buffer;
 });
+// clang-format on
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9')
