@@ -63,8 +63,9 @@ try {
     JSON.stringify(first.ninjas));
   fs.writeFileSync(path.join(out, "after-merge.png"), await page.screenshot());
 
-  // The same profile again: the save came back from the browser's storage.
-  await page.navigate(address(["wait 2", "state"]));
+  // The same profile again: the save came back from the browser's storage. The boss alert that opens
+  // the stage is sent away, so that the field takes the finger below.
+  await page.navigate(address(["wait 2", "back", "state"]));
   const second = await stateOf(page);
   check("a second visit finds the same army", army(second) === army(first), `${army(first)} then ${army(second)}`);
   check("a second visit finds the same gold", JSON.stringify(second.gold) === JSON.stringify(first.gold),
