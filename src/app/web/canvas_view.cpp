@@ -7,24 +7,15 @@ namespace kunai {
 namespace {
 
 // clang-format off
-// ARGB words become the canvas's RGBA bytes; the image buffer is kept between frames.
-EM_JS(void, PutFrame, (const void* pixels, int width, int height, int pitch), {
+// Copies RGBA bytes into the canvas; the image buffer is kept between frames.
+EM_JS(void, PutFrame, (const void* rgba, int width, int height), {
     const canvas = Module.canvas;
     if (!Module.kunaiFrame || Module.kunaiFrame.canvas != canvas)
-        Module.kunaiFrame = {canvas : canvas, context : canvas.getContext("2d", {alpha : false})};
+        Module.kunaiFrame = { canvas: canvas, context: canvas.getContext("2d", { alpha: false }) };
     const frame = Module.kunaiFrame;
     if (!frame.image || frame.image.width != width || frame.image.height != height)
         frame.image = frame.context.createImageData(width, height);
-    const out = new Uint32Array(frame.image.data.buffer);
-    const words = pitch >> 2;
-    for (let y = 0; y < height; y++) {
-        const row = HEAPU32.subarray((pixels >> 2) + y * words, (pixels >> 2) + y * words + width);
-        const at = y * width;
-        for (let x = 0; x < width; x++) {
-            const v = row[x];
-            out[at + x] = 0xff000000 | (v & 0xff00) | ((v >>> 16) & 0xff) | ((v & 0xff) << 16);
-        }
-    }
+    frame.image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
     frame.context.putImageData(frame.image, 0, 0);
 });
 // clang-format on
@@ -38,7 +29,18 @@ SDL_Point CanvasView::PixelSize() {
 }
 
 void CanvasView::Show(const SDL_Surface& frame) {
-    PutFrame(frame.pixels, frame.w, frame.h, frame.pitch);
+    m_rgba.resize(static_cast<std::size_t>(frame.w) * static_cast<std::size_t>(frame.h));
+    std::uint32_t* out = m_rgba.data();
+    for (int y = 0; y < frame.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(frame.pixels) + y * frame.pitch);
+        // An ARGB word in memory is B, G, R, A; the canvas wants R, G, B, A.
+        for (int x = 0; x < frame.w; ++x) {
+            const std::uint32_t v = row[x];
+            *out++ = 0xFF000000u | (v & 0x0000FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+        }
+    }
+    PutFrame(m_rgba.data(), frame.w, frame.h);
 }
 
 }  // namespace kunai

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace kunai {
 
 // The page's canvas as the screen of the software painter: its size in device pixels (the page's
@@ -10,7 +13,11 @@ class CanvasView {
   public:
     static SDL_Point PixelSize();
     // Shows an ARGB8888 surface of the canvas's size.
-    static void Show(const SDL_Surface& frame);
+    void Show(const SDL_Surface& frame);
+
+  private:
+    // The frame as the canvas takes it: RGBA bytes, opaque.
+    std::vector<std::uint32_t> m_rgba;
 };
 
 }  // namespace kunai

@@ -91,7 +91,7 @@ void Page::Frame() {
     // A closed game's last picture stays on the page, shown again in case the canvas was cleared.
     if (m_closed) {
         if (m_target)
-            CanvasView::Show(*m_target->surface());
+            m_view.Show(*m_target->surface());
         return;
     }
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -125,7 +125,9 @@ void Page::Present() {
     }
     m_frames->Render(m_session.Content(), size.x, size.y);
     SDL_RenderPresent(m_target->renderer());
-    CanvasView::Show(*m_target->surface());
+    const Uint64 shown = SDL_GetPerformanceCounter();
+    m_view.Show(*m_target->surface());
+    m_statShowMs += Seconds(shown, SDL_GetPerformanceCounter()) * 1000;
     if (!m_firstFrameShown) {
         m_firstFrameShown = true;
         EM_ASM({
@@ -145,9 +147,11 @@ void Page::ReportStats(double frameMilliseconds) {
         return;
     const SDL_Point size = CanvasView::PixelSize();
     std::cout << "kunai: " << size.x << "x" << size.y << " " << m_statFrames / elapsed << " fps, "
-              << m_statWorkMs / m_statFrames << " ms of work per frame" << std::endl;
+              << m_statWorkMs / m_statFrames << " ms of work per frame (" << m_statShowMs / m_statFrames
+              << " ms of it putting the picture on the canvas)" << std::endl;
     m_statFrames = 0;
     m_statWorkMs = 0;
+    m_statShowMs = 0;
     m_statStart = now;
 }
 

@@ -11,6 +11,7 @@
 #include "app/sdl/game_input.h"
 #include "app/sdl/game_session.h"
 #include "app/sdl/offscreen.h"
+#include "app/web/canvas_view.h"
 
 namespace kunai {
 
@@ -47,6 +48,7 @@ class Page {
     // Made again when the canvas changes size (the phone turned, the window resized).
     std::unique_ptr<Offscreen> m_target;
     std::unique_ptr<FrameRenderer> m_frames;
+    CanvasView m_view;
     Uint64 m_last = 0;
     bool m_hidden = false;
     bool m_resumed = false;
@@ -56,6 +58,7 @@ class Page {
     // Frame figures over the last few seconds, for `stats=1`.
     int m_statFrames = 0;
     double m_statWorkMs = 0;
+    double m_statShowMs = 0;
     Uint64 m_statStart = 0;
 };
 
