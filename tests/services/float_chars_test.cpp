@@ -55,8 +55,9 @@ TEST(FloatChars, PortableWritingMatchesTheStandardLibrary) {
     for (const double value : doubles) {
         EXPECT_EQ(Portable(value), Standard(value)) << value;
         const auto single = static_cast<float>(value);
-        if (std::isfinite(single))
+        if (std::isfinite(single)) {
             EXPECT_EQ(Portable(single), Standard(single)) << value;
+        }
     }
     const float floats[] = {0.3f,   16777216.0f, 1e10f, 3.4028235e38f, 1.17549435e-38f,
                             1e-45f, 7.25f,       0.05f, 1e7f};
@@ -83,8 +84,9 @@ TEST(FloatChars, PortableReadingMatchesTheStandardLibrary) {
         const auto got = PortableFloatFromChars(text.data(), text.data() + text.size(), portable);
         EXPECT_EQ(got.ec, expected.ec) << '"' << text << '"';
         EXPECT_EQ(got.ptr - text.data(), expected.ptr - text.data()) << '"' << text << '"';
-        if (expected.ec == std::errc() && !std::isnan(standard))
+        if (expected.ec == std::errc() && !std::isnan(standard)) {
             EXPECT_EQ(portable, standard) << '"' << text << '"';
+        }
 
         float standardFloat = -7, portableFloat = -7;
         const auto expectedFloat = std::from_chars(text.data(), text.data() + text.size(), standardFloat);
@@ -92,8 +94,9 @@ TEST(FloatChars, PortableReadingMatchesTheStandardLibrary) {
         EXPECT_EQ(gotFloat.ec, expectedFloat.ec) << '"' << text << "\" as float";
         EXPECT_EQ(gotFloat.ptr - text.data(), expectedFloat.ptr - text.data())
             << '"' << text << "\" as float";
-        if (expectedFloat.ec == std::errc() && !std::isnan(standardFloat))
+        if (expectedFloat.ec == std::errc() && !std::isnan(standardFloat)) {
             EXPECT_EQ(portableFloat, standardFloat) << '"' << text << "\" as float";
+        }
     }
 }
 
