@@ -33,7 +33,6 @@ class Page {
     void SetHidden(bool hidden);
     // The tab is being closed or left: the game goes to the background, and the save is synced.
     void Leave();
-    bool closed() const { return m_closed; }
     void ShowStats(bool show) { m_stats = show; }
 
   private:
