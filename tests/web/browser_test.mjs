@@ -1,5 +1,6 @@
 // The browser version in headless Chromium: a script hires and merges and quits; a second visit on
-// the same browser profile finds the same army and gold; a merge by real touch events reaches the
+// the same browser profile finds the same army and gold; hiding the tab copies the save; a merge by
+// real touch events reaches the
 // save; a second tab is refused the save; the page's picture is compared with its reference.
 // The first script is the one of the window's NinjaNew screen picture, so the page must draw the
 // window's reference picture.
@@ -91,6 +92,13 @@ try {
   }
   await page.touch("touchEnd");
   await page.waitFor(/^kunai: save synced/);
+
+  // The tab hidden: the game goes to the background and copies its save to the storage again.
+  page.lines = [];
+  await page.send("Runtime.evaluate", {
+    expression: "Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });" +
+      "document.dispatchEvent(new Event('visibilitychange'))" });
+  check("hiding the tab copies the save to the storage", /save synced/.test(await page.waitFor(/save synced/, 10)));
   await page.navigate(address(["wait 2", "state", "quit"]));
   const third = await stateOf(page);
   check("a merge by touch reaches the save", third.ninjas.length === second.ninjas.length - 1 &&

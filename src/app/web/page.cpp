@@ -74,17 +74,20 @@ void Page::Close() {
 }
 
 void Page::SetHidden(bool hidden) {
-    if (m_closed || hidden == m_hidden)
-        return;
-    m_hidden = hidden;
-    m_resumed = !hidden;
-    if (Game* game = m_session.game(); game && game->started())
-        game->SetPaused(hidden);
+    if (!m_closed && hidden != m_hidden) {
+        m_hidden = hidden;
+        m_resumed = !hidden;
+        if (Game* game = m_session.game(); game && game->started())
+            game->SetPaused(hidden);
+    }
+    // Going away may be the last chance to reach the storage: copy the save again, whatever the
+    // flushes before did.
+    if (hidden)
+        PersistSaveFolder();
 }
 
 void Page::Leave() {
     SetHidden(true);
-    PersistSaveFolder();
 }
 
 void Page::Frame() {

@@ -29,9 +29,10 @@ class Page {
     // the browser console; the game then goes on in real time unless a command closed it.
     void RunScript(const std::string& script);
     void Frame();
-    // The tab was hidden (true) or shown again.
+    // The tab was hidden (true: the game goes to the background and the save is copied to the
+    // browser's storage) or shown again.
     void SetHidden(bool hidden);
-    // The tab is being closed or left: the game goes to the background, and the save is synced.
+    // The tab is being closed or left: as hidden.
     void Leave();
     void ShowStats(bool show) { m_stats = show; }
 
