@@ -1,7 +1,7 @@
 // The browser version in headless Chromium: a script hires and merges and quits; a second visit on
-// the same browser profile finds the same army and gold; hiding the tab copies the save; a merge by
-// real touch events reaches the
-// save; a second tab is refused the save; the page's picture is compared with its reference.
+// the same browser profile finds the same army and gold; a second tab is refused the save; a merge
+// by real touch events reaches the save; hiding the tab copies the save; the page's picture is
+// compared with its reference.
 // The first script is the one of the window's NinjaNew screen picture, so the page must draw the
 // window's reference picture.
 // Usage: node --experimental-websocket browser_test.mjs BUILD_WEB KUNAI_PICTURES SCRIPT REFERENCE OUT_DIR
