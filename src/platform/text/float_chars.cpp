@@ -37,39 +37,45 @@ std::string Shortest(Number value) {
         return std::signbit(value) ? "-nan" : "nan";
     if (std::isinf(value))
         return value < 0 ? "-inf" : "inf";
-    const std::string sign = std::signbit(value) ? "-" : "";
     if (value == 0)
-        return sign + "0";
+        return std::signbit(value) ? "-0" : "0";
     const int most = sizeof(Number) == sizeof(float) ? 9 : 17;
-    char text[64];
+    char printed[64];
     for (int precision = 1; precision <= most; ++precision) {
-        std::snprintf(text, sizeof text, "%.*e", precision - 1, static_cast<double>(std::fabs(value)));
-        if (ReadBack<Number>(text) == std::fabs(value))
+        std::snprintf(printed, sizeof printed, "%.*e", precision - 1, static_cast<double>(std::fabs(value)));
+        if (ReadBack<Number>(printed) == std::fabs(value))
             break;
     }
     std::string digits;
-    const char* at = text;
+    const char* at = printed;
     for (; *at != 'e'; ++at)
         if (*at != '.')
             digits += *at;
     const int exponent = std::atoi(at + 1);
     const int count = static_cast<int>(digits.size());
 
-    std::string scientific = digits.substr(0, 1);
+    // Built by appending: g++ 12 at -O3 sees a false overlap in "literal" + std::string.
+    std::string scientific(1, digits[0]);
     if (count > 1)
-        scientific += "." + digits.substr(1);
+        scientific.append(1, '.').append(digits, 1, std::string::npos);
     const int magnitude = std::abs(exponent);
-    scientific += exponent < 0 ? "e-" : "e+";
-    scientific += (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+    scientific.append(exponent < 0 ? "e-" : "e+");
+    if (magnitude < 10)
+        scientific.append(1, '0');
+    scientific.append(std::to_string(magnitude));
 
     std::string fixed;
-    if (exponent < 0)
-        fixed = "0." + std::string(-exponent - 1, '0') + digits;
-    else if (exponent + 1 >= count)
-        fixed = digits + std::string(exponent + 1 - count, '0');
-    else
-        fixed = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
-    return sign + (scientific.size() < fixed.size() ? scientific : fixed);
+    if (exponent < 0) {
+        fixed.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
+    } else if (exponent + 1 >= count) {
+        fixed.append(digits).append(static_cast<std::size_t>(exponent + 1 - count), '0');
+    } else {
+        const auto whole = static_cast<std::size_t>(exponent + 1);
+        fixed.append(digits, 0, whole).append(1, '.').append(digits, whole, std::string::npos);
+    }
+    std::string text = std::signbit(value) ? "-" : "";
+    text.append(scientific.size() < fixed.size() ? scientific : fixed);
+    return text;
 }
 
 bool StartsWith(const char* first, const char* last, const char* word) {
