@@ -12,6 +12,13 @@ if(EMSCRIPTEN)
   file(CREATE_LINK ${KUNAI_NLOHMANN_INCLUDE}/nlohmann ${CMAKE_BINARY_DIR}/web-include/nlohmann SYMBOLIC)
   # Its libc++ has coroutines only under std::experimental, which clang calls deprecated.
   add_compile_options(-Wno-deprecated-experimental-coroutine)
+  # WebAssembly's vector instructions make the software painter fast enough for a phone's screen;
+  # browsers older than Chrome 91, Firefox 89 or Safari 16.4 lack them.
+  option(KUNAI_WEB_SIMD "Build the browser version with WebAssembly SIMD" ON)
+  if(KUNAI_WEB_SIMD)
+    add_compile_options(-msimd128)
+    add_link_options(-msimd128)
+  endif()
   add_library(kunai_deps INTERFACE)
   target_include_directories(kunai_deps SYSTEM INTERFACE ${KUNAI_WEB_PREFIX}/include ${CMAKE_BINARY_DIR}/web-include)
   target_link_libraries(kunai_deps INTERFACE ${KUNAI_WEB_PREFIX}/lib/libsqlite3.a ${KUNAI_WEB_PREFIX}/lib/libcrypto.a)
