@@ -3,13 +3,15 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/text/float_chars.h"
+
 namespace kunai {
 namespace {
 
 template <class Number>
 bool ParseNumber(const std::string& text, Number& out) {
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    const auto [ptr, ec] = NumberFromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
 

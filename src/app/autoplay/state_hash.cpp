@@ -1,6 +1,5 @@
 #include "app/autoplay/state_hash.h"
 
-#include <bit>
 #include <cstdio>
 
 #include "app/headless/state_json.h"
@@ -27,7 +26,7 @@ class Digest {
     void AddUnit(const AI& unit) {
         const Vector3 p = unit.CurrentPosition();
         for (const float value : {p.x, p.y, p.z, unit.HP()})
-            AddNumber(std::bit_cast<std::uint32_t>(value));
+            AddNumber(value);
         AddNumber(static_cast<std::int32_t>(unit.CurrentState()));
     }
     std::uint64_t value() const { return m_value; }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "platform/text/float_chars.h"
+
 namespace kunai {
 namespace {
 
@@ -44,8 +46,12 @@ constexpr std::array<const char*, 3> kAdModes{"watch", "close", "fail"};
 template <class Number>
 std::string Exact(Number number) {
     std::array<char, 64> text;
-    const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), number);
-    return std::string(text.data(), end);
+    std::to_chars_result written;
+    if constexpr (std::is_floating_point_v<Number>)
+        written = FloatToChars(text.data(), text.data() + text.size(), number);
+    else
+        written = std::to_chars(text.data(), text.data() + text.size(), number);
+    return std::string(text.data(), written.ptr);
 }
 
 template <class Number>
@@ -53,7 +59,7 @@ bool Parse(const std::string& text, Number& out, int base = 10) {
     const char* end = text.data() + text.size();
     std::from_chars_result result;
     if constexpr (std::is_floating_point_v<Number>)
-        result = std::from_chars(text.data(), end, out);
+        result = FloatFromChars(text.data(), end, out);
     else
         result = std::from_chars(text.data(), end, out, base);
     return result.ec == std::errc() && result.ptr == end && !text.empty();

@@ -9,6 +9,7 @@
 #include "platform/engine/hud/list_container.h"
 #include "platform/engine/hud/tap_point.h"
 #include "platform/services/local_ad_network.h"
+#include "platform/text/float_chars.h"
 
 namespace kunai {
 
@@ -128,7 +129,7 @@ std::optional<double> ShownAmount(const std::string& text) {
     }
     double value = 0;
     const char* end = digits.data() + digits.size();
-    const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
+    const auto [ptr, ec] = FloatFromChars(digits.data(), end, value);
     if (digits.empty() || ec != std::errc() || ptr != end)
         return std::nullopt;
     return value * scale;

@@ -15,6 +15,7 @@
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/item_drop_box.h"
 #include "platform/engine/hud/hud.h"
+#include "platform/text/float_chars.h"
 
 namespace kunai {
 namespace {
@@ -32,7 +33,7 @@ std::vector<std::string> Words(const std::string& line) {
 template <class Number>
 bool ParseNumber(const std::string& text, Number& out) {
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    const auto [ptr, ec] = NumberFromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
 

@@ -4,9 +4,8 @@
 
 #include "app/sdl/frame_renderer.h"
 #include "app/sdl/front_end.h"
+#include "app/sdl/game_input.h"
 #include "app/sdl/game_session.h"
-#include "app/sdl/list_scroller.h"
-#include "app/sdl/pointer_input.h"
 #include "app/sdl/sdl_context.h"
 
 namespace kunai {
@@ -52,10 +51,7 @@ class Loop {
         : m_window(window),
           m_session(options),
           m_renderer(window.renderer(), options.assetDir),
-          m_scroller([this](SDL_FPoint at, float offset) {
-              if (Game* game = m_session.game())
-                  game->ScrollList(at.x, at.y, offset);
-          }) {}
+          m_input(m_session) {}
 
     void Run() {
         Uint64 last = SDL_GetPerformanceCounter();
@@ -95,7 +91,6 @@ class Loop {
     }
 
     void Handle(const SDL_Event& event) {
-        Game* game = m_session.running() ? m_session.game() : nullptr;
         switch (event.type) {
             case SDL_QUIT:
                 m_quit = true;
@@ -114,49 +109,18 @@ class Loop {
                         break;
                 }
                 return;
-            case SDL_KEYDOWN:
-                if (!game || event.key.repeat)
-                    return;
-                if (event.key.keysym.sym == SDLK_ESCAPE)
-                    game->Back();
-                else if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z)
-                    game->KeyDown(static_cast<char>(event.key.keysym.sym));
-                return;
             default:
                 break;
         }
         int width = 0, height = 0;
         SDL_GetWindowSize(m_window.window(), &width, &height);
-        const std::optional<PointerEvent> pointer =
-            m_pointer.Translate(event, CanvasFit::ForWindow(width, height), width, height);
-        if (!pointer || !game || m_session.VideoPointer(pointer->kind, pointer->canvas))
-            return;
-        Hud& hud = game->world().hud();
-        const SDL_FPoint at = pointer->canvas;
-        switch (pointer->kind) {
-            case PointerEvent::Kind::Down:
-                m_scroller.PointerDown(hud, at);
-                game->PointerDown(at.x, at.y);
-                break;
-            case PointerEvent::Kind::Move:
-                m_scroller.PointerMove(hud, at);
-                game->PointerMove(at.x, at.y);
-                break;
-            case PointerEvent::Kind::Up:
-                m_scroller.PointerUp();
-                game->PointerUp(at.x, at.y);
-                break;
-            case PointerEvent::Kind::Wheel:
-                m_scroller.Wheel(hud, at, pointer->wheel);
-                break;
-        }
+        m_input.Handle(event, width, height);
     }
 
     Window& m_window;
     GameSession m_session;
     FrameRenderer m_renderer;
-    PointerInput m_pointer;
-    ListScroller m_scroller;
+    GameInput m_input;
     bool m_quit = false;
     bool m_paused = false;
     bool m_resumed = false;

@@ -58,8 +58,9 @@ void DataManager::Load(std::function<void()> action) {
     m_loadCount = static_cast<int>(loadList.size());
 
     CSVReader* reader = CSVReader::instance();
-    for (const auto& [file, fill] : loadList) {
-        const std::string path = file;
+    for (const auto& entry : loadList) {
+        const std::string path = entry.first;
+        const auto& fill = entry.second;
         reader->ReadNew(path, [this, path, fill](const CsvTable* rows, const std::string& error) {
             if (rows) {
                 TableIssues issues(path + ".csv");

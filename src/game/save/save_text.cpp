@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/text/float_chars.h"
+
 namespace kunai {
 namespace {
 
@@ -26,7 +28,7 @@ std::vector<std::string_view> SplitPieces(std::string_view text, char separator)
 std::string FormatPosition(float value) {
     const double truncated = std::trunc(static_cast<double>(value) * 1000.0) / 1000.0;
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, truncated == 0 ? 0.0 : truncated);
+    const auto result = FloatToChars(text, text + sizeof text, truncated == 0 ? 0.0 : truncated);
     return std::string(text, result.ptr);
 }
 

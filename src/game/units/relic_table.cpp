@@ -52,7 +52,8 @@ RelicTable BuiltInRelics() {
 }
 
 const RelicRule* FindRelicRule(RelicTable relics, RelicDef kind) {
-    const auto found = std::ranges::find(relics, kind, &RelicRule::kind);
+    const auto found = std::find_if(relics.begin(), relics.end(),
+                                    [kind](const RelicRule& rule) { return rule.kind == kind; });
     return found == relics.end() ? nullptr : &*found;
 }
 

@@ -1,13 +1,11 @@
 #include "platform/store/sqlite_preference_store.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <system_error>
 
 #include "platform/engine/log.h"
+#include "platform/store/save_folder.h"
 
 namespace kunai {
 namespace {
@@ -85,14 +83,10 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
     if (ec)
         return {nullptr, "cannot create the save folder " + folder.string() + ": " + ec.message()};
 
-    const std::filesystem::path lockPath = folder / kLockName;
-    const int lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lockFd < 0)
-        return {nullptr, "cannot open the save lock " + lockPath.string()};
-    if (::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(lockFd);
-        return {nullptr, "the save folder " + folder.string() + " is in use by another running game"};
-    }
+    std::string lockError;
+    std::unique_ptr<SaveFolderLock> lock = SaveFolderLock::Take(folder, lockError);
+    if (!lock)
+        return {nullptr, lockError};
 
     sqlite3* db = nullptr;
     const std::filesystem::path dbPath = folder / kFileName;
@@ -100,10 +94,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
         SQLITE_OK) {
         const std::string reason = db ? Describe(db) : "out of memory";
         sqlite3_close(db);
-        ::close(lockFd);
         return {nullptr, "cannot open the save " + dbPath.string() + ": " + reason};
     }
-    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(db, lockFd));
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(db, std::move(lock)));
     // WAL with synchronous NORMAL: a commit is in the log before the call returns, so a killed
     // process keeps every flushed value; only a power cut can lose the last commits.
     std::string error;
@@ -118,7 +111,6 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     sqlite3_close(m_db);
-    ::close(m_lockFd);
 }
 
 bool SqlitePreferenceStore::ReadAll(std::string& error) {
@@ -158,8 +150,10 @@ bool SqlitePreferenceStore::WriteInTransaction(const Values& changes) {
             upsert.BindText(2, std::get<std::string>(it->second));
         ok = upsert.Run();
     }
-    if (ok && Exec(m_db, "COMMIT;"))
+    if (ok && Exec(m_db, "COMMIT;")) {
+        PersistSaveFolder();
         return true;
+    }
     Log::Error("save flush failed: " + Describe(m_db));
     Exec(m_db, "ROLLBACK;");
     return false;
@@ -196,8 +190,10 @@ void SqlitePreferenceStore::Quarantine(QuarantinedValue value) {
         insert.BindText(2, value.value);
         insert.BindText(3, value.reason);
         sqlite3_bind_int64(insert.get(), 4, value.time);
-        if (insert.Run())
+        if (insert.Run()) {
+            PersistSaveFolder();
             return;
+        }
     }
     Log::Error("cannot keep the unreadable save value " + value.key + " aside: " + Describe(m_db));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/store/preference_store.h"
+#include "platform/store/save_folder.h"
 
 struct sqlite3;
 
@@ -33,19 +34,19 @@ class SqlitePreferenceStore : public PreferenceStore {
     bool ReplaceAll(const Values& values, std::string& error);
 
     static constexpr const char* kFileName = "save.db";
-    static constexpr const char* kLockName = "save.lock";
 
   protected:
     bool Write(const Values& changes) override;
 
   private:
-    SqlitePreferenceStore(sqlite3* db, int lockFd) : m_db(db), m_lockFd(lockFd) {}
+    SqlitePreferenceStore(sqlite3* db, std::unique_ptr<SaveFolderLock> lock)
+        : m_db(db), m_lock(std::move(lock)) {}
     bool ReadAll(std::string& error);
     // The upserts and the commit of a transaction already begun; rolled back when one fails.
     bool WriteInTransaction(const Values& changes);
 
     sqlite3* m_db;
-    int m_lockFd;
+    std::unique_ptr<SaveFolderLock> m_lock;
 };
 
 }  // namespace kunai

@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/text/float_chars.h"
+
 namespace kunai {
 namespace {
 
@@ -41,7 +43,7 @@ std::string WriteFlatRecord(std::span<const FlatMember> members) {
         const auto written =
             std::holds_alternative<std::int32_t>(member.value)
                 ? std::to_chars(number, number + sizeof number, std::get<std::int32_t>(member.value))
-                : std::to_chars(number, number + sizeof number, Finite(std::get<float>(member.value)));
+                : FloatToChars(number, number + sizeof number, Finite(std::get<float>(member.value)));
         json.append(number, written.ptr);
     }
     json += '}';

@@ -6,6 +6,8 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/text/float_chars.h"
+
 namespace kunai {
 namespace {
 
@@ -37,7 +39,7 @@ void TrimQuotes(std::string& text) {
 
 std::string FloatText(float value) {
     char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto [end, error] = FloatToChars(buffer, buffer + sizeof buffer, value);
     return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
@@ -123,7 +125,7 @@ std::optional<float> ParseFloat(std::string_view text) {
     if (*begin == '+')
         ++begin;
     float value = 0;
-    const auto [end, error] = std::from_chars(begin, plain.data() + plain.size(), value);
+    const auto [end, error] = FloatFromChars(begin, plain.data() + plain.size(), value);
     if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -1,6 +1,5 @@
-#include "platform/services/local_notification_center.h"
-
 #include "platform/engine/world.h"
+#include "platform/services/local_notification_center.h"
 
 namespace kunai {
 
