@@ -12,6 +12,7 @@
 #include "app/console_driver.h"
 #include "app/headless/console.h"
 #include "app/sdl/mixer_audio.h"
+#include "game/core/game_manager.h"
 #include "game/core/play_events.h"
 #include "game/save/game_settings.h"
 #include "game/sound/sound_manager.h"
@@ -213,6 +214,18 @@ TEST_F(SoundOutputTest, MutedEffectsAreSilentWhileTheMusicPlaysOn) {
     EXPECT_EQ(mixer->music(), SoundManager::kCalmMusic);
     EXPECT_TRUE(FirstSound(mixer->samplesMixed(), MixerAudio::kRate / 2).has_value())
         << "the music is silent";
+}
+
+// Leaving a stage during its boss wave (through the map) ends the boss's music with it.
+TEST_F(SoundOutputTest, LeavingAStageInItsBossWaveBringsTheCalmMusicBack) {
+    ASSERT_NO_FATAL_FAILURE(Begin(Quiet()));
+    Run("wait 6");
+    game->world().events().Post(BossEntered{});
+    Run("frames 2");
+    ASSERT_EQ(mixer->music(), SoundManager::kBossMusic);
+    GameManager::instance()->StartStageMove(1);
+    Run("frames 2");
+    EXPECT_EQ(mixer->music(), SoundManager::kCalmMusic);
 }
 
 TEST_F(SoundOutputTest, ThirtyIdenticalHitsInOneFrameSoundAsOneVoice) {

@@ -33,6 +33,8 @@ struct BossCountdown {
 struct BossEscaped {};
 // The boss of the stage fell.
 struct BossDefeated {};
+// The player leaves the stage for another (through the map): its waves, and its boss, end.
+struct StageLeft {};
 // A box on the field opened.
 struct BoxOpened {};
 // A relic went up a level.

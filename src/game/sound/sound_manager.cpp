@@ -67,6 +67,7 @@ void SoundManager::Listen() {
     }));
     m_subscriptions.push_back(
         events.Listen<GameRestored>([this](const GameRestored&) { Music(kCalmMusic); }));
+    m_subscriptions.push_back(events.Listen<StageLeft>([this](const StageLeft&) { Music(kCalmMusic); }));
     m_subscriptions.push_back(events.Listen<BossCountdown>([this](const BossCountdown& e) {
         if (e.seconds > 0 && e.seconds <= kCountdownSeconds)
             Cue("countdown");

@@ -264,6 +264,7 @@ void GameManager::StartStageMove(int moveStage) {
     ui.SetStageLoading(true, 1);
     UITextManager::instance()->SetLoadingText(moveStage);
     EndStageSequences();
+    World::current().events().Post(StageLeft{});
     TimeManager::instance()->RemoveSanta();
     ClearTimeText();
     UITextManager::instance()->HideBanners();
