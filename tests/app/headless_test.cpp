@@ -87,7 +87,11 @@ TEST(HeadlessTest, RemindersListsThePendingRemindersOfTheSaveFolderAndTwoStartsL
     std::vector<std::string> ids;
     for (std::string line; std::getline(lines, line);) {
         ids.push_back(line.substr(0, line.find(' ')));
-        EXPECT_NE(line.find("T12:00:00"), std::string::npos) << line;
+        // The delay is whole seconds, rounded up from the moment it was reckoned: the reminder falls
+        // due at noon or within the second after it, never before.
+        EXPECT_TRUE(line.find("T12:00:00") != std::string::npos ||
+                    line.find("T12:00:01") != std::string::npos)
+            << line;
     }
     EXPECT_EQ(ids, (std::vector<std::string>{"1", "3", "7"})) << reminders.output;
 }
