@@ -5,20 +5,14 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/file_bytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using kunai::testing_support::FileBytes;
 
 TEST(GeneratedContent, CommittedFilesMatchTheGenerator) {
     const fs::path out = fs::temp_directory_path() / ("kunai_tablegen_" + std::to_string(::getpid()));
@@ -35,7 +29,7 @@ TEST(GeneratedContent, CommittedFilesMatchTheGenerator) {
         const fs::path relative = fs::relative(entry.path(), out);
         const fs::path committed = assets / relative;
         ASSERT_TRUE(fs::exists(committed)) << relative << " is generated but not committed";
-        EXPECT_EQ(ReadBytes(entry.path()), ReadBytes(committed))
+        EXPECT_EQ(FileBytes(entry.path()), FileBytes(committed))
             << relative << " differs from the generator's";
     }
     EXPECT_GT(files, 11);

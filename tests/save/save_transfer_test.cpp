@@ -11,18 +11,12 @@
 #include "game/save/save_file.h"
 #include "platform/crypto/sha256.h"
 #include "platform/store/sqlite_preference_store.h"
+#include "support/file_bytes.h"
 #include "support/run_kunai.h"
 #include "support/temp_dir.h"
 
 namespace kunai::testing_support {
 namespace {
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void WriteText(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
@@ -106,10 +100,10 @@ TEST_F(SaveTransferTest, AGoodImportKeepsTheReplacedSaveAsABackup) {
     std::filesystem::copy_file(folder / kSaveBackupName, restored / SqlitePreferenceStore::kFileName);
     const std::filesystem::path backup = scratch / "backup.txt";
     ASSERT_TRUE(ExportSave(restored, backup).ok);
-    EXPECT_EQ(ReadText(backup), ReadText(before));
+    EXPECT_EQ(FileBytes(backup), FileBytes(before));
     const std::filesystem::path after = scratch / "after.txt";
     ASSERT_TRUE(ExportSave(folder, after).ok);
-    EXPECT_EQ(ReadText(after), ReadText(exported));
+    EXPECT_EQ(FileBytes(after), FileBytes(exported));
 }
 
 // A file that fails a check leaves the save as it was, with a message that names the problem.
@@ -164,7 +158,7 @@ TEST_P(BadFileTest, LeavesTheSaveUntouchedAndSaysWhy) {
     const BadFile& c = GetParam();
     const std::filesystem::path folder = CopyOfPlayed();
     const std::filesystem::path bad = scratch / "bad.txt";
-    WriteText(bad, c.spoil(ReadText(exported)));
+    WriteText(bad, c.spoil(FileBytes(exported)));
     const CommandResult run = RunKunai("--data-dir " + folder.string() + " --import-save " + bad.string());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
@@ -172,7 +166,7 @@ TEST_P(BadFileTest, LeavesTheSaveUntouchedAndSaysWhy) {
     EXPECT_FALSE(std::filesystem::exists(folder / kSaveBackupName));
     const std::filesystem::path after = scratch / "after.txt";
     ASSERT_TRUE(ExportSave(folder, after).ok);
-    EXPECT_EQ(ReadText(after), ReadText(exported));
+    EXPECT_EQ(FileBytes(after), FileBytes(exported));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(kBadFiles),

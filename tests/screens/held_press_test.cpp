@@ -22,6 +22,14 @@ class HeldPressTest : public ScreensFixture {
         const HudRect rect = widget->canvasRect();
         return rect.min + rect.size * 0.5f;
     }
+    // The finger slides a little and lets go; nothing is held afterwards.
+    void SlideAndRelease(Vector2 at) {
+        hud().PointerMove(at + Vector2{3, 3});
+        hud().PointerUp(at + Vector2{3, 3});
+        EXPECT_EQ(hud().pressedButton(), nullptr);
+        Tick();
+        world.reset();
+    }
     // Saves as every kill reward does: the wallet changes and the open lists refresh.
     void SaveRepeatedly() {
         for (int i = 0; i < 5; ++i) {
@@ -143,12 +151,8 @@ TEST_F(HeldPressTest, APopupClosedUnderAHeldFingerByTheBackKeyOrItsTimerClicksNo
     EXPECT_TRUE(ui().Back());
     Tick(5);
     EXPECT_FALSE(PopupShown(UIPopup::Relic));
-    hud().PointerMove(at + Vector2{3, 3});
-    hud().PointerUp(at + Vector2{3, 3});
+    SlideAndRelease(at);
     EXPECT_EQ(rowClicks, 0);
-    EXPECT_EQ(hud().pressedButton(), nullptr);
-    Tick();
-    world.reset();
 
     SCOPED_TRACE("the boss alert closes by itself under a finger held over the hire button");
     Start();
@@ -161,12 +165,8 @@ TEST_F(HeldPressTest, APopupClosedUnderAHeldFingerByTheBackKeyOrItsTimerClicksNo
     EXPECT_EQ(hud().pressedButton(), nullptr) << "the alert's dim takes the press";
     RunFor(5);
     ASSERT_FALSE(PopupShown(UIPopup::BossAlert));
-    hud().PointerMove(hire + Vector2{3, 3});
-    hud().PointerUp(hire + Vector2{3, 3});
+    SlideAndRelease(hire);
     EXPECT_EQ(hires, 0);
-    EXPECT_EQ(hud().pressedButton(), nullptr);
-    Tick();
-    world.reset();
 }
 
 TEST_F(HeldPressTest, SavesWhileTheRelicListIsOpenKeepItsItemsAndItsScroll) {

@@ -2,25 +2,17 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "game/sound/sound_manager.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace kunai::testing_support {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 const fs::path kSounds = fs::path(KUNAI_SOURCE_DIR) / "assets" / "Sound";
 
@@ -32,7 +24,7 @@ TEST(GeneratedSounds, CommittedSoundsMatchTheGenerator) {
     std::set<std::string> made;
     for (const auto& entry : fs::directory_iterator(out / "Sound")) {
         made.insert(entry.path().filename().string());
-        EXPECT_EQ(ReadBytes(entry.path()), ReadBytes(kSounds / entry.path().filename()))
+        EXPECT_EQ(FileBytes(entry.path()), FileBytes(kSounds / entry.path().filename()))
             << entry.path().filename() << " differs from the generator's";
     }
     for (const auto& entry : fs::directory_iterator(kSounds))
@@ -70,7 +62,7 @@ TEST(GeneratedSounds, EveryCueTheGameNamesHasAShortMonoSound) {
         cues.push_back(SoundManager::MergeCue(level));
     std::uintmax_t total = 0;
     for (const std::string& cue : cues) {
-        const std::string wav = ReadBytes(kSounds / (cue + ".wav"));
+        const std::string wav = FileBytes(kSounds / (cue + ".wav"));
         ASSERT_GT(wav.size(), 44u) << cue;
         total += wav.size();
         const auto u16 = [&](std::size_t at) {

@@ -48,29 +48,18 @@ Popup_Settings::SoundControls Popup_Settings::BindSound(const char* row, bool mu
     controls.volume = card->Find<Slider>("volume");
     controls.volumeText = card->Find<Text>("volumeText");
     // Changing the loudness of a sound that is off turns it on: the player wants to hear it.
-    if (music) {
-        Rebind(controls.toggle, [this] { Change([](GameSettings& s) { s.musicOn = !s.musicOn; }); });
-        Rebind(card->Find<Button>("quieter"), [this] {
-            Change([](GameSettings& s) { s.musicVolume = Step(s.musicVolume, -kVolumeStep); });
+    bool GameSettings::*on = music ? &GameSettings::musicOn : &GameSettings::effectsOn;
+    int GameSettings::*volume = music ? &GameSettings::musicVolume : &GameSettings::effectsVolume;
+    Rebind(controls.toggle, [this, on] { Change([on](GameSettings& s) { s.*on = !(s.*on); }); });
+    Rebind(card->Find<Button>("quieter"), [this, volume] {
+        Change([volume](GameSettings& s) { s.*volume = Step(s.*volume, -kVolumeStep); });
+    });
+    Rebind(card->Find<Button>("louder"), [this, on, volume] {
+        Change([on, volume](GameSettings& s) {
+            s.*volume = Step(s.*volume, kVolumeStep);
+            s.*on = true;
         });
-        Rebind(card->Find<Button>("louder"), [this] {
-            Change([](GameSettings& s) {
-                s.musicVolume = Step(s.musicVolume, kVolumeStep);
-                s.musicOn = true;
-            });
-        });
-    } else {
-        Rebind(controls.toggle, [this] { Change([](GameSettings& s) { s.effectsOn = !s.effectsOn; }); });
-        Rebind(card->Find<Button>("quieter"), [this] {
-            Change([](GameSettings& s) { s.effectsVolume = Step(s.effectsVolume, -kVolumeStep); });
-        });
-        Rebind(card->Find<Button>("louder"), [this] {
-            Change([](GameSettings& s) {
-                s.effectsVolume = Step(s.effectsVolume, kVolumeStep);
-                s.effectsOn = true;
-            });
-        });
-    }
+    });
     return controls;
 }
 
@@ -100,7 +89,7 @@ void Popup_Settings::ShowTransfer(const std::string& message) {
         m_transferText->text = message;
 }
 
-void Popup_Settings::Change(void (*change)(GameSettings&)) {
+void Popup_Settings::Change(const std::function<void(GameSettings&)>& change) {
     change(m_settings);
     m_settings.Write(World::current().store());
     World::current().events().Post(SoundSettingsChanged{});

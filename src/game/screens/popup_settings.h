@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/save/game_settings.h"
@@ -34,7 +35,7 @@ class Popup_Settings : public Popup {
         Text* volumeText = nullptr;
     };
     SoundControls BindSound(const char* row, bool music);
-    void Change(void (*change)(GameSettings&));
+    void Change(const std::function<void(GameSettings&)>& change);
     void ChooseLanguage(LanguageChoice choice);
     void Refresh();
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The coroutine library under one name for both standard libraries the game is built with: libc++
-// before version 14 (the browser build's) has it only as the technical specification.
+// before version 14 (the browser build's) has it only under std::experimental.
 #if __has_include(<coroutine>)
 #include <coroutine>
 namespace kunai::coro {
