@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/console_fixture.h"
+#include "game/core/data_manager.h"
 #include "game/core/function.h"
 #include "game/core/game_manager.h"
 #include "game/hud/ui_manager.h"
@@ -221,10 +222,13 @@ TEST_F(ConsoleProgressTest, TheMapPaysAClearedStagesRewardOnceAndMovesBetweenSta
     SettleOnStage();
     Run("tap World");
     const double gold = State()["gold"].get<double>();
+    // Stage 1 pays gold, its boss row's amount.
+    const double reward = DataManager::instance()->GetStageDatas(1)->back().RewardAmount;
+    ASSERT_GT(reward, 0);
     Run("tap Popup_World/stage/0/RewardGet");
-    EXPECT_NEAR(State()["gold"].get<double>(), gold + 190, 0.01) << "stage 1 pays 190 gold";
+    EXPECT_NEAR(State()["gold"].get<double>(), gold + reward, 0.01) << "stage 1 pays its gold";
     TryTap("Popup_World/stage/0/RewardGet");
-    EXPECT_NEAR(State()["gold"].get<double>(), gold + 190, 0.01) << "the reward is taken once";
+    EXPECT_NEAR(State()["gold"].get<double>(), gold + reward, 0.01) << "the reward is taken once";
     Run("tap Popup_World/stage/0/Stage");
     Run("wait 3");
     EXPECT_EQ(State()["playStage"], 1);

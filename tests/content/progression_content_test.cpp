@@ -22,9 +22,8 @@ std::map<Key, std::vector<TableRow>> GroupBy(const std::vector<TableRow>& rows, 
 TEST(ProgressionContent, UpgradeLaddersListOnlyTheKindsTheGameReads) {
     const auto ladders = GroupBy<int>(ReadTable("Upgrade"), "Type");
     ASSERT_EQ(ladders.size(), 13u);
-    // Sold in the upgrade list: population, rage and haste time, attack speed, gold, diamonds, hire
-    // boost, attack, boss time. The hire level has its own popup; kinds 2, 4 and 7 change nothing.
-    const std::set<int> listed{3, 5, 6, 8, 9, 10, 11, 12, 13};
+    // Sold in the upgrade list: every kind but the hire level, which has its own popup.
+    const std::set<int> listed{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     for (const auto& [type, rows] : ladders) {
         SCOPED_TRACE("upgrade kind " + std::to_string(type));
         EXPECT_EQ(Int(rows.front(), "Upgrade"), listed.count(type) ? 1 : 0);

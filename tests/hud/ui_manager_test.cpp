@@ -179,6 +179,45 @@ TEST_F(UIManagerTest, FullFieldKeepsTheGaugeFullAndTapsRestartTheAlert) {
     EXPECT_FALSE(Widget_("hireMaxAlertAni").activeSelf());
 }
 
+TEST_F(UIManagerTest, HireGaugeCapKeepsFullGaugesForPlacesThatComeFree) {
+    generic["PlayerUnitMaxCount"] = "4";
+    upgradeRows = {"2,1,0,", "2,2,2,"};
+    StartHud();
+    BuyUpgrade(UpgradeDef::NinjaSeedMaxUpgrade, 2);
+    GameManager::instance()->SetCurrentUpgradeData();
+    NinjaObject& first = Ninja(1, {0, 0, 0});
+    NinjaObject& second = Ninja(1, {1, 0, 0});
+    NinjaObject& third = Ninja(2, {2, 0, 0});
+    Ninja(2, {3, 0, 0});
+    const Text& stored = *hud().Find<Text>("hireButton/hireStoredText");
+    EXPECT_EQ(stored.text, "");
+
+    // On the full field each gauge that comes full is kept, two of them; the third stays in the gauge.
+    RunFor(20.1f);
+    EXPECT_EQ(ui().StoredHires(), 1);
+    EXPECT_LT(ui().HireSlierValue(), 0.01f);
+    for (int tap = 0; tap < 7; ++tap)
+        ButtonAt("hireButton").Click();
+    EXPECT_EQ(ui().StoredHires(), 2);
+    EXPECT_EQ(stored.text, "+2");
+    RunFor(20.1f);
+    EXPECT_EQ(ui().StoredHires(), 2);
+    EXPECT_EQ(ui().HireSlierValue(), 1);
+    EXPECT_EQ(units().CurrentAllyCount(), 4);
+
+    // A merge frees one place: the full gauge takes it. One place more: a stored hire takes it, and the
+    // gauge, empty since its own hire, stays as it was.
+    ASSERT_TRUE(GameManager::instance()->NinjaMerge(&first, &second));
+    EXPECT_EQ(units().CurrentAllyCount(), 4);
+    EXPECT_EQ(ui().StoredHires(), 2);
+    units().RemoveObject(&third);
+    ui().FillFreedPlaces();
+    EXPECT_EQ(units().CurrentAllyCount(), 4);
+    EXPECT_EQ(ui().StoredHires(), 1);
+    EXPECT_EQ(stored.text, "+1");
+    EXPECT_LT(ui().HireSlierValue(), 0.01f);
+}
+
 TEST_F(UIManagerTest, FlyingIconsOfABurstArriveOneAfterAnother) {
     StartHud();
     EXPECT_EQ(ui().freeDropItems(), static_cast<std::size_t>(UIManager::kDropItemPool));

@@ -57,9 +57,10 @@ class HudCountersTest : public StageFixture {
         ASSERT_TRUE(TickUntil([] { return !UIManager::instance()->IsActivePopup(); }));
     }
     // A restart with a thousand gold and diamonds more in the wallet, for the purchases.
+    // Enough for the first level of every ladder.
     void Fund() {
-        user().AddGold(1000);
-        user().AddDiamond(1000);
+        user().AddGold(100000);
+        user().AddDiamond(100000);
         Start();
         Settle();
     }

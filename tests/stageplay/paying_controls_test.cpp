@@ -56,6 +56,11 @@ class PayingControlsTest : public StageFixture {
         ReplaceRows("Upgrade", "골드 획득량 증가,Gold Bonus,9,", {kBonusStart, kVideoBonus});
     }
 
+    static float HireLevelPrice(int level) {
+        return static_cast<float>(
+            DataManager::instance()->GetUpgradeItem(UpgradeDef::NinjaSeedUpgrade, level)->Price);
+    }
+
     // Starts with `settings` and waits until the first start's boss alert has gone; the field takes no
     // ninja.
     void StartWith(LocalAdSettings settings) {
@@ -277,13 +282,13 @@ TEST_F(PayingControlsTest, EveryOtherPayingControlAnswersOncePerOffer) {
          }},
         {"hire level: two taps",
          AdReady(),
-         [this] { user().AddGold(1000 - user().CurrentGold()); },
+         // Enough for level 2, not for level 3 as well.
+         [this] { user().AddGold(HireLevelPrice(2) + 1 - user().CurrentGold()); },
          UIPopup::HireLevelUp,
          {at("Popup_HireLevelUpgrade/buy"), at("Popup_HireLevelUpgrade/buy")},
          [this] {
              EXPECT_EQ(user().NinjaHireLevel(), 2);
-             const auto& rows = *DataManager::instance()->GetUpgradeItems(UpgradeDef::NinjaSeedUpgrade);
-             EXPECT_FLOAT_EQ(user().CurrentGold(), static_cast<float>(1000 - rows[1].Price));
+             EXPECT_FLOAT_EQ(user().CurrentGold(), 1);
          }},
         {"new ninja: two taps on its reward",
          AdReady(),
@@ -315,7 +320,8 @@ TEST_F(PayingControlsTest, EveryOtherPayingControlAnswersOncePerOffer) {
          UIPopup::World,
          {at("Popup_World/stage/0/RewardGet"), at("Popup_World/stage/0/RewardGet")},
          [this] {
-             EXPECT_FLOAT_EQ(user().CurrentGold(), 100 + 190);
+             EXPECT_FLOAT_EQ(user().CurrentGold(),
+                             100 + DataManager::instance()->GetStageDatas(1)->back().RewardAmount);
              EXPECT_TRUE(user().IsRewardGet(1));
          }},
     };

@@ -101,9 +101,10 @@ TEST_F(StageFlowTest, KillingTheBossOpensTheNextStageOnlyFromTheFrontier) {
         user().SaveStageInfo(c.play, bossWave);
         Start();
         WaitForBoss();
-        ASSERT_TRUE(TickUntil([&] { return gm().TimeLimitLeft() == 1.0f; }));
-        const int addBox =
-            DataManager::instance()->GetEnemyData(gm().CurrentStageData().EnemyBossLevel, true)->AddBoxId;
+        const EnemyData& boss =
+            *DataManager::instance()->GetEnemyData(gm().CurrentStageData().EnemyBossLevel, true);
+        ASSERT_TRUE(TickUntil([&] { return gm().TimeLimitLeft() == 1.0f; }, boss.BossTime));
+        const int addBox = boss.AddBoxId;
         ASSERT_TRUE(KillOneOnField());
         EXPECT_EQ(user().OpenStage(), c.openAfter) << "play " << c.play;
         EXPECT_EQ(user().BossBoxIds(), c.restarted ? std::vector<int>{} : std::vector<int>{addBox});

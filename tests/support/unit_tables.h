@@ -114,6 +114,9 @@ struct UnitTables {
         std::stringstream stream(row);
         for (std::string cell; std::getline(stream, cell, ',');)
             cells.push_back(cell);
+        // A row ending in a comma ends in an empty cell, which getline leaves out.
+        if (!row.empty() && row.back() == ',')
+            cells.emplace_back();
         return cells;
     }
     static void Write(const std::filesystem::path& dir, const std::string& name, const std::string& header,

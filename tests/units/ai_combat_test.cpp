@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/core/game_manager.h"
+#include "game/units/hit_damage.h"
 #include "game/units/projectile.h"
 #include "game/units/unit_manager.h"
+#include "platform/engine/random.h"
 #include "platform/engine/sequence.h"
 #include "units/unit_fixture.h"
 
@@ -74,6 +76,49 @@ TEST_F(AICombatTest, DefenceLowersAttackHitsButNotProjectiles) {
     for (int i = 0; i < 240 && shotAt.HP() == 100000; ++i)
         Tick();
     EXPECT_FLOAT_EQ(100000 - shotAt.HP(), 30);
+}
+
+TEST_F(AICombatTest, FocusRaisesHitsOnBossesAndCriticalHitsDoubleThem) {
+    struct Case {
+        int ninjaLevel;  // 1 strikes for 10, 3 shoots for 30
+        bool boss;
+        int focusLevel;     // level 2 adds 50 % against bosses
+        int criticalLevel;  // level 2 makes every hit critical
+        float firstHit;
+    };
+    const Case cases[] = {
+        {1, false, 1, 1, 10}, {1, false, 2, 1, 10}, {1, true, 2, 1, 15},
+        {1, false, 1, 2, 20}, {1, true, 2, 2, 30},  {3, true, 2, 2, 90},
+    };
+    // A sturdy boss that neither moves nor strikes back, beside the sturdy minion of level 3.
+    enemyRows.push_back("5,1,Prefab/Unit/Boss,100000,0,0,1,0.1,0,0");
+    upgradeRows = {"4,1,0,%", "4,2,50,%", "7,1,0,%", "7,2,100,%"};
+    for (const Case& c : cases) {
+        Start();
+        BuyUpgrade(UpgradeDef::NinjaFocusUpgrade, c.focusLevel);
+        BuyUpgrade(UpgradeDef::NinjaCriticalUpgrade, c.criticalLevel);
+        GameManager::instance()->SetCurrentUpgradeData();
+        EnemyObject& target = Enemy(c.boss ? 5 : 3, c.boss, {c.ninjaLevel == 3 ? 3.0f : 0.5f, 0, 0});
+        Ninja(c.ninjaLevel, {0, 0, 0});
+        for (int i = 0; i < 240 && target.HP() == 100000; ++i)
+            Tick();
+        EXPECT_FLOAT_EQ(100000 - target.HP(), c.firstHit)
+            << "ninja " << c.ninjaLevel << ", boss " << c.boss << ", focus " << c.focusLevel << ", critical "
+            << c.criticalLevel;
+    }
+}
+
+TEST_F(AICombatTest, CriticalHitsComeAtTheirChanceAndDrawNothingWithoutIt) {
+    Start();
+    EnemyObject& minion = Enemy(1, false, {0, 0, 0});
+    Random random(3);
+    const auto before = random.state();
+    EXPECT_FLOAT_EQ(NinjaHitDamage(10, minion, 0, 0, random), 10);
+    EXPECT_EQ(random.state(), before);
+    int doubled = 0;
+    for (int hit = 0; hit < 4000; ++hit)
+        doubled += NinjaHitDamage(10, minion, 0, 25, random) == 20 ? 1 : 0;
+    EXPECT_NEAR(doubled, 1000, 100);
 }
 
 TEST_F(AICombatTest, OnlyAUnitWithoutALiveTargetTurnsOnItsAttacker) {

@@ -37,16 +37,16 @@ constexpr double kEngagedShare = 0.6;  // share of the army's damage that lands:
 // Waves: target times for the expected army, and how hard enemies hit back.
 constexpr double kWaveSecondsStart = 20.0;
 constexpr double kWaveSecondsEnd = 35.0;
-constexpr int kBossSecondsStart = 40;
-constexpr int kBossSecondsEnd = 90;
-constexpr double kBossKillShare = 0.45;  // the expected army needs a little under half the time limit
+constexpr int kBossSecondsStart = 55;
+constexpr int kBossSecondsEnd = 125;
+constexpr double kBossKillShare = 0.28;  // the expected army needs a little under half the time limit
 constexpr double kMinionKnockdownSeconds = 14.0;  // one minion knocks an expected melee ninja down
-constexpr double kBossKnockdownSeconds = 3.0;     // the boss does it alone in three seconds
+constexpr double kBossKnockdownSeconds = 5.5;     // the boss does it alone in three seconds
 // The first bosses are gentler, for a new player who has not yet learned to tap the hire button: at
 // stage 1 the boss needs only 35 % of its time and takes five seconds to knock a ninja down, easing
 // into the normal values by stage 5.
 constexpr double kEaseStages = 4.0;
-constexpr double kEaseKillShare = 0.1;
+constexpr double kEaseKillShare = 0.04;
 constexpr double kEaseKnockdownSeconds = 2.0;
 constexpr double kWaveWaitSeconds = 2.0;
 
@@ -60,8 +60,8 @@ constexpr double kHireCostKills = 3.0;  // the shown hire cost, in kills of the 
 // Pacing: the first stage takes this many minutes of play, later ones approach the plateau, reaching
 // about two thirds of the way there after kPlayGrowthStages stages.
 constexpr double kPlayMinutesFirst = 1.5;
-constexpr double kPlayMinutesPlateau = 50.0;
-constexpr double kPlayGrowthStages = 40.0;
+constexpr double kPlayMinutesPlateau = 370.0;
+constexpr double kPlayGrowthStages = 80.0;
 // Diamonds an active player collects per minute of play (kills, bosses, boxes), which sizes the
 // diamond prices.
 constexpr double kDiamondsPerMinute = 20.0;

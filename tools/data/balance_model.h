@@ -56,10 +56,10 @@ double HireStage(int hireLevel);             // stage from which a hire level is
 double ExpectedUpgradeFactor(double stage);  // damage factor of the attack upgrades bought by then
 
 // Attack upgrades, which the expected army counts: percent per level and stages per level.
-inline constexpr double kAttackPowerStep = 4.0;
-inline constexpr double kAttackPowerStagesPerLevel = 1.0;
-inline constexpr double kAttackSpeedStep = 2.0;
-inline constexpr double kAttackSpeedStagesPerLevel = 2.0;
+inline constexpr double kAttackPowerStep = 2.0;
+inline constexpr double kAttackPowerStagesPerLevel = 0.5;
+inline constexpr double kAttackSpeedStep = 1.0;
+inline constexpr double kAttackSpeedStagesPerLevel = 1.0;
 
 // --- Pacing ------------------------------------------------------------------------------------------
 

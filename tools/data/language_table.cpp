@@ -111,12 +111,14 @@ constexpr Entry kEntries[] = {
 
     // Upgrade descriptions, at 1200 plus the upgrade's kind; the names are in the upgrade table.
     {1201, "고용되는 닌자의 레벨이 올라갑니다.", "Hired ninjas start at a higher level.", kBody},
-    {1202, "고용 게이지의 한도가 늘어납니다.", "The hire gauge holds more.", kBody},
+    {1202, "전장이 가득 차도 고용 게이지를 더 모아 둡니다.",
+     "The hire gauge keeps more hires while the field is full.", kBody},
     {1203, "전장에 함께 있을 수 있는 닌자 수가 늘어납니다.", "More ninjas may stand on the field.", kBody},
-    {1204, "닌자의 집중력이 올라갑니다.", "Ninjas focus better.", kBody},
+    {1204, "닌자가 보스에게 주는 피해가 늘어납니다.", "Ninjas deal more damage to bosses.", kBody},
     {1205, "분노 스킬이 더 오래 지속됩니다.", "The Rage skill lasts longer.", kBody},
     {1206, "가속 스킬이 더 오래 지속됩니다.", "The Haste skill lasts longer.", kBody},
-    {1207, "닌자의 치명타 확률이 올라갑니다.", "Ninjas land critical hits more often.", kBody},
+    {1207, "닌자의 공격이 두 배 피해를 줄 확률이 올라갑니다.", "Ninja hits deal double damage more often.",
+     kBody},
     {1208, "모든 닌자의 공격 속도가 빨라집니다.", "All ninjas attack faster.", kBody},
     {1209, "적을 처치할 때 얻는 골드가 늘어납니다.", "Defeated enemies give more gold.", kBody},
     {1210, "적이 다이아몬드를 떨어뜨릴 확률이 올라갑니다.", "Enemies drop diamonds more often.", kBody},

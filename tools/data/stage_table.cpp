@@ -18,6 +18,9 @@ constexpr double kBossWaveWaitTime = 3.0;  // the boss banner is longer
 constexpr double kNextLevelShare = 0.5;
 constexpr double kTopLevelShare = 0.2;
 constexpr int kTopLevelFromWaves = 5;
+// A gold stage's first clear pays, from the stage map, this share of what the planned play at the stage
+// earns: the jump that lets a player try the next boss with some margin.
+constexpr double kClearGoldShare = 0.65;
 
 std::vector<std::string> Columns() {
     std::vector<std::string> columns{"Stage", "Wave", "Bg", "Max"};
@@ -55,7 +58,7 @@ void AddReward(CsvTable::Row& row, int stage) {
     switch (stage % 3) {
         case 1:
             row.Add(static_cast<int>(RewardType::Gold))
-                .Add(static_cast<int>(RoundSignificant(StageGold(stage), 2)));
+                .Add(static_cast<int>(RoundSignificant(kClearGoldShare * ProgressGold(stage), 2)));
             return;
         case 2:
             row.Add(static_cast<int>(RewardType::Diamond)).Add(20 + 2 * stage);

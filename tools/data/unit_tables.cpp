@@ -25,17 +25,18 @@ constexpr double kBossSpeed = 1.4;
 constexpr int kBossBoxPercent = 50;
 // A boss whose skill heals or shields it, or strikes the whole army, is given longer before it escapes,
 // so that it is no harder to beat in time than the others.
-constexpr double kHealingBossTimeShare = 1.4;
-constexpr double kShieldedBossTimeShare = 1.3;
-constexpr double kArmyStrikingBossTimeShare = 1.15;
+constexpr double kHealingBossTimeShare = 1.5;
+constexpr double kShieldedBossTimeShare = 1.15;
+constexpr double kArmyStrikingBossTimeShare = 1.05;
+constexpr double kStrikingBossTimeShare = 1.1;  // strikes one ninja or those near it
 
 double BossTimeShare(const BossSkill& skill) {
     if (skill.skill == SkillType::Recovery)
         return kHealingBossTimeShare;
     if (skill.skill == SkillType::Defend)
         return kShieldedBossTimeShare;
-    if (skill.skill == SkillType::Attack && skill.target == SkillTargetType::All)
-        return kArmyStrikingBossTimeShare;
+    if (skill.skill == SkillType::Attack)
+        return skill.target == SkillTargetType::All ? kArmyStrikingBossTimeShare : kStrikingBossTimeShare;
     return 1.0;
 }
 

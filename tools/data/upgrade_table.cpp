@@ -50,13 +50,26 @@ std::function<double(int)> DiamondPrice(double share, double stagesPerLevel) {
 }
 
 // Ladder lengths: each ends near the last stage at the pace its price assumes.
-constexpr int kAttackPowerLevels = 100;
-constexpr int kAttackSpeedLevels = 50;
+constexpr int kAttackPowerLevels = 200;
+constexpr int kAttackSpeedLevels = 100;
 constexpr double kLimitStagesPerLevel = 11.0;  // the field holds no more than twenty ninjas in sight
 constexpr double kDiamondLadderStagesPerLevel = 4.5;
+constexpr double kDiamondLadderShare = 0.25;  // Diamond Luck, Rage and Haste Duration each
 constexpr double kGoldBonusStagesPerLevel = 2.0;
 constexpr double kBossTimeStagesPerLevel = 3.0;
 constexpr double kHireShare = 0.4;  // share of the income the hire level takes
+// Hire Gauge Cap: one more full gauge kept while the field is full, a level every 15 stages.
+constexpr int kStoredHireLevels = 6;
+constexpr double kStoredHireStagesPerLevel = 15.0;
+constexpr double kStoredHireShare = 0.05;
+// Critical Hit (percent chance of a double hit) and Focus (percent more damage to bosses): a level every
+// three stages, so that both end near the last stage.
+constexpr int kBossLadderLevels = 61;
+constexpr double kBossLadderStagesPerLevel = 1.5;
+constexpr double kCriticalStep = 0.5;
+constexpr double kCriticalShare = 0.04;
+constexpr double kFocusStep = 1.5;
+constexpr double kFocusShare = 0.04;
 
 std::vector<Ladder> Ladders() {
     using U = UpgradeDef;
@@ -104,7 +117,7 @@ std::vector<Ladder> Ladders() {
          1,
          "%",
          kDiamonds,
-         DiamondPrice(0.1, kDiamondLadderStagesPerLevel),
+         DiamondPrice(kDiamondLadderShare, kDiamondLadderStagesPerLevel),
          true},
         {U::NinjaRageUpgrade,
          {"분노 지속 시간", "Rage Duration"},
@@ -113,7 +126,7 @@ std::vector<Ladder> Ladders() {
          1,
          "s",
          kDiamonds,
-         DiamondPrice(0.1, kDiamondLadderStagesPerLevel),
+         DiamondPrice(kDiamondLadderShare, kDiamondLadderStagesPerLevel),
          true},
         {U::NinjaAccUpgrade,
          {"가속 지속 시간", "Haste Duration"},
@@ -122,7 +135,7 @@ std::vector<Ladder> Ladders() {
          1,
          "s",
          kDiamonds,
-         DiamondPrice(0.1, kDiamondLadderStagesPerLevel),
+         DiamondPrice(kDiamondLadderShare, kDiamondLadderStagesPerLevel),
          true},
         {U::AddBossTime,
          {"보스 제한 시간 증가", "Boss Time"},
@@ -146,26 +159,33 @@ std::vector<Ladder> Ladders() {
              return RoundSignificant(kHireShare * stagesPerLevel * ProgressGold(HireStage(level)), 2);
          },
          false},
-        // Kinds that no rule of the game reads: kept in the table, out of the list and its alert.
         {U::NinjaSeedMaxUpgrade,
          {"고용 게이지 한도", "Hire Gauge Cap"},
-         5,
+         kStoredHireLevels,
          0,
          1,
          "",
          kGold,
-         GoldPrice(0.1, 2.0),
-         false},
-        {U::NinjaFocusUpgrade, {"집중", "Focus"}, 5, 0, 2, "%", kGold, GoldPrice(0.1, 2.0), false},
-        {U::NinjaCriticalUpgrade,
-         {"치명타", "Critical Hit"},
-         5,
+         GoldPrice(kStoredHireShare, kStoredHireStagesPerLevel),
+         true},
+        {U::NinjaFocusUpgrade,
+         {"집중", "Focus"},
+         kBossLadderLevels,
          0,
-         2,
+         kFocusStep,
          "%",
          kGold,
-         GoldPrice(0.1, 2.0),
-         false},
+         GoldPrice(kFocusShare, kBossLadderStagesPerLevel),
+         true},
+        {U::NinjaCriticalUpgrade,
+         {"치명타", "Critical Hit"},
+         kBossLadderLevels,
+         0,
+         kCriticalStep,
+         "%",
+         kGold,
+         GoldPrice(kCriticalShare, kBossLadderStagesPerLevel),
+         true},
         {U::SeedBoostUpgrade, {"고용 가속", "Hire Boost"}, 31, 0, 2, "%", kGold, GoldPrice(0.05, 3.0), true},
     };
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <set>
+#include <utility>
 
 #include "game/core/data_manager.h"
 
@@ -117,7 +120,8 @@ bool HumanPlayer::OpenBox(Run& run, const View& view, const std::string& popup) 
 }
 
 bool HumanPlayer::KeepNinja(Run& run, const View& view, const std::string& popup) {
-    return AnswerWith(run, view, popup, {"/No"});
+    const bool dismissing = std::exchange(m_dismissing, false);
+    return AnswerWith(run, view, popup, {dismissing ? "/Ok" : "/No"});
 }
 
 bool HumanPlayer::StartAutoMerge(Run& run, const View& view, const std::string& popup) {
@@ -223,7 +227,7 @@ void HumanPlayer::Play(Run& run, const View& view) {
     for (const std::string& skill : view.ListedUnder("itemSkill/", "/statusReady/Ready"))
         if (run.Tap(skill))
             return;
-    if (Merge(run, view) || Visit(run, view))
+    if (Merge(run, view) || Dismiss(run, view) || Visit(run, view))
         return;
     if (static_cast<int>(state.ninjas.size()) < state.unitMax && view.Listed("hireButton"))
         for (int tap = 0; tap < m_habits.hireTaps; ++tap)
@@ -246,6 +250,36 @@ bool HumanPlayer::Merge(Run& run, const View& view) {
         byLevel[ninja.lv] = &ninja;
     }
     return false;
+}
+
+// On a full field with no pair to merge, a ninja below the hire level only holds a place that a hire
+// would fill with a stronger one: the lowest such ninja is held until the trash can opens and dropped
+// on it.
+bool HumanPlayer::Dismiss(Run& run, const View& view) {
+    const GameSnapshot& state = view.state();
+    if (static_cast<int>(state.ninjas.size()) < state.unitMax || state.isAutoMerge)
+        return false;
+    std::set<int> levels;
+    const NinjaSnapshot* lowest = nullptr;
+    for (const NinjaSnapshot& ninja : state.ninjas) {
+        if (!Movable(ninja))
+            continue;
+        if (!levels.insert(ninja.lv).second && DataManager::instance()->GetNinjaData(ninja.lv + 1))
+            return false;
+        if (!lowest || ninja.lv < lowest->lv)
+            lowest = &ninja;
+    }
+    if (!lowest || lowest->lv >= state.hireLevel)
+        return false;
+    const Vector2 from = lowest->drawn;
+    run.Down(from);
+    run.Frames(kTrashOpenFrames);
+    const std::optional<Vector2> trash = View(run.game()).Centre("trash");
+    run.Move(trash.value_or(from));
+    run.Frame();
+    run.Up(trash.value_or(from));
+    m_dismissing = trash.has_value();
+    return true;
 }
 
 namespace {

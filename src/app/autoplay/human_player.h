@@ -26,8 +26,9 @@ struct Habits {
     double visitEvery = 20;
 };
 
-// A player with a purpose: keeps the hire gauge busy, merges equal ninjas, opens the boxes, catches
-// the runner, uses the skills, buys upgrades and relic levels, raises the hire level and the field's
+// A player with a purpose: keeps the hire gauge busy, merges equal ninjas, makes room on a full field
+// that has nothing to merge by dismissing a ninja below the hire level, opens the boxes, catches the
+// runner, uses the skills, buys upgrades and relic levels, raises the hire level and the field's
 // limit, collects the map's rewards and moves on to the newest stage; answers every popup.
 class HumanPlayer : public Player {
   public:
@@ -54,6 +55,7 @@ class HumanPlayer : public Player {
     void Play(Run& run, const View& view);
     bool Visit(Run& run, const View& view);
     bool Merge(Run& run, const View& view);
+    bool Dismiss(Run& run, const View& view);
     void Think(Run& run);
     // Taps the first of the popup's buttons with these endings that is listed; false when none is.
     bool AnswerWith(Run& run, const View& view, const std::string& popup,
@@ -71,6 +73,8 @@ class HumanPlayer : public Player {
     double m_lastVisit = 0;
     // Purchases made in the screen that is open, so that a visit ends.
     int m_bought = 0;
+    // The trash popup that comes next was asked for: the ninja goes.
+    bool m_dismissing = false;
     // What this visit of a screen has looked at already: the stages of the map, the relics.
     std::set<int> m_lookedAt;
 };

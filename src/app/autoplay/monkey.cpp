@@ -13,8 +13,6 @@ constexpr std::array<const char*, 4> kLists{"Popup_Upgrade/itemList", "Popup_Rel
                                             "Popup_Shop/itemList", "Popup_World/stage"};
 // Game seconds between two restarts at least, so that a run also plays.
 constexpr double kRestartGap = 90;
-// Frames a held ninja takes before the trash can opens under it.
-constexpr int kTrashOpenFrames = 25;
 
 }  // namespace
 

@@ -9,6 +9,9 @@
 
 namespace kunai {
 
+// Frames a held ninja takes before the trash can opens under it.
+inline constexpr int kTrashOpenFrames = 25;
+
 // Someone who plays a run through its inputs. Each step is one decision and the frames it takes
 // (at least one), so that a run is a loop of steps until its time is up or it stops.
 class Player {

@@ -21,8 +21,9 @@ constexpr Habits kIdle{.thinkMin = 1.0f, .thinkMax = 5.0f, .hireTaps = 0, .video
 const std::vector<Profile>& Profiles() {
     static const std::vector<Profile> profiles{
         {"active",
-         "keeps the hire gauge busy, merges, opens boxes, watches videos, buys upgrades and relic levels, "
-         "raises the hire level and the limit, uses skills, collects map rewards, moves on",
+         "keeps the hire gauge busy, merges, dismisses a ninja below the hire level from a full field "
+         "without a pair, opens boxes, watches videos, buys upgrades and relic levels, raises the hire "
+         "level and the limit, uses skills, collects map rewards, moves on",
          [](std::uint64_t seed) -> std::unique_ptr<Player> {
              return std::make_unique<HumanPlayer>(kActive, seed);
          }},

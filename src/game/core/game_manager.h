@@ -94,6 +94,9 @@ class GameManager : public ManagerSingleton<GameManager> {
     void SetRelicAddDiamondProb(const RelicData& data);
     void SetHireCostDec(const RelicData& data);
     void SetHireBoost(const UpgradeData& data);
+    void SetCriticalChance(const UpgradeData& data);
+    void SetBossFocus(const UpgradeData& data);
+    void SetStoredHireCap(const UpgradeData& data);
     float AddBossRunTime() const { return m_addBossRunTime; }
     int BonusGold() const { return m_bonusGold; }
     int BonusDiamond() const { return m_bonusDiamond; }
@@ -103,6 +106,12 @@ class GameManager : public ManagerSingleton<GameManager> {
     // How much faster the hire gauge fills, by taps and on its own: 1 plus the percents of the hiring
     // relic and the Hire Boost upgrade.
     float HireGaugeFactor() const { return 1.0f + (m_hireRelicPercent + m_hireBoostPercent) / 100.0f; }
+    // Percent chance that a ninja's hit is critical and deals double damage (Critical Hit).
+    float CriticalChance() const { return m_criticalChance; }
+    // Percent more damage every ninja hit deals to a boss (Focus).
+    float BossFocusPercent() const { return m_bossFocusPercent; }
+    // Full hire gauges kept while the field is full, hired at once as places free up (Hire Gauge Cap).
+    int StoredHireCap() const { return m_storedHireCap; }
 
   private:
     Sequence LoadGame();
@@ -153,6 +162,9 @@ class GameManager : public ManagerSingleton<GameManager> {
     float m_hireCostDec = 0;
     float m_hireRelicPercent = 0;
     float m_hireBoostPercent = 0;
+    float m_criticalChance = 0;
+    float m_bossFocusPercent = 0;
+    int m_storedHireCap = 0;
 };
 
 }  // namespace kunai

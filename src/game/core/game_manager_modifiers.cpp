@@ -31,6 +31,12 @@ void GameManager::SetCurrentUpgradeData() {
         SetBonusDiamond(*row);
     if (const UpgradeData* row = BoughtRow(UpgradeDef::SeedBoostUpgrade))
         SetHireBoost(*row);
+    if (const UpgradeData* row = BoughtRow(UpgradeDef::NinjaCriticalUpgrade))
+        SetCriticalChance(*row);
+    if (const UpgradeData* row = BoughtRow(UpgradeDef::NinjaFocusUpgrade))
+        SetBossFocus(*row);
+    if (const UpgradeData* row = BoughtRow(UpgradeDef::NinjaSeedMaxUpgrade))
+        SetStoredHireCap(*row);
 }
 
 void GameManager::SetCurrentRelicData(RelicTable relics) {
@@ -56,6 +62,18 @@ void GameManager::SetBonusDiamond(const UpgradeData& data) {
 
 void GameManager::SetHireBoost(const UpgradeData& data) {
     m_hireBoostPercent = data.Value;
+}
+
+void GameManager::SetCriticalChance(const UpgradeData& data) {
+    m_criticalChance = data.Value;
+}
+
+void GameManager::SetBossFocus(const UpgradeData& data) {
+    m_bossFocusPercent = data.Value;
+}
+
+void GameManager::SetStoredHireCap(const UpgradeData& data) {
+    m_storedHireCap = Whole(data.Value);
 }
 
 void GameManager::SetRelicUpgradeData(RelicDef relicDef, RelicTable relics) {

@@ -108,6 +108,7 @@ void UIManager::BindWidgets() {
     m_hireNinjaImageSlider = hud.Find<Image>("hireButton/hireNinjaImageSlider");
     m_nextHireNinjaImage = hud.Find<Image>("hireLevelUpButton/nextHireNinjaImage");
     m_hireMax = hud.Find("hireButton/hireMax");
+    m_hireStoredText = hud.Find<Text>("hireButton/hireStoredText");
     m_bgUnavailableNext = hud.Find("hireLevelUpButton/bgUnavailableNext");
     m_stageLoading = hud.Find("stageLoading");
     m_stageNew = hud.Find("World/stageNew");
@@ -231,7 +232,8 @@ void UIManager::UpdateHireGauge(float deltaTime) {
         // At 1 or above: a gauge that lands exactly on 1 hires as well, rather than waiting forever.
         if (m_hireSlierValue >= 1) {
             m_hireSlierValue = 1;
-            CreateNormalNinja();
+            if (!StoreFullGauge())
+                CreateNormalNinja();
         }
         return;
     }
@@ -254,13 +256,16 @@ void UIManager::UpdateHireGauge(float deltaTime) {
 void UIManager::CreateNormalNinja() {
     if (IsAutoMergeRunning() || GameManager::ArmyBeingRestored())
         return;
-    if (FieldFull()) {
+    const bool storing = m_storedHires < GameManager::instance()->StoredHireCap() && m_hireSlierValue < 1;
+    if (FieldFull() && !storing) {
         if (!Function::IsNinjaUpgradeMax())
             RestartHireMaxAlert();
         return;
     }
     m_hireSlierValue =
         std::min(m_hireSlierValue + kHireTap * GameManager::instance()->HireGaugeFactor(), 1.0f);
+    if (StoreFullGauge())
+        return;
     if (m_hireSlierValue == 1) {
         GameManager::instance()->CreateNinja();
         m_hireSlierValue = 0;
@@ -271,6 +276,37 @@ void UIManager::CreateNormalNinja() {
         m_tutoCreateNinja->SetActive(false);
         StartTuto();
     }
+}
+
+bool UIManager::StoreFullGauge() {
+    if (m_hireSlierValue < 1 || !FieldFull() || m_storedHires >= GameManager::instance()->StoredHireCap())
+        return false;
+    ++m_storedHires;
+    m_hireSlierValue = 0;
+    DrawHireGauge();
+    DrawStoredHires();
+    return true;
+}
+
+void UIManager::FillFreedPlaces() {
+    if (m_hireSlierValue >= 1)
+        CreateNormalNinja();
+    while (m_storedHires > 0 && !FieldFull() && !IsAutoMergeRunning() && !GameManager::ArmyBeingRestored()) {
+        --m_storedHires;
+        // A stored hire leaves the gauge as it was, even when it fills the field.
+        const float gauge = m_hireSlierValue;
+        GameManager::instance()->CreateNinja();
+        m_hireSlierValue = gauge;
+        DrawHireGauge();
+    }
+    DrawStoredHires();
+}
+
+void UIManager::DrawStoredHires() {
+    std::string shown;
+    if (m_storedHires > 0)
+        shown.append("+").append(std::to_string(m_storedHires));
+    m_hireStoredText->text = shown;
 }
 
 void UIManager::RestartHireMaxAlert() {

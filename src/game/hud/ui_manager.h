@@ -22,6 +22,7 @@ class Item_DropItem;
 class Item_HPGauge;
 class Item_Skill;
 class Popup;
+class Text;
 class UITextManager;
 class VisualEffect;
 class Widget;
@@ -77,6 +78,10 @@ class UIManager : public ManagerSingleton<UIManager> {
     void SetNextHireNinjaAvailable(bool available);
     void SetNinjaAddMax();
     float HireSlierValue() const { return m_hireSlierValue; }
+    // Full gauges kept while the field is full, up to the Hire Gauge Cap upgrade's value.
+    int StoredHires() const { return m_storedHires; }
+    // Places came free on the field: a full gauge hires, then the stored hires fill what is left.
+    void FillFreedPlaces();
 
     // Flying icons, bars, damage numbers and merge markers. `isUI`: the starts are canvas points.
     void DropItem(ItemType itemType, Vector3 startPosition_01, Vector3 startPosition_02, float addGold,
@@ -142,6 +147,9 @@ class UIManager : public ManagerSingleton<UIManager> {
     void DrawHireGauge();
     bool FieldFull() const;
     void RestartHireMaxAlert();
+    // A gauge that has just come full on a full field is kept for later when there is room: true then.
+    bool StoreFullGauge();
+    void DrawStoredHires();
     void SetNinjaPicture(Image* image, int level);
     Item_DropItem& MakeDropItem();
     VisualEffect* MakePickUpEffect(const char* anchorPath, EffectType type);
@@ -172,6 +180,7 @@ class UIManager : public ManagerSingleton<UIManager> {
     Image* m_hireNinjaImageSlider = nullptr;
     Image* m_nextHireNinjaImage = nullptr;
     Widget* m_hireMax = nullptr;
+    Text* m_hireStoredText = nullptr;
     Widget* m_bgUnavailableNext = nullptr;
     Widget* m_stageLoading = nullptr;
     Widget* m_stageNew = nullptr;
@@ -192,6 +201,7 @@ class UIManager : public ManagerSingleton<UIManager> {
     VisualEffect* m_getDiaEffect = nullptr;
     std::map<ObjectId, Item_HPGauge*> m_showHpGaugeDictionary;
     float m_hireSlierValue = 0;
+    int m_storedHires = 0;
     bool m_loaded = false;
     SequenceHandle m_stageLoadingSequence;
     SequenceHandle m_tutoSequence;

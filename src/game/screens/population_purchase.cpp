@@ -30,8 +30,7 @@ void OnPopulationLevelBought() {
     UITextManager::instance()->SetNinjaCountText();
     ui.SetHireNinjaAvailable(false);
     ui.SetNinjaAddMax();
-    if (ui.HireSlierValue() >= 1)
-        ui.CreateNormalNinja();
+    ui.FillFreedPlaces();
     if (auto* list = ui.ShownPopup<Popup_Upgrade>(UIPopup::Enhance))
         list->RefreshItem();
     if (auto* popup = ui.ShownPopup<Popup_NinjaMaxCountAdd>(UIPopup::NinjaMaxCountAdd))

@@ -46,8 +46,7 @@ void Popup_NinjaTrash::Ok_OnClick() {
     InputManager::instance()->TrashSelectAI(true);
     UIManager& ui = *UIManager::instance();
     ui.SetHireNinjaAvailable(false);
-    if (ui.HireSlierValue() >= 1)
-        ui.CreateNormalNinja();
+    ui.FillFreedPlaces();
     trashNinja = nullptr;
     Close();
 }

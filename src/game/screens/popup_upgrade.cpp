@@ -74,6 +74,15 @@ void Popup_Upgrade::OnUpgrade(const UpgradeData& row, const std::function<void()
         case UpgradeDef::SeedBoostUpgrade:
             game.SetHireBoost(row);
             break;
+        case UpgradeDef::NinjaCriticalUpgrade:
+            game.SetCriticalChance(row);
+            break;
+        case UpgradeDef::NinjaFocusUpgrade:
+            game.SetBossFocus(row);
+            break;
+        case UpgradeDef::NinjaSeedMaxUpgrade:
+            game.SetStoredHireCap(row);
+            break;
         default:
             break;
     }

@@ -53,9 +53,8 @@ bool GameManager::NinjaMerge(AI* selectedAI, AI* targetAI) {
     units.SaveLocalData();
     UIManager& ui = *UIManager::instance();
     ui.SetHireNinjaAvailable(false);
-    // The merge freed a place: a full gauge hires at once.
-    if (ui.HireSlierValue() >= 1)
-        ui.CreateNormalNinja();
+    // The merge freed a place: a full gauge and the stored hires fill it at once.
+    ui.FillFreedPlaces();
     InputManager::instance()->ResetSelectedAI();
     // Every merge frees the automatic merge to choose its next pair.
     units.AutoMergeClear();

@@ -7,6 +7,7 @@
 #include "game/units/ai.h"
 #include "game/units/effect_manager.h"
 #include "game/units/facing.h"
+#include "game/units/hit_damage.h"
 #include "game/units/unit_manager.h"
 #include "game/units/unit_object.h"
 #include "platform/engine/animation_player.h"
@@ -85,7 +86,7 @@ void AI::AnimatorReceive(AnimatorEvent animatorEvent) {
         case AnimatorEvent::Attack:
             if (Alive(target) && InRange(*target)) {
                 EffectManager::instance()->CreateEffect(&target->sceneObject(), EffectType::Hit, true, 0);
-                float damage = Damage();
+                float damage = m_ninja ? NinjaHitDamage(Damage(), *target) : Damage();
                 if (target->m_skillDefense > 0)
                     damage = damage - target->m_skillDefense * damage;
                 target->TakeDamage(this, damage);

@@ -3,12 +3,13 @@
 #include "game/units/ai.h"
 #include "game/units/effect_manager.h"
 #include "game/units/facing.h"
+#include "game/units/hit_damage.h"
 
 namespace kunai {
 void Projectile::Initialize(const ProjectileData& data, AI* source, AI* target) {
     projectileData = data;
     m_source = source;
-    m_damage = source->Damage();
+    m_damage = source->Ninja() ? NinjaHitDamage(source->Damage(), *target) : source->Damage();
     m_target = target;
     m_endPos = target->CurrentPosition();
     m_remainTime = 0;

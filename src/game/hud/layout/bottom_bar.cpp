@@ -72,6 +72,7 @@ void BuildBottomBar(Hud& hud) {
     fill.SetFillAmount(0);
     Label(hire, "hireLevelText", 0, 4, 220, 28, 22);
     Label(hire, "hireCostText", 0, 184, 220, 32, 26);
+    Label(hire, "hireStoredText", 150, 34, 64, 32, 26);
     Styled(Picture(hire, "hireMax", 20, 30, 180, 150, "Image/UI/hire_max"), WidgetStyle::MaxBadge)
         .SetActive(false);
     Widget& fullAlert = Group(hire, "hireMaxAlertAni", 0, -64, 220, 56, false);
