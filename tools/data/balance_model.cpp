@@ -39,12 +39,14 @@ constexpr double kWaveSecondsStart = 20.0;
 constexpr double kWaveSecondsEnd = 35.0;
 constexpr int kBossSecondsStart = 55;
 constexpr int kBossSecondsEnd = 125;
-constexpr double kBossKillShare = 0.28;  // the expected army needs a little under half the time limit
+// The expected army needs a little over a quarter of the time limit: the armies the players field
+// (fewer hire levels, a field of mixed levels) land about a third of what the expected army does.
+constexpr double kBossKillShare = 0.28;
 constexpr double kMinionKnockdownSeconds = 14.0;  // one minion knocks an expected melee ninja down
-constexpr double kBossKnockdownSeconds = 5.5;     // the boss does it alone in three seconds
+constexpr double kBossKnockdownSeconds = 5.5;     // the boss does it alone in five and a half seconds
 // The first bosses are gentler, for a new player who has not yet learned to tap the hire button: at
-// stage 1 the boss needs only 35 % of its time and takes five seconds to knock a ninja down, easing
-// into the normal values by stage 5.
+// stage 1 the boss needs 24 % of its time and takes seven and a half seconds to knock a ninja down,
+// easing into the normal values by stage 5.
 constexpr double kEaseStages = 4.0;
 constexpr double kEaseKillShare = 0.04;
 constexpr double kEaseKnockdownSeconds = 2.0;
@@ -53,14 +55,17 @@ constexpr double kWaveWaitSeconds = 2.0;
 // Gold: one kill pays this much at stage 1 and grows per enemy level; a boss pays a dozen kills. The
 // growth is low enough that the last stage's prices still fit the tables' whole-number columns.
 constexpr double kKillGoldBase = 5.0;
-constexpr double kKillGoldGrowth = 1.11;
+constexpr double kKillGoldGrowth = 1.10;
 constexpr double kBossGoldKills = 12.0;
 constexpr double kHireCostKills = 3.0;  // the shown hire cost, in kills of the stage it belongs to
 
 // Pacing: the first stage takes this many minutes of play, later ones approach the plateau, reaching
-// about two thirds of the way there after kPlayGrowthStages stages.
+// about two thirds of the way there after kPlayGrowthStages stages. These minutes size every price;
+// most of a stage's planned earnings come as its first clear's reward (stage_table.cpp), so a player
+// plays well under them, and the plateau sets how long the last stages take (the session player about
+// a month on the wall clock to the last stage).
 constexpr double kPlayMinutesFirst = 1.5;
-constexpr double kPlayMinutesPlateau = 370.0;
+constexpr double kPlayMinutesPlateau = 450.0;
 constexpr double kPlayGrowthStages = 80.0;
 // Diamonds an active player collects per minute of play (kills, bosses, boxes), which sizes the
 // diamond prices.

@@ -23,8 +23,8 @@ constexpr double kBossAttackTime = 1.5;
 constexpr double kBossRange = 1.6;
 constexpr double kBossSpeed = 1.4;
 constexpr int kBossBoxPercent = 50;
-// A boss whose skill heals or shields it, or strikes the whole army, is given longer before it escapes,
-// so that it is no harder to beat in time than the others.
+// A boss whose skill heals or shields it, or strikes ninjas, is given longer before it escapes, so that
+// it is no harder to beat in time than the others.
 constexpr double kHealingBossTimeShare = 1.5;
 constexpr double kShieldedBossTimeShare = 1.15;
 constexpr double kArmyStrikingBossTimeShare = 1.05;

@@ -23,15 +23,15 @@ struct Ladder {
     const char* unit;
     int priceType;
     std::function<double(int level)> price;
-    bool
-        listed;  // counted by the upgrade list and its alert; off for kinds sold elsewhere or read by nothing
+    bool listed;  // counted by the upgrade list and its alert; off for the hire level, sold in its own popup
 };
 
 // Prices are shares of what an active player earns at the stage where the level is meant to be bought:
 // a level every `stagesPerLevel` stages costs `share` of that many stages' earnings. The gold shares of
-// the ladders and the relics add up to about the whole income (0.9 here, about 0.2 for the relics),
-// the diamond shares to a little less than the diamond income, so that a player who buys as the model
-// plans can afford it in the planned time.
+// the ladders and the relics add up to a little over the whole income (1.03 here, about 0.2 for the
+// relics), the diamond shares (1.1 here) to a little over the diamond income of play, the rest coming
+// from what the wall clock gives (free boxes, shop gifts), so that no ladder runs out before the stages
+// it is meant for.
 double LevelStage(double stagesPerLevel, int level) {
     return 1.0 + stagesPerLevel * (level - 1);
 }
