@@ -35,17 +35,17 @@ constexpr double kArmySizeEnd = 16.0;
 constexpr double kEngagedShare = 0.6;  // share of the army's damage that lands: walking, stuns, overkill
 
 // Waves: target times for the expected army, and how hard enemies hit back.
-constexpr double kWaveSecondsStart = 20.0;
-constexpr double kWaveSecondsEnd = 35.0;
-constexpr int kBossSecondsStart = 55;
-constexpr int kBossSecondsEnd = 125;
+constexpr double kWaveSecondsStart = 28.0;
+constexpr double kWaveSecondsEnd = 40.0;
+constexpr int kBossSecondsStart = 75;
+constexpr int kBossSecondsEnd = 145;
 // The expected army needs a little over a quarter of the time limit: the armies the players field
 // (fewer hire levels, a field of mixed levels) land about a third of what the expected army does.
 constexpr double kBossKillShare = 0.28;
 constexpr double kMinionKnockdownSeconds = 14.0;  // one minion knocks an expected melee ninja down
-constexpr double kBossKnockdownSeconds = 5.5;     // the boss does it alone in five and a half seconds
+constexpr double kBossKnockdownSeconds = 7.0;     // the boss does it alone in seven seconds
 // The first bosses are gentler, for a new player who has not yet learned to tap the hire button: at
-// stage 1 the boss needs 24 % of its time and takes seven and a half seconds to knock a ninja down,
+// stage 1 the boss needs 24 % of its time and takes nine seconds to knock a ninja down,
 // easing into the normal values by stage 5.
 constexpr double kEaseStages = 4.0;
 constexpr double kEaseKillShare = 0.04;
@@ -65,7 +65,7 @@ constexpr double kHireCostKills = 3.0;  // the shown hire cost, in kills of the 
 // plays well under them, and the plateau sets how long the last stages take (the session player about
 // a month on the wall clock to the last stage).
 constexpr double kPlayMinutesFirst = 1.5;
-constexpr double kPlayMinutesPlateau = 450.0;
+constexpr double kPlayMinutesPlateau = 400.0;
 constexpr double kPlayGrowthStages = 80.0;
 // Diamonds an active player collects per minute of play (kills, bosses, boxes), which sizes the
 // diamond prices.

@@ -9,7 +9,7 @@ namespace kunai::content {
 namespace {
 
 // Offline play earns this share of what playing the highest open stage earns per minute.
-constexpr double kOfflineGoldShare = 0.06;
+constexpr double kOfflineGoldShare = 0.04;
 constexpr double kShopGoldStages = 0.5;  // the free-gold video pays half a stage's gold
 constexpr double kSantaSeconds = 15.0;
 constexpr double kSantaCoolSeconds = 150.0;

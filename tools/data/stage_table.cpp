@@ -20,7 +20,7 @@ constexpr double kTopLevelShare = 0.2;
 constexpr int kTopLevelFromWaves = 5;
 // A gold stage's first clear pays, from the stage map, this share of what the planned play at the stage
 // earns: the jump that lets a player try the next boss with some margin.
-constexpr double kClearGoldShare = 0.6;
+constexpr double kClearGoldShare = 0.55;
 
 std::vector<std::string> Columns() {
     std::vector<std::string> columns{"Stage", "Wave", "Bg", "Max"};
