@@ -34,7 +34,7 @@ TEST(StagePlayScriptTest, AFreshGameReachesStageTwoAndARestartFindsItAsItWas) {
     const std::string first = save / "first.txt";
     std::ofstream(first) << "wait 6\n"
                          << Hires(28) << "merge 1 2\nwait 1\ntap Popup_NinjaNew/Reward\n"
-                         << Hires(28) << "wait 110\nstate\n"
+                         << Hires(28) << "wait 170\nstate\n"
                          << "tap Popup_BossKill/Open\ntap Popup_OpenBox/Get\nwait 3\nstate\nquit\n";
     const CommandResult played =
         RunKunai("--headless --seed 1 --data-dir " + save.path().string() + " --script " + first);

@@ -70,6 +70,8 @@ constexpr double kPlayGrowthStages = 80.0;
 // Diamonds an active player collects per minute of play (kills, bosses, boxes), which sizes the
 // diamond prices.
 constexpr double kDiamondsPerMinute = 20.0;
+// Share of a stage's planned earnings that its first clear pays.
+constexpr double kClearGoldShare = 0.55;
 
 double Power(double base, double exponent) {
     return std::pow(base, exponent);
@@ -254,6 +256,10 @@ double PlayMinutes(double stage) {
 
 double ProgressGold(double stage) {
     return StageGold(stage) / StageMinutes(stage) * PlayMinutes(stage);
+}
+
+double ClearGold(double stage) {
+    return kClearGoldShare * ProgressGold(stage);
 }
 
 double ProgressDiamonds(double stage) {

@@ -69,6 +69,9 @@ double PlayMinutes(double stage);
 // What such a player earns at the stage in that time: the prices of what it buys there.
 double ProgressGold(double stage);
 double ProgressDiamonds(double stage);
+// What a stage's first clear pays, in gold or in a box: a share of ProgressGold, the jump that lets a
+// player try the next boss with some margin.
+double ClearGold(double stage);
 
 // --- Stages and enemies ------------------------------------------------------------------------------
 

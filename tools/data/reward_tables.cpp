@@ -96,12 +96,13 @@ void AddBoxTable(Content& content) {
             table,
             {SantaBoxId(band), 2, 0.15, 0.25, {30, 3, 6}, {50, 1, 2}, {20, 1, 1}, {3, 1, 1}, kTextSantaBox},
             BandStage(band));
-    for (int stage = 3; stage <= kStageCount; stage += 3)
+    // The clear box of a band's last stage holds about what the other stages' clears pay in gold.
+    for (int stage = kBandSize; stage <= kStageCount; stage += kBandSize)
         AddBox(table,
                {ClearBoxId(stage),
                 3,
-                0.5,
-                0.8,
+                0.9 * ClearGold(stage) / StageGold(stage),
+                1.1 * ClearGold(stage) / StageGold(stage),
                 {100, 10, 20},
                 {100, 2, 4},
                 {60, 1, 2},

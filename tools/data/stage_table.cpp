@@ -18,9 +18,6 @@ constexpr double kBossWaveWaitTime = 3.0;  // the boss banner is longer
 constexpr double kNextLevelShare = 0.5;
 constexpr double kTopLevelShare = 0.2;
 constexpr int kTopLevelFromWaves = 5;
-// A gold stage's first clear pays, from the stage map, this share of what the planned play at the stage
-// earns: the jump that lets a player try the next boss with some margin.
-constexpr double kClearGoldShare = 0.55;
 
 std::vector<std::string> Columns() {
     std::vector<std::string> columns{"Stage", "Wave", "Bg", "Max"};
@@ -53,19 +50,14 @@ std::array<Slot, kEnemySlots> WaveSlots(int stage, int wave, int minionWaves) {
     return slots;
 }
 
-// Clear reward of a stage, collected once from the stage map: gold, diamonds and a box take turns.
+// Clear reward of a stage, collected once from the stage map: gold, and on the last stage of each band
+// a box holding about as much gold, so that every next boss is tried with about the same margin.
 void AddReward(CsvTable::Row& row, int stage) {
-    switch (stage % 3) {
-        case 1:
-            row.Add(static_cast<int>(RewardType::Gold))
-                .Add(static_cast<int>(RoundSignificant(kClearGoldShare * ProgressGold(stage), 2)));
-            return;
-        case 2:
-            row.Add(static_cast<int>(RewardType::Diamond)).Add(20 + 2 * stage);
-            return;
-        default:
-            row.Add(static_cast<int>(RewardType::Box)).Add(ClearBoxId(stage));
+    if (stage % kBandSize == 0) {
+        row.Add(static_cast<int>(RewardType::Box)).Add(ClearBoxId(stage));
+        return;
     }
+    row.Add(static_cast<int>(RewardType::Gold)).Add(static_cast<int>(RoundSignificant(ClearGold(stage), 2)));
 }
 
 }  // namespace
