@@ -39,13 +39,13 @@ constexpr double kWaveSecondsStart = 28.0;
 constexpr double kWaveSecondsEnd = 40.0;
 constexpr int kBossSecondsStart = 75;
 constexpr int kBossSecondsEnd = 145;
-// The expected army needs a little over a quarter of the time limit: the armies the players field
-// (fewer hire levels, a field of mixed levels) land about a third of what the expected army does.
-constexpr double kBossKillShare = 0.28;
+// The expected army needs about a third of the time limit: the armies the players field (fewer hire
+// levels, a field of mixed levels) land far less than the expected army does.
+constexpr double kBossKillShare = 0.36;
 constexpr double kMinionKnockdownSeconds = 14.0;  // one minion knocks an expected melee ninja down
 constexpr double kBossKnockdownSeconds = 7.0;     // the boss does it alone in seven seconds
 // The first bosses are gentler, for a new player who has not yet learned to tap the hire button: at
-// stage 1 the boss needs 24 % of its time and takes nine seconds to knock a ninja down,
+// stage 1 the boss needs 32 % of its time and takes nine seconds to knock a ninja down,
 // easing into the normal values by stage 5.
 constexpr double kEaseStages = 4.0;
 constexpr double kEaseKillShare = 0.04;
@@ -70,8 +70,10 @@ constexpr double kPlayGrowthStages = 80.0;
 // Diamonds an active player collects per minute of play (kills, bosses, boxes), which sizes the
 // diamond prices.
 constexpr double kDiamondsPerMinute = 20.0;
-// Share of a stage's planned earnings that its first clear pays.
-constexpr double kClearGoldShare = 0.55;
+// Share of a stage's planned earnings that its first clear pays, reached after kClearGoldRampStages
+// stages: the first stages pay one run's gold, so that their bosses are won by playing a while.
+constexpr double kClearGoldShare = 0.3;
+constexpr double kClearGoldRampStages = 30.0;
 
 double Power(double base, double exponent) {
     return std::pow(base, exponent);
@@ -259,7 +261,8 @@ double ProgressGold(double stage) {
 }
 
 double ClearGold(double stage) {
-    return kClearGoldShare * ProgressGold(stage);
+    const double ramp = std::min(1.0, (stage - 1.0) / kClearGoldRampStages);
+    return std::max(StageGold(stage), kClearGoldShare * ramp * ProgressGold(stage));
 }
 
 double ProgressDiamonds(double stage) {
