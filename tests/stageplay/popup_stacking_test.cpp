@@ -91,13 +91,14 @@ TEST_F(PopupStackingTest, TheNewestPopupDrawsAboveTheOthersAndTakesTheFinger) {
         std::vector<Step> steps;
     };
     const Case cases[] = {
+        // Stage 5, the last of its band, pays a box.
         {"the stage map's reward box",
          [this] {
-             Enter(4, 1, 1);
+             Enter(6, 1, 1);
              TapAt("World");
          },
          UIPopup::World,
-         {{"Popup_World/stage/2/RewardGet", UIPopup::OpenBox}, {"Popup_OpenBox/Get", UIPopup::World}}},
+         {{"Popup_World/stage/4/RewardGet", UIPopup::OpenBox}, {"Popup_OpenBox/Get", UIPopup::World}}},
         {"the boss falls while the stage map is open, a box still queued",
          [this] {
              Enter(1, 1, 2);
