@@ -67,9 +67,11 @@ constexpr double kHireCostKills = 3.0;  // the shown hire cost, in kills of the 
 constexpr double kPlayMinutesFirst = 1.5;
 constexpr double kPlayMinutesPlateau = 400.0;
 constexpr double kPlayGrowthStages = 80.0;
-// Diamonds an active player collects per minute of play (kills, bosses, boxes), which sizes the
-// diamond prices.
-constexpr double kDiamondsPerMinute = 20.0;
+// Diamonds an active player collects from one first clear to the next: the boss's diamonds and box, a
+// band's clear box, the first merges into new levels, drops and videos on the way. What the autoplay's
+// active player collects, which grows with the boss rewards; it sizes the diamond prices.
+constexpr double kDiamondsPerStageFirst = 66.0;
+constexpr double kDiamondsPerStageGrowth = 5.5;
 // Share of a stage's planned earnings that its first clear pays, reached after kClearGoldRampStages
 // stages: the first stages pay one run's gold, so that their bosses are won by playing a while.
 constexpr double kClearGoldShare = 0.3;
@@ -266,7 +268,12 @@ double ClearGold(double stage) {
 }
 
 double ProgressDiamonds(double stage) {
-    return kDiamondsPerMinute * PlayMinutes(stage);
+    return kDiamondsPerStageFirst + kDiamondsPerStageGrowth * (stage - 1.0);
+}
+
+double EarnedDiamonds(double stage) {
+    const double stages = std::max(0.0, stage - 1.0);
+    return stages * (kDiamondsPerStageFirst + kDiamondsPerStageGrowth * (stages - 1.0) / 2.0);
 }
 
 }  // namespace kunai::content

@@ -68,7 +68,10 @@ inline constexpr double kAttackSpeedStagesPerLevel = 1.0;
 double PlayMinutes(double stage);
 // What such a player earns at the stage in that time: the prices of what it buys there.
 double ProgressGold(double stage);
+// Diamonds such a player collects at the stage, and all it has collected on reaching it (none at stage
+// 1): diamonds come from bosses, boxes and first merges more than from minutes of play.
 double ProgressDiamonds(double stage);
+double EarnedDiamonds(double stage);
 // What a stage's first clear pays, in gold or in a box: a share of ProgressGold, the jump that lets a
 // player try the next boss with some margin.
 double ClearGold(double stage);

@@ -29,7 +29,7 @@ struct Ladder {
 // Prices are shares of what an active player earns at the stage where the level is meant to be bought:
 // a level every `stagesPerLevel` stages costs `share` of that many stages' earnings. The gold shares of
 // the ladders and the relics add up to a little over the whole income (1.03 here, about 0.2 for the
-// relics), the diamond shares (1.1 here) to a little over the diamond income of play, the rest coming
+// relics), the diamond shares (1.1 here) to a little over the diamonds collected in play, the rest coming
 // from what the wall clock gives (free boxes, shop gifts), so that no ladder runs out before the stages
 // it is meant for.
 double LevelStage(double stagesPerLevel, int level) {
@@ -42,17 +42,21 @@ std::function<double(int)> GoldPrice(double share, double stagesPerLevel) {
     };
 }
 
-std::function<double(int)> DiamondPrice(double share, double stagesPerLevel) {
+// A diamond level costs `share` of the diamonds collected over the `stagesPerLevel` stages before the
+// stage it is meant for (fewer before the first stages); level 2 is meant for `secondLevelStage`.
+std::function<double(int)> DiamondPrice(double share, double stagesPerLevel, double secondLevelStage) {
     return [=](int level) {
-        return RoundSignificant(share * stagesPerLevel * ProgressDiamonds(LevelStage(stagesPerLevel, level)),
-                                2);
+        const double stage = secondLevelStage + stagesPerLevel * (level - 2);
+        return RoundSignificant(share * (EarnedDiamonds(stage) - EarnedDiamonds(stage - stagesPerLevel)), 2);
     };
 }
 
 // Ladder lengths: each ends near the last stage at the pace its price assumes.
 constexpr int kAttackPowerLevels = 200;
 constexpr int kAttackSpeedLevels = 100;
-constexpr double kLimitStagesPerLevel = 11.0;  // the field holds no more than twenty ninjas in sight
+// Ninja Limit: the first extra ninja soon after the start, then one every 12 stages up to twenty.
+constexpr double kLimitSecondLevelStage = 3.0;
+constexpr double kLimitStagesPerLevel = 12.0;
 constexpr double kDiamondLadderStagesPerLevel = 4.5;
 constexpr double kDiamondLadderShare = 0.25;  // Diamond Luck, Rage and Haste Duration each
 constexpr double kGoldBonusStagesPerLevel = 2.0;
@@ -99,7 +103,7 @@ std::vector<Ladder> Ladders() {
          1,
          "",
          kDiamonds,
-         DiamondPrice(0.35, kLimitStagesPerLevel),
+         DiamondPrice(0.35, kLimitStagesPerLevel, kLimitSecondLevelStage),
          true},
         {U::GoldRewardUpgrade,
          {"골드 획득량 증가", "Gold Bonus"},
@@ -117,7 +121,7 @@ std::vector<Ladder> Ladders() {
          1,
          "%",
          kDiamonds,
-         DiamondPrice(kDiamondLadderShare, kDiamondLadderStagesPerLevel),
+         DiamondPrice(kDiamondLadderShare, kDiamondLadderStagesPerLevel, 1.0 + kDiamondLadderStagesPerLevel),
          true},
         {U::NinjaRageUpgrade,
          {"분노 지속 시간", "Rage Duration"},
@@ -126,7 +130,7 @@ std::vector<Ladder> Ladders() {
          1,
          "s",
          kDiamonds,
-         DiamondPrice(kDiamondLadderShare, kDiamondLadderStagesPerLevel),
+         DiamondPrice(kDiamondLadderShare, kDiamondLadderStagesPerLevel, 1.0 + kDiamondLadderStagesPerLevel),
          true},
         {U::NinjaAccUpgrade,
          {"가속 지속 시간", "Haste Duration"},
@@ -135,7 +139,7 @@ std::vector<Ladder> Ladders() {
          1,
          "s",
          kDiamonds,
-         DiamondPrice(kDiamondLadderShare, kDiamondLadderStagesPerLevel),
+         DiamondPrice(kDiamondLadderShare, kDiamondLadderStagesPerLevel, 1.0 + kDiamondLadderStagesPerLevel),
          true},
         {U::AddBossTime,
          {"보스 제한 시간 증가", "Boss Time"},
