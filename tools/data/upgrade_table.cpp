@@ -29,9 +29,9 @@ struct Ladder {
 // Prices are shares of what an active player earns at the stage where the level is meant to be bought:
 // a level every `stagesPerLevel` stages costs `share` of that many stages' earnings. The gold shares of
 // the ladders and the relics add up to a little over the whole income (1.03 here, about 0.2 for the
-// relics), the diamond shares (1.1 here) to a little over the diamonds collected in play, the rest coming
-// from what the wall clock gives (free boxes, shop gifts), so that no ladder runs out before the stages
-// it is meant for.
+// relics); the diamond shares (2.2 here) to about what the session player collects, twice the active
+// player's diamonds with what the wall clock gives (free boxes, shop gifts), so that no ladder runs out
+// before the stages it is meant for.
 double LevelStage(double stagesPerLevel, int level) {
     return 1.0 + stagesPerLevel * (level - 1);
 }
@@ -58,7 +58,7 @@ constexpr int kAttackSpeedLevels = 100;
 constexpr double kLimitSecondLevelStage = 3.0;
 constexpr double kLimitStagesPerLevel = 12.0;
 constexpr double kDiamondLadderStagesPerLevel = 4.5;
-constexpr double kDiamondLadderShare = 0.25;  // Diamond Luck, Rage and Haste Duration each
+constexpr double kDiamondLadderShare = 0.5;  // Diamond Luck, Rage and Haste Duration each
 constexpr double kGoldBonusStagesPerLevel = 2.0;
 constexpr double kBossTimeStagesPerLevel = 3.0;
 constexpr double kHireShare = 0.4;  // share of the income the hire level takes
@@ -103,7 +103,7 @@ std::vector<Ladder> Ladders() {
          1,
          "",
          kDiamonds,
-         DiamondPrice(0.35, kLimitStagesPerLevel, kLimitSecondLevelStage),
+         DiamondPrice(0.7, kLimitStagesPerLevel, kLimitSecondLevelStage),
          true},
         {U::GoldRewardUpgrade,
          {"골드 획득량 증가", "Gold Bonus"},
