@@ -56,14 +56,14 @@ TEST(SaveBadValueTest, AnUnreadableValueIsKeptAsideAndTheGameStarts) {
              EXPECT_TRUE(u.GetNinja(0).empty());
              EXPECT_EQ(u.GetNinja(5), std::vector<int>{2});
          }},
-        {"DropBox_1", "1:2:a:0:0&1:3:1:1:1&&1:4:2&",
+        {"DropBox_1", "1:102:a:0:0&1:103:1:1:1&&1:104:2&",
          [](const UserDataManager& u) {
              ASSERT_EQ(u.GetDropBoxLastKey(), 1);
              ASSERT_TRUE(u.GetDropBoxData(1));
-             EXPECT_EQ(*u.GetDropBoxData(1)->Find(3), Vector3(1, 1, 1));
+             EXPECT_EQ(*u.GetDropBoxData(1)->Find(103), Vector3(1, 1, 1));
          }},
-        {"BossBoxIds_1", "x&4&5:6&",
-         [](const UserDataManager& u) { EXPECT_EQ(u.BossBoxIds(), std::vector<int>{4}); }},
+        {"BossBoxIds_1", "x&104&105:106&",
+         [](const UserDataManager& u) { EXPECT_EQ(u.BossBoxIds(), std::vector<int>{104}); }},
         {"RelicNew", "2&&y&",
          [](const UserDataManager& u) { EXPECT_FALSE(u.IsNewRelic(static_cast<RelicDef>(2))); }},
         {"RewardGetStage", "1.5&2&",
@@ -83,7 +83,7 @@ TEST(SaveBadValueTest, AnUnreadableValueIsKeptAsideAndTheGameStarts) {
         ASSERT_EQ(save.store->quarantined().size(), 1u);
         const QuarantinedValue& kept = save.store->quarantined()[0];
         EXPECT_EQ(kept.key, c.key);
-        EXPECT_EQ(kept.value, c.value);
+        EXPECT_EQ(kept.excerpt, c.value);
         EXPECT_EQ(kept.time, kNoon);
         EXPECT_FALSE(kept.reason.empty());
         ASSERT_EQ(save.warnings.size(), 1u);

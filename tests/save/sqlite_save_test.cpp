@@ -42,10 +42,12 @@ std::unique_ptr<World> OpenWorld(const std::filesystem::path& folder, WallTicks 
     EXPECT_TRUE(opened.store) << opened.error;
     if (!opened.store)
         return nullptr;
-    WorldOptions options;
+    WorldOptions options = testing::ShippedTables();
     options.device = std::make_unique<ManualDevice>(now);
     options.store = std::move(opened.store);
-    return std::make_unique<World>(std::move(options));
+    auto world = std::make_unique<World>(std::move(options));
+    testing::LoadTables();
+    return world;
 }
 
 UserDataManager& LoadUser() {
@@ -72,8 +74,8 @@ TEST(SqliteSaveTest, EveryKeySurvivesAQuitAndAReopen) {
         user.SaveRelicEquip(static_cast<RelicDef>(5), 1);
         user.AddRelicNew(static_cast<RelicDef>(5));
         user.SaveRewardGetStage(1);
-        user.AddDropBox(1, 2, {1.23456f, 0, -4.5f});
-        user.SaveBossBoxId(4);
+        user.AddDropBox(1, 102, {1.23456f, 0, -4.5f});
+        user.SaveBossBoxId(104);
         user.SaveHireLevel(3);
         user.SaveNinjaNewLevel(4);
         user.SaveSkillNewLevel(2);
@@ -102,8 +104,8 @@ TEST(SqliteSaveTest, EveryKeySurvivesAQuitAndAReopen) {
     EXPECT_FALSE(user.IsNewRelic(static_cast<RelicDef>(5)));
     EXPECT_TRUE(user.IsRewardGet(1));
     ASSERT_EQ(user.GetDropBoxLastKey(), 1);
-    EXPECT_EQ(*user.GetDropBoxData(1)->Find(2), Vector3(1.234f, 0, -4.5f));
-    EXPECT_EQ(user.BossBoxIds(), std::vector<int>{4});
+    EXPECT_EQ(*user.GetDropBoxData(1)->Find(102), Vector3(1.234f, 0, -4.5f));
+    EXPECT_EQ(user.BossBoxIds(), std::vector<int>{104});
     EXPECT_EQ(user.NinjaHireLevel(), 3);
     EXPECT_EQ(user.NinjaNewLevel(), 4);
     EXPECT_EQ(user.SkillNewLevel(), 2);
@@ -177,9 +179,16 @@ TEST(SqliteSaveTest, AnUnreadableRecordIsKeptOnDiskBeforeItIsReplaced) {
 
 // What the child had on disk after a flush returned.
 struct Flushed {
-    int hireLevel;
+    int relicPieces;
     float gold;
 };
+
+constexpr RelicDef kCountedRelic = RelicDef::NearAttackUp;
+
+int RelicPieces(const UserDataManager& user) {
+    const RelicInfo* relic = user.GetRelicInfo(kCountedRelic);
+    return relic ? relic->piece : 0;
+}
 
 // The child: earns gold every step (record, unflushed), writes a key every few steps (flushed), and
 // reports each flushed state on `report` until it is killed.
@@ -192,8 +201,8 @@ struct Flushed {
         user.AddGold(1);
         world->frame().Tick(1.0f / 60, 1.0f / 60);
         if (step % 5 == 0) {
-            user.SaveHireLevel(user.NinjaHireLevel() + 1);
-            const Flushed state{user.NinjaHireLevel(), user.CurrentGold()};
+            user.SaveRelicPiece(kCountedRelic, 1);
+            const Flushed state{RelicPieces(user), user.CurrentGold()};
             if (write(report, &state, sizeof state) != sizeof state)
                 _exit(4);
         }
@@ -204,7 +213,7 @@ TEST(SqliteSaveTest, AKilledGameKeepsEverythingItFlushed) {
     TempFolder folder;
     std::mt19937 chance(20261223);
     std::uniform_int_distribution<int> lifeMs(5, 60);
-    Flushed last{1, 100};
+    Flushed last{0, 100};
     for (int trial = 0; trial < 24; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         int pipeEnds[2];
@@ -229,12 +238,12 @@ TEST(SqliteSaveTest, AKilledGameKeepsEverythingItFlushed) {
         std::unique_ptr<World> world = OpenWorld(folder.path());
         ASSERT_TRUE(world);
         const UserDataManager& user = LoadUser();
-        EXPECT_GE(user.NinjaHireLevel(), last.hireLevel);
+        EXPECT_GE(RelicPieces(user), last.relicPieces);
         EXPECT_GE(user.CurrentGold(), last.gold);
-        // Gold and the hire level were flushed together: the record is never older than the key.
-        EXPECT_GE(user.CurrentGold(), 100 + 5 * (user.NinjaHireLevel() - 1));
+        // Gold and the relic pieces were flushed together: the record is never older than the key.
+        EXPECT_GE(user.CurrentGold(), 100 + 5 * RelicPieces(user));
     }
-    EXPECT_GT(last.hireLevel, 1) << "no child lived long enough to flush";
+    EXPECT_GT(last.relicPieces, 0) << "no child lived long enough to flush";
 }
 
 }  // namespace

@@ -25,13 +25,12 @@ class SqlitePreferenceStore : public PreferenceStore {
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
-    void Quarantine(QuarantinedValue value) override;
     std::optional<Values> ReadStored() const override;
     static constexpr const char* kFileName = "save.db";
     static constexpr const char* kLockName = "save.lock";
 
   protected:
-    bool Write(const Values& changes) override;
+    WriteResult Write(const Values& changes, const std::vector<QuarantinedValue>& quarantine) override;
 
   private:
     SqlitePreferenceStore(sqlite3* db, int lockFd) : m_db(db), m_lockFd(lockFd) {}
