@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "build_settings.h"
 #include "platform/crypto/aes256_cipher.h"
@@ -89,6 +90,49 @@ TEST(SaveBadValueTest, AnUnreadableValueIsKeptAsideAndTheGameStarts) {
         ASSERT_EQ(save.warnings.size(), 1u);
         EXPECT_NE(save.warnings[0].find(c.key), std::string::npos) << save.warnings[0];
     }
+}
+
+// Numbers that once made the start loop over two billion stages, overflow a level or wrap a wide
+// integer to 32 bits: each is set aside and the game goes on with the default.
+TEST(SaveBadValueTest, ExtremeNumbersStartWithTheirDefaults) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* key;
+        PreferenceValue stored;
+        std::function<void(const UserDataManager&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"GameData",
+         Encrypted(R"({"openStage":2147483647,"currentGold":5,"currentDiamond":0,"playStage":1})"),
+         [](const UserDataManager& u) {
+             EXPECT_EQ(u.OpenStage(), 1);
+             EXPECT_EQ(u.CurrentGold(), 5) << "the sound members are kept";
+         }},
+        {"HireLevel", kMax, [](const UserDataManager& u) { EXPECT_EQ(u.NinjaHireLevel(), 1); }},
+        {"HireLevel", 0, [](const UserDataManager& u) { EXPECT_EQ(u.NinjaHireLevel(), 1); }},
+        {"NinjaNewLevel", -1, [](const UserDataManager& u) { EXPECT_EQ(u.NinjaNewLevel(), 1); }},
+        {"Relic", std::string("1:2147483647:0:0&2:2:0:0&"),
+         [](const UserDataManager& u) {
+             ASSERT_EQ(u.Relic().size(), 1u);
+             EXPECT_EQ(u.Relic()[0].Type, RelicDef::LongAttackUp);
+         }},
+        {"Upgrade", std::string("12:-1&"),
+         [](const UserDataManager& u) { EXPECT_EQ(u.GetUpgradeItemLevel(UpgradeDef::NinjaAttackUp), 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        SaveFixture save({{c.key, c.stored}});
+        c.check(save.Load());
+        EXPECT_EQ(save.store->quarantined().size(), 1u);
+        EXPECT_EQ(save.warnings.size(), 1u);
+    }
+    // A hire level stored as 99999999999 is no 32-bit integer: the store hands it over as such rather
+    // than cut to 32 bits.
+    SaveFixture wide({}, {{"HireLevel", ForeignValue{"an integer beyond 32 bits", "99999999999"}}});
+    EXPECT_EQ(wide.Load().NinjaHireLevel(), 1);
+    ASSERT_EQ(wide.store->quarantined().size(), 1u);
+    EXPECT_EQ(wide.store->quarantined()[0].excerpt, "99999999999");
+    EXPECT_EQ(std::get<std::int32_t>(wide.store->flushed().at("HireLevel")), 1);
 }
 
 }  // namespace

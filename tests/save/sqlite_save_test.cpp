@@ -177,6 +177,80 @@ TEST(SqliteSaveTest, AnUnreadableRecordIsKeptOnDiskBeforeItIsReplaced) {
     sqlite3_close(db);
 }
 
+// A bad value of ten megabytes is kept as an excerpt, once: three starts leave the save no bigger than
+// the first did.
+TEST(SqliteSaveTest, AHugeBadValueIsKeptOnceAsAnExcerpt) {
+    TempFolder folder;
+    {
+        SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(folder.path());
+        ASSERT_TRUE(opened.store);
+        opened.store->SetString("Relic", std::string(10 << 20, '1'));
+        ASSERT_TRUE(opened.store->Flush());
+    }
+    std::vector<std::uintmax_t> sizes;
+    for (int start = 0; start < 3; ++start) {
+        std::unique_ptr<World> world = OpenWorld(folder.path());
+        ASSERT_TRUE(world);
+        EXPECT_TRUE(LoadUser().Relic().empty());
+        world->Quit();
+        world.reset();
+        sizes.push_back(std::filesystem::file_size(folder.path() / SqlitePreferenceStore::kFileName));
+    }
+    EXPECT_LE(sizes[2], sizes[0]);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() / SqlitePreferenceStore::kFileName).c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* select = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT length(value), length FROM quarantine;", -1, &select, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
+    EXPECT_LE(sqlite3_column_int64(select, 0), static_cast<sqlite3_int64>(QuarantinedValue::kExcerptBytes));
+    EXPECT_EQ(sqlite3_column_int64(select, 1), 10 << 20);
+    EXPECT_EQ(sqlite3_step(select), SQLITE_DONE) << "kept more than once";
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+}
+
+// A save whose quarantine table predates the excerpts gains their columns and keeps its old rows.
+TEST(SqliteSaveTest, AnOlderQuarantineTableGainsTheDigestColumns) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() / SqlitePreferenceStore::kFileName).c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     "CREATE TABLE quarantine(id INTEGER PRIMARY KEY, key TEXT NOT NULL, value TEXT NOT NULL,"
+                     " reason TEXT NOT NULL, time INTEGER NOT NULL);"
+                     "INSERT INTO quarantine(key, value, reason, time) VALUES('Relic', 'x', 'old', 1);"
+                     "INSERT INTO quarantine(key, value, reason, time) VALUES('Relic', 'y', 'old', 2);",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    {
+        std::unique_ptr<World> world = OpenWorld(folder.path());
+        ASSERT_TRUE(world);
+        world->store().SetString("Relic", "bad");
+        world->store().Flush();
+    }
+    {
+        std::unique_ptr<World> world = OpenWorld(folder.path());
+        ASSERT_TRUE(world);
+        EXPECT_TRUE(LoadUser().Relic().empty());
+    }
+    ASSERT_EQ(sqlite3_open((folder.path() / SqlitePreferenceStore::kFileName).c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* select = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value, length, hash FROM quarantine ORDER BY id;", -1, &select,
+                                 nullptr),
+              SQLITE_OK);
+    std::vector<std::string> rows;
+    while (sqlite3_step(select) == SQLITE_ROW)
+        rows.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 0))) + " " +
+                       std::to_string(sqlite3_column_int64(select, 1)) + " " +
+                       std::to_string(sqlite3_column_bytes(select, 2)));
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    EXPECT_EQ(rows, (std::vector<std::string>{"x -1 0", "y -1 0", "bad 3 64"}));
+}
+
 // What the child had on disk after a flush returned.
 struct Flushed {
     int relicPieces;

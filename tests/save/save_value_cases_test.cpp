@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "build_settings.h"
+#include "game/game.h"
+#include "game/save/user_data_codec.h"
+#include "platform/crypto/sha256.h"
+#include "platform/text/quote.h"
+#include "raw_save.h"
+#include "save_fixture.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace kunai {
+namespace {
+
+using testing::kNoon;
+using testing::RawSave;
+using testing::RawValue;
+using testing_support::LogCapture;
+using testing_support::TempDir;
+
+struct ValueCase {
+    const char* name;
+    RawValue value;
+    bool bad = true;
+};
+
+struct KeyCases {
+    const char* key;
+    std::vector<ValueCase> cases;
+};
+
+// Longer than any key may be: the drop boxes of a field, the longest list, stay below 13 MB.
+const std::string kTooLong(16 << 20, '7');
+const RawValue kBlob = RawValue::Blob(std::string("\x00\xFF\x10\x80", 4));
+
+std::string Ticks(double yearsFromNoon) {
+    return std::to_string(AddSeconds(kNoon, yearsFromNoon * kSecondsPerYear));
+}
+
+std::string Record(int openStage) {
+    return EncodeUserData({.openStage = openStage, .currentGold = 5, .currentDiamond = 0, .playStage = 1},
+                          build_settings::kSaveKey);
+}
+
+// A text key: the wrong kinds, an empty text (bad where the game never writes one), one too long, one
+// not in its format, and one on each side of its range.
+KeyCases TextKey(const char* key, bool emptyIsBad, std::string unreadable, std::string low,
+                 std::string high) {
+    return {key,
+            {{"an integer", RawValue::Integer(5)},
+             {"a real", RawValue::Real(2.5)},
+             {"a blob", kBlob},
+             {"empty", RawValue::Text(""), emptyIsBad},
+             {"too long", RawValue::Text(kTooLong)},
+             {"unreadable text", RawValue::Text(std::move(unreadable))},
+             {"below its range", RawValue::Text(std::move(low))},
+             {"above its range", RawValue::Text(std::move(high))}}};
+}
+
+KeyCases TimeKey(const char* key) {
+    return TextKey(key, true, "yesterday", Ticks(-101), Ticks(101));
+}
+
+// An integer key: the wrong kinds, an integer too wide for 32 bits, and one on each side of its range.
+KeyCases IntKey(const char* key, int low, int high) {
+    return {key,
+            {{"a text", RawValue::Text("3")},
+             {"a real", RawValue::Real(2.5)},
+             {"a blob", kBlob},
+             {"empty", RawValue::Text("")},
+             {"too long", RawValue::Integer(99'999'999'999)},
+             {"below its range", RawValue::Integer(low)},
+             {"above its range", RawValue::Integer(high)}}};
+}
+
+// The shipped tables have 30 stages, 30 ninja levels, six relic slots and three skills; the first relic
+// kind has ten levels, the attack upgrade far fewer than 99.
+const std::vector<KeyCases>& Keys() {
+    static const std::vector<KeyCases> keys = {
+        TextKey("GameData", true, "not a record", Record(0), Record(31)),
+        TextKey("Upgrade", false, "x&", "12:0&", "12:99&"),
+        TextKey("StageInfo", false, "x&", "0:1&", "31:1&"),
+        TextKey("Ninja", false, "x&", "0:0&", "0:31&"),
+        TextKey("Relic", false, "x&", "1:0:0:0&", "1:11:0:0&"),
+        TextKey("RelicNew", false, "x&", "0&", "99&"),
+        TextKey("RewardGetStage", false, "x&", "0&", "31&"),
+        TextKey("DropBox_1", false, "x&", "1:101:-20000:0:0&", "1:101:0:0:20000&"),
+        TextKey("BossBoxIds_1", false, "x&", "100&", "999&"),
+        TimeKey("FreeBoxTime"),
+        TimeKey("FreeAdsDiaCoolTime_0"),
+        TimeKey("FreeAdsGoldCoolTime_0"),
+        TimeKey("OfflineTime_1"),
+        IntKey("RelicSlot", -1, 7),
+        IntKey("HireLevel", 0, 31),
+        IntKey("NinjaNewLevel", 0, 31),
+        IntKey("SkillNewLevel", -1, 4),
+        IntKey("NewStageNo", 0, 31),
+        IntKey("ClearStageNo", -1, 31),
+        IntKey("Tutorial", -1, 4),
+    };
+    return keys;
+}
+
+// Starts the game on the save in `folder`, plays it past its start and quits as a player would; returns
+// the warnings about saved values.
+std::vector<std::string> StartAndQuit(const std::filesystem::path& folder) {
+    LogCapture log;
+    {
+        GameOptions options;
+        options.assetDir = std::filesystem::path(KUNAI_SOURCE_DIR) / "assets";
+        options.dataDir = folder;
+        options.device = std::make_unique<ManualDevice>(kNoon);
+        Game game(std::move(options));
+        EXPECT_TRUE(game.started()) << game.startError();
+        if (!game.started())
+            return {};
+        for (int frame = 0; frame < 240 && game.Snapshot().loadPhase != LoadPhase::Running; ++frame)
+            game.Tick(1.0f / 60);
+        EXPECT_EQ(game.Snapshot().loadPhase, LoadPhase::Running);
+    }
+    std::vector<std::string> warnings;
+    for (const std::string& line : log.lines)
+        if (line.starts_with("save value "))
+            warnings.push_back(line);
+    return warnings;
+}
+
+class SaveValueCaseTest : public ::testing::TestWithParam<KeyCases> {};
+
+TEST_P(SaveValueCaseTest, ABadValueIsKeptOnceLoggedOnceAndGoneAtTheNextStart) {
+    const KeyCases& key = GetParam();
+    for (const ValueCase& c : key.cases) {
+        SCOPED_TRACE(std::string(key.key) + " holding " + c.name);
+        TempDir folder("value-case");
+        RawSave(folder.path()).Put(key.key, c.value);
+
+        const std::vector<std::string> warnings = StartAndQuit(folder.path());
+        const std::vector<testing::QuarantineRow> kept = RawSave(folder.path()).Quarantine();
+        if (!c.bad) {
+            EXPECT_TRUE(kept.empty());
+            EXPECT_TRUE(warnings.empty()) << warnings.front();
+            continue;
+        }
+        ASSERT_EQ(kept.size(), 1u);
+        const std::string bytes = c.value.Bytes();
+        EXPECT_EQ(kept[0].key, key.key);
+        EXPECT_EQ(kept[0].length, static_cast<std::int64_t>(bytes.size()));
+        EXPECT_EQ(kept[0].hash, Sha256Hex(bytes));
+        EXPECT_EQ(kept[0].excerpt, Utf8Prefix(bytes, QuarantinedValue::kExcerptBytes));
+        EXPECT_FALSE(kept[0].reason.empty());
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("save value " + std::string(key.key) + " "), std::string::npos);
+        EXPECT_LT(warnings[0].size(), 400u) << "the warning quotes too much";
+
+        // What replaced the value is of the key's own kind, and a second start finds nothing new.
+        const std::string kind = RawSave(folder.path()).KindOf(key.key);
+        EXPECT_TRUE(kind.empty() ||
+                    kind == (key.cases[0].value.kind == RawValue::Kind::Integer ? "text" : "integer"))
+            << kind;
+        EXPECT_TRUE(StartAndQuit(folder.path()).empty());
+        EXPECT_EQ(RawSave(folder.path()).Quarantine().size(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKey, SaveValueCaseTest, ::testing::ValuesIn(Keys()),
+                         [](const ::testing::TestParamInfo<KeyCases>& info) {
+                             std::string name = info.param.key;
+                             std::erase(name, '_');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace kunai
