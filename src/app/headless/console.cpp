@@ -8,6 +8,7 @@
 #include "app/headless/list_drag.h"
 #include "app/headless/pointer_script.h"
 #include "app/headless/state_json.h"
+#include "app/number_bounds.h"
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/item_drop_box.h"
 #include "platform/engine/hud/hud.h"
@@ -70,20 +71,20 @@ Console::Result Console::Execute(const std::string& line) {
     const std::size_t arguments = words.size() - 1;
 
     if (command == "wait") {
-        double seconds = 0;
-        if (arguments != 1 || !ParseNumber(words[1], seconds) || seconds < 0)
-            return Error("wait needs a number of seconds");
-        Advance(seconds);
+        const auto seconds = arguments == 1 ? ParseFinite(words[1], 0, kMaxGameSeconds) : std::nullopt;
+        if (!seconds)
+            return Error("wait needs a number of seconds " + RangeWords(0, kMaxGameSeconds, "seconds"));
+        Advance(*seconds);
     } else if (command == "frames") {
-        long count = 0;
-        if (arguments != 1 || !ParseNumber(words[1], count) || count < 0)
-            return Error("frames needs a number of frames");
-        Frames(count);
+        const auto count = arguments == 1 ? ParseCount(words[1], 0, kMaxFrames) : std::nullopt;
+        if (!count)
+            return Error("frames needs a number of frames " + RangeWords(0, kMaxFrames, "frames"));
+        Frames(*count);
     } else if (command == "pause") {
-        double seconds = 0;
-        if (arguments != 1 || !ParseNumber(words[1], seconds) || seconds < 0)
-            return Error("pause needs a number of seconds");
-        Pause(seconds);
+        const auto seconds = arguments == 1 ? ParseFinite(words[1], 0, kMaxClockSeconds) : std::nullopt;
+        if (!seconds)
+            return Error("pause needs a number of seconds " + RangeWords(0, kMaxClockSeconds, "seconds"));
+        Pause(*seconds);
     } else if (command == "state") {
         if (arguments != 0)
             return Error("state takes no arguments");
@@ -104,23 +105,30 @@ Console::Result Console::Execute(const std::string& line) {
         pointer.Press(at->x, at->y);
         pointer.Release(at->x, at->y);
     } else if (command == "clock") {
-        double seconds = 0;
-        if (arguments != 1 || !ParseNumber(words[1], seconds))
-            return Error("clock needs a number of seconds");
-        m_game.ShiftClock(seconds);
+        const auto seconds =
+            arguments == 1 ? ParseFinite(words[1], -kMaxClockSeconds, kMaxClockSeconds) : std::nullopt;
+        if (!seconds)
+            return Error("clock needs a number of seconds " +
+                         RangeWords(-kMaxClockSeconds, kMaxClockSeconds, "seconds"));
+        m_game.ShiftClock(*seconds);
     } else if (command == "tap") {
         if (arguments != 1)
             return Error("tap needs a widget name");
         if (std::string problem = PointerScript(m_game).Tap(words[1]); !problem.empty())
             return Error(problem);
     } else if (command == "press" || command == "move" || command == "release") {
-        float x = 0, y = 0;
-        if (arguments != 2 || !ParseNumber(words[1], x) || !ParseNumber(words[2], y))
-            return Error(command + " needs canvas units X Y");
+        const auto x =
+            arguments == 2 ? ParseFinite(words[1], -kMaxCanvasUnits, kMaxCanvasUnits) : std::nullopt;
+        const auto y =
+            arguments == 2 ? ParseFinite(words[2], -kMaxCanvasUnits, kMaxCanvasUnits) : std::nullopt;
+        if (!x || !y)
+            return Error(command + " needs canvas units X Y " +
+                         RangeWords(-kMaxCanvasUnits, kMaxCanvasUnits, "each"));
+        const auto at = [](double value) { return static_cast<float>(value); };
         PointerScript pointer(m_game);
-        command == "press"  ? pointer.Press(x, y)
-        : command == "move" ? pointer.Move(x, y)
-                            : pointer.Release(x, y);
+        command == "press"  ? pointer.Press(at(*x), at(*y))
+        : command == "move" ? pointer.Move(at(*x), at(*y))
+                            : pointer.Release(at(*x), at(*y));
     } else if (command == "merge") {
         int selected = 0, target = 0;
         if (arguments != 2 || !ParseNumber(words[1], selected) || !ParseNumber(words[2], target))
