@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "game/core/data_check.h"
 #include "game/core/data_manager.h"
 #include "game/core/loading_manager.h"
 #include "game/hud/drawn_body.h"
@@ -26,6 +27,14 @@
 namespace kunai {
 
 Game::Game(GameOptions options) : m_dataDir(std::move(options.dataDir)) {
+    // Checked before the save is opened: a game that cannot start leaves its save folder as it was.
+    m_dataErrors = LoadAndCheckData(options.assetDir).problems;
+    if (!m_dataErrors.empty()) {
+        m_startError = "the game data did not load: " + m_dataErrors.front();
+        if (m_dataErrors.size() > 1)
+            m_startError += " (and " + std::to_string(m_dataErrors.size() - 1) + " more)";
+        return;
+    }
     WorldOptions worldOptions;
     worldOptions.seed = options.seed;
     worldOptions.assetDir = std::move(options.assetDir);
@@ -219,16 +228,6 @@ bool Game::CloseVideo() {
     if (m_observer)
         m_observer->VideoClosed();
     return true;
-}
-
-std::vector<std::string> Game::DataErrors() const {
-    if (!m_world || !DataManager::IsInstance())
-        return {};
-    return DataManager::instance()->Errors();
-}
-
-bool Game::DataBroken() const {
-    return m_world && DataManager::IsInstance() && !DataManager::instance()->Errors().empty();
 }
 
 void Game::Quit() {

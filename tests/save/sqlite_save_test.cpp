@@ -129,6 +129,7 @@ TEST(SqliteSaveTest, ASecondGameOnTheSameFolderIsRefused) {
     EXPECT_NE(second.error.find("in use by another running game"), std::string::npos) << second.error;
 
     GameOptions options;
+    options.assetDir = std::filesystem::path(KUNAI_SOURCE_DIR) / "assets";
     options.dataDir = folder.path();
     Game game(std::move(options));
     EXPECT_FALSE(game.started());

@@ -316,7 +316,9 @@ TEST(UserDataFlushTest, UnflushedChangesReachTheStoreWithinASecondOfRealTime) {
 }
 
 TEST(UserDataFlushTest, GoingToTheBackgroundFlushesTheSave) {
-    Game game(GameOptions{});
+    GameOptions options;
+    options.assetDir = std::filesystem::path(KUNAI_SOURCE_DIR) / "assets";
+    Game game(std::move(options));
     UserDataManager& user = *UserDataManager::instance();
     user.Load([] {});
     user.AddGold(5);

@@ -8,6 +8,7 @@
 
 #include "app/autoplay/autoplay.h"
 #include "app/autoplay/state_hash.h"
+#include "app/headless/runner.h"
 #include "platform/engine/log.h"
 
 namespace kunai {
@@ -115,21 +116,13 @@ int RunAutoplay(const Options& options, std::ostream& out, std::ostream& err) {
         err << "kunai: " << save.path().string()
             << " holds a save already; the tape replays the run only on a copy of it" << std::endl;
     Run run(AutoplaySettings(options, save.path()));
-    if (!run.startError().empty()) {
-        err << "kunai: " << run.startError() << std::endl;
-        return 1;
-    }
+    if (!run.startError().empty())
+        return ReportStartFailure(run.game(), err);
     // The player's own chance is its own, apart from the game's.
     const std::unique_ptr<Player> player = profile->make(options.seed * 0x9e3779b97f4a7c15ull + 1);
     const AutoplayOutcome outcome = PlayFor(run, *player, AutoplaySeconds(options));
     if (run.game().started() && !run.broken())
         run.Quit();
-    if (run.game().DataBroken()) {
-        for (const std::string& error : run.game().DataErrors())
-            err << error << std::endl;
-        err << "kunai: the game data did not load; see the lines above" << std::endl;
-        return 1;
-    }
     return ReportAutoplay(options, run, outcome, out, err);
 }
 

@@ -45,8 +45,7 @@ void Console::Advance(double seconds) {
 }
 
 void Console::Frames(long count) {
-    // A game whose data did not load stands still: nothing of it can be played.
-    for (long i = 0; i < count && !m_game.DataBroken(); ++i)
+    for (long i = 0; i < count; ++i)
         m_game.Tick(kStep);
 }
 

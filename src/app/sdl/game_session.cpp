@@ -91,13 +91,6 @@ void GameSession::Refresh() {
         return;
     if (m_demoTheme)
         ShowDemoHud();
-    // Broken tables leave the game without its data: show why rather than an empty field.
-    if (m_game->DataBroken()) {
-        const std::vector<std::string> errors = m_game->DataErrors();
-        m_error = "The game data did not load. " + errors.front();
-        if (errors.size() > 1)
-            m_error += " (and " + std::to_string(errors.size() - 1) + " more)";
-    }
 }
 
 FrameContent GameSession::Content() {

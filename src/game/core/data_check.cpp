@@ -1,10 +1,15 @@
 #include "game/core/data_check.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game/core/data_manager.h"
 #include "game/core/language_ids.h"
 #include "platform/engine/asset_path.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/world.h"
 
 namespace kunai {
 namespace {
@@ -15,6 +20,7 @@ class Checker {
 
     std::vector<std::string> Run() {
         CheckTablesHaveRows();
+        CheckReferencedCounts();
         for (const std::string& name : m_data.MissingGenericValues())
             Problem("Generic", "no row holds the value " + name);
         CheckNinjas();
@@ -66,6 +72,31 @@ class Checker {
                 Problem(file, "no rows");
     }
 
+    // A table must hold at least the rows the others count on.
+    void CheckReferencedCounts() {
+        const int stages = static_cast<int>(m_data.StageList().size());
+        const int ninjas = static_cast<int>(m_data.NinjaList().size());
+        if (const std::vector<UpgradeData>* hire = m_data.GetUpgradeItems(UpgradeDef::NinjaSeedUpgrade);
+            hire && static_cast<int>(hire->size()) > ninjas)
+            Problem("Ninja", "has " + std::to_string(ninjas) +
+                                 " levels, and the hire levels of the upgrade table reach level " +
+                                 std::to_string(hire->size()));
+        for (const SkillData& skill : m_data.SkillList())
+            if (skill.OpenStage > stages)
+                Problem("Skill", "skill " + std::to_string(skill.Skill) + " opens at stage " +
+                                     std::to_string(skill.OpenStage) + ", and the stage table has " +
+                                     std::to_string(stages) + " stages");
+        for (const RelicSlotData& slot : m_data.RelicSlotList())
+            if (slot.OpenStage > stages)
+                Problem("RelicSlot", "slot " + std::to_string(slot.Slot) + " opens at stage " +
+                                         std::to_string(slot.OpenStage) + ", and the stage table has " +
+                                         std::to_string(stages) + " stages");
+        if (m_data.GenericData().AutoMergeStage > stages)
+            Problem("Generic", "AutoMergeStage is stage " +
+                                   std::to_string(m_data.GenericData().AutoMergeStage) +
+                                   ", and the stage table has " + std::to_string(stages) + " stages");
+    }
+
     void CheckNinjas() {
         // Merging makes the next level, so levels run 1, 2, 3, … without a gap.
         int expected = 1;
@@ -113,6 +144,18 @@ class Checker {
     }
 
     void CheckWave(const std::string& where, const StageData& wave) {
+        int enemies = 0;
+        for (const int count : wave.EnemyLevelCount) {
+            if (count < 0)
+                Problem("Stage", where + " asks for " + std::to_string(count) + " enemies of a level");
+            enemies += std::clamp(count, 0, kMaxWaveEnemies + 1);
+        }
+        if (enemies > kMaxWaveEnemies)
+            Problem("Stage", where + " asks for more than " + std::to_string(kMaxWaveEnemies) +
+                                 " enemies, the most a wave may bring");
+        if (wave.Max < 0 || wave.Max > kMaxWaveEnemies)
+            Problem("Stage", where + " brings " + std::to_string(wave.Max) +
+                                 " enemies in at a time, not 0 to " + std::to_string(kMaxWaveEnemies));
         for (std::size_t i = 0; i < wave.EnemyLevels.size(); ++i) {
             const int level = wave.EnemyLevels[i];
             if (wave.EnemyLevelCount[i] > 0 && !m_data.GetEnemyData(level, false))
@@ -200,6 +243,25 @@ class Checker {
 
 std::vector<std::string> CheckData(const DataManager& data) {
     return Checker(data).Run();
+}
+
+DataReport LoadAndCheckData(const std::filesystem::path& assetDir) {
+    WorldOptions options;
+    options.assetDir = assetDir;
+    World world(std::move(options));
+    // Every problem is in the report; the console copy of the missing-file lines would repeat them.
+    const Log::Sink previous = Log::SetSink([](LogLevel, std::string_view) {});
+    DataManager& data = world.scene().Create("DataManager").AddComponent<DataManager>();
+    bool loaded = false;
+    data.Load([&loaded] { loaded = true; });
+    Log::SetSink(previous);
+
+    DataReport report{data.TableCount(), data.RowCount(), data.Errors()};
+    if (!loaded)
+        report.problems.push_back("the tables did not finish loading");
+    else if (report.problems.empty())
+        report.problems = CheckData(data);
+    return report;
 }
 
 }  // namespace kunai

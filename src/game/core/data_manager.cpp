@@ -63,6 +63,8 @@ void DataManager::Load(std::function<void()> action) {
         reader->ReadNew(path, [this, path, fill](const CsvTable* rows, const std::string& error) {
             if (rows) {
                 TableIssues issues(path + ".csv");
+                if (rows->rowsAfterEnd > 0)
+                    issues.EndsEarly(rows->endLine, rows->rowsAfterEnd);
                 fill(*rows, issues);
                 ++m_tableCount;
                 m_rowCount += static_cast<int>(rows->rows.size());

@@ -2,6 +2,12 @@
 
 namespace kunai {
 
+std::string_view RowReader::FileText(std::string_view column) const {
+    const int index = m_table.ColumnIndex(column);
+    const auto at = static_cast<std::size_t>(index);
+    return index >= 0 && at < m_row.texts.size() ? std::string_view(m_row.texts[at]) : std::string_view();
+}
+
 const CsvCell* RowReader::Cell(std::string_view column) {
     const int index = m_table.ColumnIndex(column);
     if (index < 0) {
@@ -22,7 +28,7 @@ int RowReader::Int(std::string_view column) {
         return 0;
     if (const auto value = CellAsInt(*cell))
         return *value;
-    m_issues.BadCell(m_row.line, column, CellText(*cell), "an integer");
+    m_issues.BadCell(m_row.line, column, FileText(column), "an integer");
     return 0;
 }
 
@@ -32,7 +38,7 @@ float RowReader::Float(std::string_view column) {
         return 0;
     if (const auto value = CellAsFloat(*cell))
         return *value;
-    m_issues.BadCell(m_row.line, column, CellText(*cell), "a number");
+    m_issues.BadCell(m_row.line, column, FileText(column), "a number");
     return 0;
 }
 

@@ -21,6 +21,8 @@ class RowReader {
 
   private:
     const CsvCell* Cell(std::string_view column);
+    // The cell as the file spells it, for messages.
+    std::string_view FileText(std::string_view column) const;
 
     const CsvTable& m_table;
     const CsvRow& m_row;
