@@ -7,6 +7,7 @@
 
 #include "app/sdl/colour.h"
 #include "app/sdl/icons.h"
+#include "platform/engine/asset_path.h"
 #include "platform/engine/log.h"
 
 namespace kunai {
@@ -54,7 +55,9 @@ const SpriteLook& SpriteLibrary::Find(const std::string& assetPath) {
     look.accent = look.shape == "staff" ? SDL_Color{120, 220, 255, 255}
                   : look.shape == "box" ? SDL_Color{255, 210, 80, 255}
                                         : SDL_Color{255, 255, 255, 255};
-    std::ifstream in(m_assetDir / (assetPath + ".json"), std::ios::binary);
+    std::ifstream in;
+    if (const std::optional<std::filesystem::path> file = ResolveAsset(m_assetDir, assetPath))
+        in.open(*file, std::ios::binary);
     if (in) {
         const nlohmann::json json = nlohmann::json::parse(in, nullptr, false, true);
         if (!json.is_discarded() && json.contains("look") && json["look"].is_object()) {

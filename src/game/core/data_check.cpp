@@ -10,6 +10,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
+#include "platform/text/quote.h"
 
 namespace kunai {
 namespace {
@@ -40,12 +41,15 @@ class Checker {
         m_problems.push_back("Table/Table_" + file + ".csv: " + text);
     }
 
+    // A path that leaves the asset folder is reported by its row, with the cell.
     void Asset(const std::string& file, const std::string& where, const std::string& path) {
         std::error_code ignored;
+        const std::optional<std::filesystem::path> resolved = AssetFile(path);
         if (path.empty())
             Problem(file, where + " names no asset");
-        else if (!std::filesystem::is_regular_file(AssetFile(path), ignored))
-            Problem(file, where + " names asset " + path + ", which has no file " + AssetFile(path).string());
+        else if (resolved && !std::filesystem::is_regular_file(*resolved, ignored))
+            Problem(file,
+                    where + " names asset " + Quote(path) + ", which has no file " + resolved->string());
     }
 
     void Box(const std::string& file, const std::string& where, int boxId) {

@@ -8,6 +8,7 @@
 
 #include "platform/engine/asset_path.h"
 #include "platform/engine/log.h"
+#include "platform/text/quote.h"
 
 namespace kunai {
 namespace {
@@ -99,15 +100,19 @@ std::shared_ptr<const ModelDefinition> ModelLibrary::Load(std::string_view asset
     if (const auto it = m_cache.find(key); it != m_cache.end())
         return it->second;
 
-    const std::filesystem::path file = AssetFile(assetPath);
-    std::ifstream in(file, std::ios::binary);
+    const std::optional<std::filesystem::path> file = AssetFile(assetPath);
+    std::ifstream in;
+    if (file)
+        in.open(*file, std::ios::binary);
     std::shared_ptr<const ModelDefinition> model;
-    if (!in) {
-        Log::Error("model file not found: " + file.string());
+    if (!file) {
+        Log::Error("model path " + Quote(assetPath) + " leaves the asset folder");
+    } else if (!in) {
+        Log::Error("model file not found: " + file->string());
     } else {
         std::ostringstream text;
         text << in.rdbuf();
-        model = Parse(text.str(), assetPath, file.string());
+        model = Parse(text.str(), assetPath, file->string());
     }
     m_cache.emplace(key, model);
     return model;

@@ -85,7 +85,8 @@ CsvTable CSVReader::ParseData(std::string_view fileContent) {
 }
 
 void CSVReader::ReadNew(const std::string& file, const Result& result) {
-    const std::filesystem::path path = AssetFile(file, ".csv");
+    // The table names are the game's own, so they always stay inside the asset folder.
+    const std::filesystem::path path = AssetFile(file, ".csv").value_or(std::filesystem::path());
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(path, ignored)) {
         const std::string message = "no file " + file;

@@ -1,5 +1,7 @@
 #include "game/core/tables/row_reader.h"
 
+#include "platform/engine/asset_path.h"
+
 namespace kunai {
 
 std::string_view RowReader::FileText(std::string_view column) const {
@@ -45,6 +47,13 @@ float RowReader::Float(std::string_view column) {
 std::string RowReader::Text(std::string_view column) {
     const CsvCell* cell = Cell(column);
     return cell ? CellText(*cell) : std::string();
+}
+
+std::string RowReader::AssetPath(std::string_view column) {
+    std::string path = Text(column);
+    if (!path.empty() && !StaysInAssetFolder(path))
+        m_issues.BadAsset(m_row.line, column, FileText(column));
+    return path;
 }
 
 }  // namespace kunai

@@ -18,6 +18,8 @@ class RowReader {
     int Int(std::string_view column);
     float Float(std::string_view column);
     std::string Text(std::string_view column);
+    // A text naming an asset: a path that would leave the asset folder is reported with its cell.
+    std::string AssetPath(std::string_view column);
 
   private:
     const CsvCell* Cell(std::string_view column);

@@ -17,6 +17,10 @@ void TableIssues::BadCell(int line, std::string_view column, std::string_view ce
     Add(line, column, Quote(cell) + " is not " + type);
 }
 
+void TableIssues::BadAsset(int line, std::string_view column, std::string_view cell) {
+    Add(line, column, Quote(cell) + " leaves the asset folder: an asset path is relative, without \"..\"");
+}
+
 void TableIssues::EndsEarly(int line, int rowsAfter) {
     m_messages.push_back(m_file + " line " + std::to_string(line) +
                          ": a blank line, or one whose first cell is empty, ends the table here, and the " +
