@@ -52,6 +52,17 @@ TEST_F(ConsoleBoundsTest, TimesBeyondTheirBoundsAreRefusedAndNothingMoves) {
         EXPECT_NE(UsageText().find(bound), std::string::npos) << bound;
 }
 
+// A huge name or command is quoted in part: the message says how long it was instead of echoing it.
+TEST_F(ConsoleBoundsTest, AHugeNameIsQuotedInPart) {
+    const std::string huge(10 << 20, 'w');
+    for (const std::string& line : {"tap " + huge, "scroll " + huge + " 1", huge}) {
+        const Console::Result result = console->Execute(line);
+        EXPECT_EQ(result.status, Console::Status::Error);
+        EXPECT_LT(result.error.size(), 200u);
+        EXPECT_NE(result.error.find("(10485760 bytes)"), std::string::npos) << result.error.substr(0, 200);
+    }
+}
+
 TEST(CommandLineBoundsTest, OptionTimesBeyondTheirBoundsAreRefused) {
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--clock-offset", "nan"},
                                                       {"--clock-offset", "1e308"},

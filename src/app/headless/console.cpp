@@ -12,6 +12,7 @@
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/item_drop_box.h"
 #include "platform/engine/hud/hud.h"
+#include "platform/text/quote.h"
 
 namespace kunai {
 namespace {
@@ -169,7 +170,7 @@ Console::Result Console::Execute(const std::string& line) {
         m_game.Quit();
         return {Status::Quit, {}};
     } else {
-        return Error("unknown command: " + command);
+        return Error("unknown command: " + Shorten(command));
     }
     return {};
 }

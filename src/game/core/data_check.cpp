@@ -48,8 +48,8 @@ class Checker {
         if (path.empty())
             Problem(file, where + " names no asset");
         else if (resolved && !std::filesystem::is_regular_file(*resolved, ignored))
-            Problem(file,
-                    where + " names asset " + Quote(path) + ", which has no file " + resolved->string());
+            Problem(file, where + " names asset " + Shorten(path) + ", which has no file " +
+                              Shorten(resolved->string(), 200));
     }
 
     void Box(const std::string& file, const std::string& where, int boxId) {

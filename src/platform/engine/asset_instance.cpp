@@ -14,7 +14,7 @@ SceneObject* InstantiateAsset(std::string_view assetPath, Transform* parent) {
     std::error_code ignored;
     const std::optional<std::filesystem::path> file = AssetFile(assetPath);
     if (!file || !std::filesystem::is_regular_file(*file, ignored)) {
-        Log::Error("no asset " + Quote(assetPath));
+        Log::Error("no asset " + Shorten(assetPath));
         return nullptr;
     }
     const std::string path(assetPath);
