@@ -6,6 +6,7 @@
 #include "game/hud/drawn_body.h"
 #include "game/hud/hud_state.h"
 #include "game/hud/input_manager.h"
+#include "game/hud/save_notice.h"
 #include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup.h"
@@ -50,6 +51,7 @@ Game::Game(GameOptions options) : m_dataDir(std::move(options.dataDir)) {
     m_world = std::make_unique<World>(std::move(worldOptions));
     m_world->touchInput().debugKeys = options.dev;
     InstallLocalServices(m_world->scene(), {options.ads, m_dataDir});
+    m_world->scene().Create("SaveNotice").AddComponent<SaveNotice>();
     auto& loading = m_world->scene().Create("LoadingManager").AddComponent<LoadingManager>();
     // The managers load, and then update, in this order.
     loading.SetManagers({LoadingManager::LoadOf<UserDataManager>(), LoadingManager::LoadOf<GameManager>(),

@@ -30,6 +30,10 @@ inline constexpr int ButtonBuy = 1057;
 inline constexpr int ButtonWatchVideo = 1058;
 inline constexpr int ButtonOpen = 1060;
 inline constexpr int PopupTitleBase = 1100;
+// What the notice says while progress cannot be saved.
+inline constexpr int SaveDiskFull = 1500;
+inline constexpr int SaveReadOnly = 1501;
+inline constexpr int SaveFailed = 1502;
 inline constexpr int PopupTitle(UIPopup id) {
     return PopupTitleBase + static_cast<int>(id);
 }
@@ -40,7 +44,8 @@ inline constexpr auto kUsedLanguageIds = [] {
     constexpr std::array kNamed{
         WaveStart,    BossWaveStart, BossEscaped,      OfflineDescription, HireLevelUp,      NinjaNew,
         SkillNew,     NinjaTrash,    NinjaMaxCountAdd, AutoMerge,          Notification,     ButtonOk,
-        ButtonCancel, ButtonGet,     ButtonGetTripled, ButtonBuy,          ButtonWatchVideo, ButtonOpen};
+        ButtonCancel, ButtonGet,     ButtonGetTripled, ButtonBuy,          ButtonWatchVideo, ButtonOpen,
+        SaveDiskFull, SaveReadOnly,  SaveFailed};
     std::array<int, kNamed.size() + kUIPopupCount> ids{};
     for (std::size_t i = 0; i < kNamed.size(); ++i)
         ids[i] = kNamed[i];
