@@ -39,6 +39,11 @@ std::string UsageText() {
                          casual, idle, session, monkey. Without --data-dir on a fresh save folder.
                          Prints the speed as a multiple of real time; a broken invariant exits with 3
                          and prints the commands that replay the run
+  --report FILE          with --autoplay: append a CSV row of the run's progress every game minute
+                         and at each stage cleared, boss escape and upgrade ladder bought out
+  --kills N              with --autoplay: the game process is killed (SIGKILL) N times at moments
+                         drawn from the seed and its save reopened by a new one, which checks that
+                         nothing the killed one had flushed was lost
   --record FILE          headless: write the run's seed and inputs with their frame numbers to FILE
                          (autoplay and scripts; the wall clock then moves with the frames)
   --replay FILE          play a recorded run back on a fresh save folder; the game's state must agree
@@ -129,6 +134,13 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             if (!value(text) || text.empty())
                 return {std::nullopt, "--record needs a file name"};
             options.recordPath = text;
+        } else if (name == "--report") {
+            if (!value(text) || text.empty())
+                return {std::nullopt, "--report needs a file name"};
+            options.reportPath = text;
+        } else if (name == "--kills") {
+            if (!value(text) || !ParseNumber(text, options.kills) || options.kills < 0)
+                return {std::nullopt, "--kills needs a whole number"};
         } else if (name == "--replay") {
             if (!value(text) || text.empty())
                 return {std::nullopt, "--replay needs a file name"};
@@ -199,6 +211,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             return {std::nullopt, "unknown option: " + name};
         }
     }
+    if ((options.reportPath || options.kills > 0) && !options.autoplay)
+        return {std::nullopt, std::string(options.reportPath ? "--report" : "--kills") + " needs --autoplay"};
     if (options.recordPath && !options.headless)
         return {std::nullopt, "--record needs --headless or --autoplay"};
     if (options.dataDir.empty())

@@ -39,6 +39,10 @@ struct Options {
     // Headless: the run's inputs are written to this tape, or a tape is played back.
     std::optional<std::string> recordPath;
     std::optional<std::string> replayPath;
+    // Autoplay: a CSV of the run's progress is appended to this file.
+    std::optional<std::string> reportPath;
+    // Autoplay: the game process is killed this many times in the run, each time reopened by a new one.
+    int kills = 0;
     // How the binary was called, to print commands that run it again.
     std::string program = "kunai";
     // Window front end: write one frame as a PNG after `after` game seconds instead of opening a window.

@@ -79,5 +79,22 @@ TEST(ReplayTest, TheBinaryRecordsAScriptAndItsReplayAgrees) {
     EXPECT_NE(replayed.output.find("state digests agree"), std::string::npos) << replayed.output;
 }
 
+TEST(ReplayTest, ATapeBegunOnAUsedSaveReplaysOnlyOnACopyOfThatSave) {
+    TempDir folder("used-save-tape");
+    const std::string save = (folder / "save").string();
+    const std::string copy = (folder / "copy").string();
+    const std::string tape = (folder / "run.tape").string();
+    ASSERT_EQ(RunKunai("--autoplay active --seconds 60 --data-dir " + save).exitCode, 0);
+    std::filesystem::copy(save, copy, std::filesystem::copy_options::recursive);
+    ASSERT_EQ(RunKunai("--autoplay casual --seconds 60 --data-dir " + save + " --record " + tape).exitCode,
+              0);
+    const CommandResult fresh = RunKunai("--replay " + tape);
+    EXPECT_EQ(fresh.exitCode, 2);
+    EXPECT_NE(fresh.output.find("began on a used save"), std::string::npos) << fresh.output;
+    const CommandResult onCopy = RunKunai("--replay " + tape + " --data-dir " + copy);
+    EXPECT_EQ(onCopy.exitCode, 0) << onCopy.output;
+    EXPECT_NE(onCopy.output.find("60 state digests agree"), std::string::npos) << onCopy.output;
+}
+
 }  // namespace
 }  // namespace kunai::testing_support

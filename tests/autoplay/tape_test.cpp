@@ -19,6 +19,7 @@ Tape EveryKindOfEvent() {
     tape.header.network = false;
     tape.header.ads = {LocalAdSettings::Mode::Close, 0.3, 0.25, 7.5};
     tape.header.dev = true;
+    tape.header.usedSave = true;
     tape.header.source = "script my moves.txt";
     const auto add = [&](long frame, TapeVerb verb) -> TapeEvent& {
         TapeEvent& event = tape.events.emplace_back();
@@ -68,6 +69,7 @@ TEST(TapeTest, EveryEventAndNumberReadsBackAsItWasWritten) {
     EXPECT_EQ(read->header.ads.fillRate, 0.3);
     EXPECT_FALSE(read->header.network);
     EXPECT_TRUE(read->header.dev);
+    EXPECT_TRUE(read->header.usedSave);
     ASSERT_EQ(read->events.size(), tape.events.size());
     for (std::size_t i = 0; i < tape.events.size(); ++i) {
         const TapeEvent& a = tape.events[i];

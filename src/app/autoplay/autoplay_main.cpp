@@ -1,12 +1,13 @@
 #include "app/autoplay/autoplay_main.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "app/autoplay/autoplay.h"
+#include "app/autoplay/kills.h"
+#include "app/autoplay/progress_report.h"
+#include "app/autoplay/save_folder.h"
 #include "app/autoplay/state_hash.h"
 #include "app/headless/runner.h"
 #include "platform/engine/log.h"
@@ -15,37 +16,6 @@ namespace kunai {
 namespace {
 
 constexpr double kDefaultSeconds = 600;
-
-// The save folder of a run: the one asked for, or a fresh one that goes again at the end.
-class SaveFolder {
-  public:
-    SaveFolder(const Options& options, const std::string& name) {
-        if (options.dataDirGiven) {
-            m_path = options.dataDir;
-        } else {
-            m_path = std::filesystem::temp_directory_path() /
-                     ("kunai-" + name + "-" + std::to_string(getpid()) + "-" + std::to_string(options.seed));
-            std::filesystem::remove_all(m_path);
-            m_owned = true;
-        }
-        std::error_code ignored;
-        std::filesystem::create_directories(m_path, ignored);
-    }
-    ~SaveFolder() {
-        std::error_code ignored;
-        if (m_owned)
-            std::filesystem::remove_all(m_path, ignored);
-    }
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-    bool fresh() const { return std::filesystem::is_empty(m_path); }
-
-  private:
-    std::filesystem::path m_path;
-    bool m_owned = false;
-};
 
 std::string Fixed(double value, int decimals) {
     char text[64];
@@ -111,19 +81,39 @@ int RunAutoplay(const Options& options, std::ostream& out, std::ostream& err) {
         err << std::endl;
         return 2;
     }
+    if (options.kills > 0)
+        return RunWithKills(options, *profile, out, err);
     SaveFolder save(options, std::string("autoplay-") + profile->name);
-    if (options.recordPath && !save.fresh())
+    const bool usedSave = !save.fresh();
+    if (options.recordPath && usedSave)
         err << "kunai: " << save.path().string()
             << " holds a save already; the tape replays the run only on a copy of it" << std::endl;
-    Run run(AutoplaySettings(options, save.path()));
+    RunSettings settings = AutoplaySettings(options, save.path());
+    settings.start.usedSave = usedSave;
+    Run run(settings);
     if (!run.startError().empty())
         return ReportStartFailure(run.game(), err);
-    // The player's own chance is its own, apart from the game's.
-    const std::unique_ptr<Player> player = profile->make(options.seed * 0x9e3779b97f4a7c15ull + 1);
+    std::optional<ProgressReport> report;
+    if (options.reportPath) {
+        report.emplace(*options.reportPath, profile->name, options.seed, settings.start.clockStart);
+        if (!report->ok()) {
+            err << "kunai: cannot write the report " << *options.reportPath << std::endl;
+            return 2;
+        }
+        run.afterFrame = [&](Game&, long) { report->Frame(run); };
+    }
+    const std::unique_ptr<Player> player = profile->make(PlayerSeed(options.seed));
     const AutoplayOutcome outcome = PlayFor(run, *player, AutoplaySeconds(options));
+    if (report)
+        report->Note(run, "end");
     if (run.game().started() && !run.broken())
         run.Quit();
     return ReportAutoplay(options, run, outcome, out, err);
+}
+
+std::uint64_t PlayerSeed(std::uint64_t seed) {
+    // The player's own chance is its own, apart from the game's.
+    return seed * 0x9e3779b97f4a7c15ull + 1;
 }
 
 RunSettings AutoplaySettings(const Options& options, const std::filesystem::path& dataDir) {
@@ -183,7 +173,13 @@ int RunReplay(const Options& options, std::ostream& out, std::ostream& err) {
         return 2;
     }
     SaveFolder save(options, "replay");
-    if (!save.fresh()) {
+    if (tape->header.usedSave && (!options.dataDirGiven || save.fresh())) {
+        err << "kunai: the run on this tape began on a used save; replay it with --data-dir on a copy of "
+               "that save"
+            << std::endl;
+        return 2;
+    }
+    if (!tape->header.usedSave && !save.fresh()) {
         err << "kunai: a replay needs a fresh save folder; " << save.path().string() << " is not empty"
             << std::endl;
         return 2;

@@ -25,6 +25,8 @@ bool WriteTapeFile(const Tape& tape, const std::string& path, std::ostream& err)
 // exit code.
 RunSettings AutoplaySettings(const Options& options, const std::filesystem::path& dataDir);
 double AutoplaySeconds(const Options& options);
+// The seed of the player of a run whose game has `seed`.
+std::uint64_t PlayerSeed(std::uint64_t seed);
 int ReportAutoplay(const Options& options, Run& run, const AutoplayOutcome& outcome, std::ostream& out,
                    std::ostream& err);
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "game/core/data_manager.h"
+
 namespace kunai {
 namespace {
 
@@ -228,11 +230,12 @@ void HumanPlayer::Play(Run& run, const View& view) {
             run.Tap("hireButton");
 }
 
-// Drags the lowest ninja that has an equal one onto it.
+// Drags the lowest ninja that has an equal one onto it. Two ninjas of the highest level, which the
+// ninja list shows has no next one, do not merge.
 bool HumanPlayer::Merge(Run& run, const View& view) {
     std::map<int, const NinjaSnapshot*> byLevel;
     for (const NinjaSnapshot& ninja : view.state().ninjas) {
-        if (!Movable(ninja))
+        if (!Movable(ninja) || !DataManager::instance()->GetNinjaData(ninja.lv + 1))
             continue;
         if (const auto other = byLevel.find(ninja.lv); other != byLevel.end()) {
             if (m_random.Value() > m_habits.mergeChance)

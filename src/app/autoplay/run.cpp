@@ -34,6 +34,7 @@ void Run::Open(std::uint64_t seed) {
         m_game->SetInputObserver(nullptr);
     m_game.reset();
     m_game = std::make_unique<Game>(std::move(options));
+    ++m_games;
     m_startError = m_game->startError();
     m_recorder.Follow(*m_game);
 }

@@ -43,6 +43,10 @@ class Run {
     const Tape& tape() const { return m_tape; }
     TapeRecorder& recorder() { return m_recorder; }
     long frame() const { return m_recorder.frame(); }
+    // The run's wall clock.
+    WallTicks now() const { return m_clock->Now(); }
+    // How many games the run has started on its save so far, the first one included.
+    int games() const { return m_games; }
     double playedSeconds() const { return static_cast<double>(frame()) * kStep; }
     const std::optional<BrokenInvariant>& broken() const { return m_broken; }
     // Stopped by a broken invariant, by game data that did not load or by a game that did not start.
@@ -79,7 +83,8 @@ class Run {
     // The game is closed, `seconds` of wall-clock time pass, and a new one starts.
     void ClosedFor(double seconds, std::uint64_t seed);
 
-    // Runs on the game after each frame, before the invariants: lets a test break the game.
+    // Runs on the game after each frame, before the invariants: lets a test break the game, and a
+    // report or a kill follow the run.
     std::function<void(Game&, long frame)> afterFrame;
 
   private:
@@ -94,6 +99,7 @@ class Run {
     std::unique_ptr<Game> m_game;
     std::string m_startError;
     std::optional<BrokenInvariant> m_broken;
+    int m_games = 0;
 };
 
 }  // namespace kunai

@@ -150,6 +150,8 @@ bool ReadHeaderLine(const std::string& key, std::istringstream& words, const std
         return words >> a && (a == "on" || a == "off") && (header.network = a == "on", true);
     if (key == "dev")
         return words >> a && (a == "on" || a == "off") && (header.dev = a == "on", true);
+    if (key == "save")
+        return words >> a && a == "used" && (header.usedSave = true, true);
     if (key == "source")
         return header.source = rest, true;
     if (key == "ads") {
@@ -177,6 +179,8 @@ std::string WriteTape(const Tape& tape) {
     out << "ads " << kAdModes[static_cast<std::size_t>(h.ads.mode)] << " " << Exact(h.ads.fillRate) << " "
         << Exact(h.ads.loadSeconds) << " " << Exact(h.ads.videoSeconds) << "\n";
     out << "dev " << (h.dev ? "on" : "off") << "\n";
+    if (h.usedSave)
+        out << "save used\n";
     if (!h.source.empty())
         out << "source " << h.source << "\n";
     out << "events\n";

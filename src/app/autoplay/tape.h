@@ -19,6 +19,8 @@ struct TapeHeader {
     bool network = true;
     LocalAdSettings ads;
     bool dev = false;
+    // The run began on a save folder that held a game already: it replays only on a copy of that save.
+    bool usedSave = false;
     // What played the run, for the reader ("autoplay monkey", "script moves.txt").
     std::string source;
 };

@@ -106,6 +106,7 @@ FrameContent GameSession::Content() {
         m_field.figures.clear();
         m_field.projectiles.clear();
         m_field.effects.clear();
+        m_field.hudFigures.clear();
         GatherStage(m_field, m_assetDir, m_stagePath);
         GatherFigures(world, m_field);
     }
