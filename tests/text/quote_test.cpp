@@ -25,6 +25,8 @@ TEST(QuoteTest, LongTextsAreCutAtACharacterWithTheirLength) {
         EXPECT_EQ(Quote(c.text, c.maxChars), c.quoted);
         EXPECT_EQ(Shorten(c.text, c.maxChars), c.shortened);
     }
+    // A run of continuation bytes is no character: each four bytes count as one at most.
+    EXPECT_EQ(Quote("\xC3" + std::string(1000, '\x80'), 2).size(), 1u + 8 + 3 + 1 + 13);
     EXPECT_EQ(Utf8Prefix("똠방각", 4), "똠");
     EXPECT_EQ(Utf8Prefix("똠방각", 100), "똠방각");
     EXPECT_EQ(Utf8Prefix("\x80\x80\x80\x80\x80", 2), "\x80\x80")

@@ -58,8 +58,10 @@ void DataManager::Load(std::function<void()> action) {
     m_loadCount = static_cast<int>(loadList.size());
 
     CSVReader* reader = CSVReader::instance();
-    for (const auto& [file, fill] : loadList) {
-        const std::string path = file;
+    for (const auto& load : loadList) {
+        // Copied out of the pair: the completion keeps its own, and clang 14 cannot capture a binding.
+        const std::string path = load.first;
+        const Fill fill = load.second;
         reader->ReadNew(path, [this, path, fill](const CsvTable* rows, const std::string& error) {
             if (rows) {
                 TableIssues issues(path + ".csv");

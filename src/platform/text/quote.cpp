@@ -12,7 +12,8 @@ std::string Cut(std::string_view text, std::size_t maxChars, std::string_view op
     std::size_t end = 0;
     for (std::size_t chars = 0; end < text.size() && chars < maxChars; ++chars) {
         ++end;
-        while (end < text.size() && IsContinuation(text[end]))
+        // A character is at most four bytes: a longer run of continuation bytes is no UTF-8.
+        for (int more = 0; more < 3 && end < text.size() && IsContinuation(text[end]); ++more)
             ++end;
     }
     // Built by appending: the sum of literals and strings trips a false overlap warning of g++ 12.
