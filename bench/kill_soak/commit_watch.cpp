@@ -45,6 +45,8 @@ int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
     if (closing)
         g_watch.before();
     const int rc = Inner(f)->pMethods->xWrite(Inner(f), data, amount, offset);
+    if (file.inTransaction)
+        g_watch.between();
     if (closing) {
         file.closingCommit = rc == SQLITE_OK;
     } else if (file.closingCommit) {

@@ -1,8 +1,10 @@
 // The kill soak: trials of a game playing on one save folder, each killed with SIGKILL at a random
-// moment of wall-clock time (during a start, a frame, a commit), then the save checked: SQLite finds
+// moment of wall-clock time (during a start, a frame, a commit; every other one, its writes slowed, just
+// as a commit begins), then the save checked: SQLite finds
 // it whole, it holds exactly the last commit the game had made or the one it was making, and the next
 // start reads it without setting anything aside.
 //   kunai_kill_soak TRIALS [--seed S] [--max-ms M]
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -86,7 +88,10 @@ std::string NextCommand(Game& game, std::mt19937_64& chance) {
     return "key D";
 }
 
-[[noreturn]] void PlayUntilKilled(const std::filesystem::path& folder, int report, std::uint64_t seed) {
+// A stretched game writes its commits slowly, a few hundred microseconds a write, as a slow disk would:
+// the kills aimed at its commits then land among their writes.
+[[noreturn]] void PlayUntilKilled(const std::filesystem::path& folder, int report, std::uint64_t seed,
+                                  bool stretched) {
     Log::SetSink([](LogLevel, std::string_view) {});
     const PreferenceStore* store = nullptr;
     const auto send = [&](char kind) {
@@ -96,7 +101,12 @@ std::string NextCommand(Game& game, std::mt19937_64& chance) {
         if (write(report, &record, sizeof record) != sizeof record)
             _exit(4);
     };
-    WatchCommits({[&] { send('w'); }, [&] { send('m'); }, [&] { send('c'); }});
+    std::mt19937_64 slowness(seed);
+    WatchCommits({[&] { send('w'); }, [&] { send('m'); }, [&] { send('c'); },
+                  [&] {
+                      if (stretched)
+                          std::this_thread::sleep_for(std::chrono::microseconds(slowness() % 500));
+                  }});
     GameOptions options;
     options.assetDir = KUNAI_ASSET_DIR;
     options.dataDir = folder;
@@ -179,14 +189,25 @@ int Soak(int trials, std::uint64_t seed, int maxMs) {
             return 2;
         if (child == 0) {
             close(ends[0]);
-            PlayUntilKilled(folder, ends[1], seed + static_cast<std::uint64_t>(trial));
+            PlayUntilKilled(folder, ends[1], seed + static_cast<std::uint64_t>(trial), trial % 2 == 0);
         }
         close(ends[1]);
         std::this_thread::sleep_for(std::chrono::milliseconds(lifeMs(chance)));
+        // Every other game is stretched and its kill aimed: it falls the moment the game reports that a
+        // commit begins, so that it lands among the commit's writes.
+        std::vector<Record> records;
+        if (trial % 2 == 0) {
+            pollfd ready{ends[0], POLLIN, 0};
+            for (Record record;
+                 poll(&ready, 1, 1000) > 0 && read(ends[0], &record, sizeof record) == sizeof record;) {
+                records.push_back(record);
+                if (record.kind == 'w')
+                    break;
+            }
+        }
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        std::vector<Record> records;
         for (Record record; read(ends[0], &record, sizeof record) == sizeof record;)
             records.push_back(record);
         close(ends[0]);
