@@ -34,6 +34,11 @@ struct KeyCases {
     std::vector<ValueCase> cases;
 };
 
+// The key names a case in the test's output.
+void PrintTo(const KeyCases& cases, std::ostream* out) {
+    *out << cases.key;
+}
+
 // Longer than any key may be: the drop boxes of a field, the longest list, stay below 13 MB.
 const std::string kTooLong(16 << 20, '7');
 const RawValue kBlob = RawValue::Blob(std::string("\x00\xFF\x10\x80", 4));
