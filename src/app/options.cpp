@@ -58,6 +58,8 @@ std::string UsageText() {
   --offline              the device has no network: rewarded videos report -1
   --clock-offset S       run the device's wall clock S seconds ahead of the machine's (negative: behind;
                          at most 3155760000, a hundred years, either way)
+  --fixed-clock          window and screenshots: the wall clock starts at 2027-01-01 12:00 (moved by
+                         --clock-offset) and moves only with the frames played
   --dev                  development run: keys D, G and R add diamonds, gold and relic pieces
   --reminders            print the pending reminders of the save folder, one per line, and exit
   --check-data           load and cross-check the game data tables, print a summary, exit 0 when clean
@@ -91,6 +93,8 @@ bounds given, and nan, inf or anything beyond them is refused):
                          or its default answer would (nothing while a video's result or a stage load
                          is awaited)
   scroll LIST N          drag the list at widget path LIST, as a finger does, until its item N shows
+  popup NAME             open the popup with that id name (Enhance, RelicInfo, …) as the game would;
+                         only with --dev, and a tape does not record it
   quit                   close the game as a player would and exit
 )";
 }
@@ -181,6 +185,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             options.clockOffset = *offset;
         } else if (name == "--offline") {
             options.offline = true;
+        } else if (name == "--fixed-clock") {
+            options.fixedClock = true;
         } else if (name == "--reminders") {
             options.reminders = true;
         } else if (name == "--dev") {

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "game/core/data_manager.h"
 #include "game/core/language_ids.h"
+#include "game/stageplay/item_drop_box.h"
+#include "game/units/effect_catalogue.h"
 #include "platform/engine/asset_path.h"
+#include "platform/engine/effect_look.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
@@ -33,6 +37,7 @@ class Checker {
         CheckStageRewards();
         CheckSkills();
         CheckLanguage();
+        CheckEffects();
         return std::move(m_problems);
     }
 
@@ -121,6 +126,7 @@ class Checker {
                 const std::string where =
                     "enemy level " + std::to_string(level) + ((*row)->Boss == 1 ? " boss" : "");
                 Asset("Enemy", where, (*row)->Prefab);
+                NoteSkillEffect((*row)->Prefab);
                 Box("Enemy", where, (*row)->BoxId);
                 Box("Enemy", where, (*row)->AddBoxId);
             }
@@ -239,8 +245,36 @@ class Checker {
         }
     }
 
+    // A boss model's skill object is an effect too; the first model naming one is named with it.
+    void NoteSkillEffect(const std::string& model) {
+        std::error_code ignored;
+        const std::optional<std::filesystem::path> file = AssetFile(model);
+        if (model.empty() || !file || !std::filesystem::is_regular_file(*file, ignored))
+            return;
+        if (const auto definition = World::current().models().Load(model);
+            definition && definition->settings && !definition->settings->skillEffect.empty())
+            m_skillEffects.emplace(definition->settings->skillEffect, model);
+    }
+
+    // Every effect the game plays must say how it looks, so that no view has to guess it.
+    void CheckEffects() {
+        auto check = [this](const std::string& where, const std::string& path) {
+            std::string problem;
+            if (!LoadEffectLook(path, problem))
+                m_problems.push_back(where + "effect " + Shorten(path) + ": " + problem);
+        };
+        for (const EffectData& effect : DefaultEffectList())
+            check("", effect.templateName);
+        for (const ProjectileData& projectile : DefaultProjectileList())
+            check("", projectile.templateName);
+        check("", Item_DropBox::kAppearEffect);
+        for (const auto& [effect, model] : m_skillEffects)
+            check(Shorten(model) + " names ", effect);
+    }
+
     const DataManager& m_data;
     std::vector<std::string> m_problems;
+    std::map<std::string, std::string> m_skillEffects;
 };
 
 }  // namespace

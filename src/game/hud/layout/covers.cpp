@@ -6,15 +6,14 @@ namespace kunai {
 
 using namespace layout;
 
-// Above the popups: the flying reward icons (they fly out of the box and offline popups), the
-// stage-loading cover, which blocks every touch until it has opened, and the notice that progress
-// cannot be saved.
+// Above the popups: the stage-loading cover, which blocks every touch until it has opened, and the
+// notice that progress cannot be saved.
 void BuildCovers(Hud& hud) {
     Canvas& canvas = hud.canvas();
-    Group(canvas, "dropItemTransform", 0, 0, canvas.size.x, canvas.size.y);
     Image& cover =
         Picture(canvas, "stageLoading", 0, 0, canvas.size.x, canvas.size.y, "Image/UI/loading_cover", true);
     cover.tint = {0.08f, 0.08f, 0.12f, 1};
+    cover.style = WidgetStyle::LoadingCover;
     Label(cover, "loadingText", 0, 600, canvas.size.x, 80, 40);
     // Topmost, and no target: the game goes on under it while the save refuses its writes.
     Image& notice = Picture(canvas, "saveNotice", 20, 150, canvas.size.x - 40, 90);
