@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
@@ -63,16 +64,17 @@ std::optional<EffectLook> ParseEffectLook(std::string_view text, std::string& pr
         return entry.first == kind->get<std::string>();
     });
     if (known == kKinds.end())
-        return Fail(problem, "the look's kind \"" + kind->get<std::string>() + "\" is no effect kind");
+        return Fail(problem, "the look's kind " + Quote(kind->get<std::string>()) + " is no effect kind");
     result.kind = known->second;
     const auto color = look->find("color");
     if (color == look->end() || !color->is_string() || !IsHexColour(color->get<std::string>()))
         return Fail(problem, "the look has no colour \"#RRGGBB\"");
     result.color = color->get<std::string>();
     const auto size = look->find("size");
-    if (size == look->end() || !size->is_number() || size->get<float>() <= 0)
-        return Fail(problem, "the look has no size above 0");
-    result.size = size->get<float>();
+    if (size == look->end() || !size->is_number() || size->get<double>() <= 0 ||
+        size->get<double>() > std::numeric_limits<float>::max())
+        return Fail(problem, "the look has no size above 0 that a float holds");
+    result.size = static_cast<float>(size->get<double>());
     if (const auto cue = look->find("cue"); cue != look->end() && cue->is_string())
         result.cue = cue->get<std::string>();
     return result;
