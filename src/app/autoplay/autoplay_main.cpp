@@ -11,6 +11,7 @@
 #include "app/autoplay/state_hash.h"
 #include "app/headless/runner.h"
 #include "platform/engine/log.h"
+#include "platform/services/wall_ticks.h"
 
 namespace kunai {
 namespace {
@@ -119,9 +120,7 @@ std::uint64_t PlayerSeed(std::uint64_t seed) {
 RunSettings AutoplaySettings(const Options& options, const std::filesystem::path& dataDir) {
     RunSettings settings;
     settings.start.seed = options.seed;
-    settings.start.clockStart =
-        AutoplayClockStart() +
-        static_cast<WallTicks>(options.clockOffset * static_cast<double>(kTicksPerSecond));
+    settings.start.clockStart = AddSeconds(AutoplayClockStart(), options.clockOffset);
     settings.start.language = options.language.empty() ? "en" : options.language;
     settings.start.network = !options.offline;
     settings.start.ads = options.ads;
