@@ -117,24 +117,32 @@ TEST(RefusedStartTest, TheGameRefusesToStartOnWhateverTheDataCheckReports) {
     }
 }
 
-// A played save folder, then a start on broken data: the leave time is not stamped anew, the reminders
-// are not rewritten, nothing is added.
+// A played save folder, then a start on tables that do not check or do not even load: the leave time
+// is not stamped anew, the reminders are not rewritten, nothing is added.
 TEST(RefusedStartTest, AStartThatFailsLeavesTheSaveFolderAsItFoundIt) {
-    TempDir dir("untouched-save");
-    const std::filesystem::path save = dir / "save";
-    const std::string shipped = std::filesystem::path(KUNAI_SOURCE_DIR) / "assets";
-    ASSERT_EQ(
-        RunKunai("--headless --seconds 5 --assets " + shipped + " --data-dir " + save.string()).exitCode, 0);
-    const std::map<std::string, std::string> before = Contents(save);
-    ASSERT_TRUE(before.contains("save.db"));
-    ASSERT_TRUE(before.contains("notifications.json"));
+    const BrokenCase& unchecked = BrokenCases().front();
+    for (const bool loads : {true, false}) {
+        SCOPED_TRACE(loads ? unchecked.name : "the ninja table is missing");
+        TempDir dir("untouched-save");
+        const std::filesystem::path save = dir / "save";
+        const std::string shipped = std::filesystem::path(KUNAI_SOURCE_DIR) / "assets";
+        ASSERT_EQ(
+            RunKunai("--headless --seconds 5 --assets " + shipped + " --data-dir " + save.string()).exitCode,
+            0);
+        const std::map<std::string, std::string> before = Contents(save);
+        ASSERT_TRUE(before.contains("save.db"));
+        ASSERT_TRUE(before.contains("notifications.json"));
 
-    const BrokenCase& broken = BrokenCases().front();
-    const std::filesystem::path assets = EditedAssets(dir, broken.table, broken.edit);
-    EXPECT_EQ(RunKunai("--headless --seconds 5 --assets " + assets.string() + " --data-dir " + save.string())
-                  .exitCode,
-              1);
-    EXPECT_TRUE(Contents(save) == before);
+        const std::filesystem::path assets = EditedAssets(dir, unchecked.table, unchecked.edit);
+        if (!loads)
+            std::filesystem::remove(assets / "Table" / "Table_Ninja.csv");
+        const auto game =
+            RunKunai("--headless --seconds 5 --assets " + assets.string() + " --data-dir " + save.string());
+        EXPECT_EQ(game.exitCode, 1);
+        EXPECT_NE(game.output.find(loads ? "line 17" : "the game data did not load"), std::string::npos)
+            << game.output;
+        EXPECT_TRUE(Contents(save) == before);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,25 +54,29 @@ std::string Record(int openStage) {
 }
 
 // A text key: the wrong kinds, an empty text (bad where the game never writes one), one too long, one
-// not in its format, and one on each side of its range.
-KeyCases TextKey(const char* key, bool emptyIsBad, std::string unreadable, std::string low,
-                 std::string high) {
-    return {key,
-            {{"an integer", RawValue::Integer(5)},
-             {"a real", RawValue::Real(2.5)},
-             {"a blob", kBlob},
-             {"empty", RawValue::Text(""), emptyIsBad},
-             {"too long", RawValue::Text(kTooLong)},
-             {"unreadable text", RawValue::Text(std::move(unreadable))},
-             {"below its range", RawValue::Text(std::move(low))},
-             {"above its range", RawValue::Text(std::move(high))}}};
+// not in its format, one on each side of its range and, when given, one at its far end that is sound.
+KeyCases TextKey(const char* key, bool emptyIsBad, std::string unreadable, std::string low, std::string high,
+                 std::string farEnd = "") {
+    KeyCases keyCases{key,
+                      {{"an integer", RawValue::Integer(5)},
+                       {"a real", RawValue::Real(2.5)},
+                       {"a blob", kBlob},
+                       {"empty", RawValue::Text(""), emptyIsBad},
+                       {"too long", RawValue::Text(kTooLong)},
+                       {"unreadable text", RawValue::Text(std::move(unreadable))},
+                       {"below its range", RawValue::Text(std::move(low))},
+                       {"above its range", RawValue::Text(std::move(high))}}};
+    if (!farEnd.empty())
+        keyCases.cases.push_back({"at the far end of its range", RawValue::Text(std::move(farEnd)), false});
+    return keyCases;
 }
 
 KeyCases TimeKey(const char* key) {
-    return TextKey(key, true, "yesterday", Ticks(-101), Ticks(101));
+    return TextKey(key, true, "yesterday", Ticks(-101), Ticks(101), Ticks(-99));
 }
 
-// An integer key: the wrong kinds, an integer too wide for 32 bits, and one on each side of its range.
+// An integer key: the wrong kinds, an integer too wide for 32 bits, one on each side of its range and
+// the two ends of it, which are sound.
 KeyCases IntKey(const char* key, int low, int high) {
     return {key,
             {{"a text", RawValue::Text("3")},
@@ -80,20 +85,31 @@ KeyCases IntKey(const char* key, int low, int high) {
              {"empty", RawValue::Text("")},
              {"too long", RawValue::Integer(99'999'999'999)},
              {"below its range", RawValue::Integer(low)},
-             {"above its range", RawValue::Integer(high)}}};
+             {"above its range", RawValue::Integer(high)},
+             {"at the bottom of its range", RawValue::Integer(low + 1), false},
+             {"at the top of its range", RawValue::Integer(high - 1), false}}};
+}
+
+// The record at the last stage is sound; one at the largest integer once made the start walk two
+// billion stages.
+KeyCases GameDataKey() {
+    KeyCases keyCases = TextKey("GameData", true, "not a record", Record(0), Record(31), Record(30));
+    keyCases.cases.push_back(
+        {"the largest integer as its stage", RawValue::Text(Record(std::numeric_limits<int>::max()))});
+    return keyCases;
 }
 
 // The shipped tables have 30 stages, 30 ninja levels, six relic slots and three skills; the first relic
 // kind has ten levels, the attack upgrade far fewer than 99.
 const std::vector<KeyCases>& Keys() {
     static const std::vector<KeyCases> keys = {
-        TextKey("GameData", true, "not a record", Record(0), Record(31)),
+        GameDataKey(),
         TextKey("Upgrade", false, "x&", "12:0&", "12:99&"),
-        TextKey("StageInfo", false, "x&", "0:1&", "31:1&"),
-        TextKey("Ninja", false, "x&", "0:0&", "0:31&"),
-        TextKey("Relic", false, "x&", "1:0:0:0&", "1:11:0:0&"),
+        TextKey("StageInfo", false, "x&", "0:1&", "31:1&", "30:1&"),
+        TextKey("Ninja", false, "x&", "0:0&", "0:31&", "30:30&"),
+        TextKey("Relic", false, "x&", "1:0:0:0&", "1:11:0:0&", "1:10:0:0&"),
         TextKey("RelicNew", false, "x&", "0&", "99&"),
-        TextKey("RewardGetStage", false, "x&", "0&", "31&"),
+        TextKey("RewardGetStage", false, "x&", "0&", "31&", "30&"),
         TextKey("DropBox_1", false, "x&", "1:101:-20000:0:0&", "1:101:0:0:20000&"),
         TextKey("BossBoxIds_1", false, "x&", "100&", "999&"),
         TimeKey("FreeBoxTime"),
