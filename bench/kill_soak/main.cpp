@@ -162,6 +162,10 @@ struct Totals {
     int midCommit = 0;       // of those, killed while the closing frame was being written
     int midCommitKept = 0;   // of those, the save holds the commit
     long commits = 0;
+    int kills = 0;              // trials the SIGKILL ended, not the game itself
+    int integrityFailures = 0;  // saves SQLite did not find whole
+    int lostValues = 0;         // saves holding neither the last commit nor the one in flight
+    int setAside = 0;           // starts after a kill that set a value aside
     int failures = 0;
 };
 
@@ -216,6 +220,7 @@ int Soak(int trials, std::uint64_t seed, int maxMs) {
             fail(trial, "the game ended on its own with " + std::to_string(WEXITSTATUS(status)));
             continue;
         }
+        ++totals.kills;
 
         // The last commit written, and the one in flight when the kill came, if any.
         std::string committed = previous;
@@ -236,8 +241,10 @@ int Soak(int trials, std::uint64_t seed, int maxMs) {
         totals.midTransaction += open;
         totals.beforeStart += records.empty();
 
-        if (const std::string integrity = Integrity(folder); integrity != "ok")
+        if (const std::string integrity = Integrity(folder); integrity != "ok") {
+            ++totals.integrityFailures;
             fail(trial, "the save is not whole: " + integrity);
+        }
         SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(folder);
         if (!opened.store) {
             fail(trial, "the save does not open: " + opened.error);
@@ -250,22 +257,27 @@ int Soak(int trials, std::uint64_t seed, int maxMs) {
             ++totals.midCommit;
             totals.midCommitKept += found == inFlight;
         }
-        if (found != committed && found != inFlight)
+        if (found != committed && found != inFlight) {
+            ++totals.lostValues;
             fail(trial,
                  "the save holds neither the last commit nor the one in flight: a flushed value is lost");
+        }
         previous = found;
         // What the last start set aside shows as a row at this one: a kill must leave no value unreadable.
         if (const int rows = QuarantineRows(folder); rows != quarantined) {
+            ++totals.setAside;
             fail(trial, "a value was set aside after a kill");
             quarantined = rows;
         }
     }
-    std::cout << "kill soak: " << totals.trials << " trials, killed within " << maxMs << " ms of the start; "
-              << totals.commits << " commits; " << totals.beforeStart << " killed before the first commit; "
-              << totals.midTransaction << " killed inside a commit's writes, " << totals.midCommit
-              << " of them on its closing frame (" << totals.midCommitKept << " kept it, "
-              << totals.midCommit - totals.midCommitKept << " rolled back); " << totals.failures
-              << " failures" << std::endl;
+    std::cout << "kill soak: " << totals.trials << " trials, " << totals.kills << " killed within " << maxMs
+              << " ms of the start; " << totals.commits << " commits; " << totals.beforeStart
+              << " killed before the first commit; " << totals.midTransaction
+              << " killed inside a commit's writes, " << totals.midCommit << " of them on its closing frame ("
+              << totals.midCommitKept << " kept it, " << totals.midCommit - totals.midCommitKept
+              << " rolled back); " << totals.integrityFailures << " integrity failures, " << totals.lostValues
+              << " with a flushed value lost, " << totals.setAside << " with a value set aside; "
+              << totals.failures << " failures" << std::endl;
     std::filesystem::remove_all(folder);
     return totals.failures == 0 ? 0 : 1;
 }
