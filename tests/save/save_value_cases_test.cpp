@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -24,10 +25,16 @@ using testing::RawValue;
 using testing_support::LogCapture;
 using testing_support::TempDir;
 
+// A value is made when its case runs: a table holding every too-long text would copy hundreds of
+// megabytes into each process of the suite as it registers its tests.
 struct ValueCase {
+    ValueCase(const char* name, RawValue value, bool bad = true)
+        : name(name), make([value] { return value; }), bad(bad) {}
+    ValueCase(const char* name, RawValue (*make)(), bool bad = true) : name(name), make(make), bad(bad) {}
+
     const char* name;
-    RawValue value;
-    bool bad = true;
+    std::function<RawValue()> make;
+    bool bad;
 };
 
 struct KeyCases {
@@ -41,7 +48,10 @@ void PrintTo(const KeyCases& cases, std::ostream* out) {
 }
 
 // Longer than any key may be: the drop boxes of a field, the longest list, stay below 13 MB.
-const std::string kTooLong(16 << 20, '7');
+RawValue TooLongText() {
+    return RawValue::Text(std::string(16 << 20, '7'));
+}
+
 const RawValue kBlob = RawValue::Blob(std::string("\x00\xFF\x10\x80", 4));
 
 std::string Ticks(double yearsFromNoon) {
@@ -62,7 +72,7 @@ KeyCases TextKey(const char* key, bool emptyIsBad, std::string unreadable, std::
                        {"a real", RawValue::Real(2.5)},
                        {"a blob", kBlob},
                        {"empty", RawValue::Text(""), emptyIsBad},
-                       {"too long", RawValue::Text(kTooLong)},
+                       {"too long", TooLongText},
                        {"unreadable text", RawValue::Text(std::move(unreadable))},
                        {"below its range", RawValue::Text(std::move(low))},
                        {"above its range", RawValue::Text(std::move(high))}}};
@@ -158,7 +168,8 @@ TEST_P(SaveValueCaseTest, ABadValueIsKeptOnceLoggedOnceAndGoneAtTheNextStart) {
     for (const ValueCase& c : key.cases) {
         SCOPED_TRACE(std::string(key.key) + " holding " + c.name);
         TempDir folder("value-case");
-        RawSave(folder.path()).Put(key.key, c.value);
+        const RawValue value = c.make();
+        RawSave(folder.path()).Put(key.key, value);
 
         const std::vector<std::string> warnings = StartAndQuit(folder.path());
         const std::vector<testing::QuarantineRow> kept = RawSave(folder.path()).Quarantine();
@@ -168,7 +179,7 @@ TEST_P(SaveValueCaseTest, ABadValueIsKeptOnceLoggedOnceAndGoneAtTheNextStart) {
             continue;
         }
         ASSERT_EQ(kept.size(), 1u);
-        const std::string bytes = c.value.Bytes();
+        const std::string bytes = value.Bytes();
         EXPECT_EQ(kept[0].key, key.key);
         EXPECT_EQ(kept[0].length, static_cast<std::int64_t>(bytes.size()));
         EXPECT_EQ(kept[0].hash, Sha256Hex(bytes));
@@ -181,7 +192,7 @@ TEST_P(SaveValueCaseTest, ABadValueIsKeptOnceLoggedOnceAndGoneAtTheNextStart) {
         // What replaced the value is of the key's own kind, and a second start finds nothing new.
         const std::string kind = RawSave(folder.path()).KindOf(key.key);
         EXPECT_TRUE(kind.empty() ||
-                    kind == (key.cases[0].value.kind == RawValue::Kind::Integer ? "text" : "integer"))
+                    kind == (key.cases[0].make().kind == RawValue::Kind::Integer ? "text" : "integer"))
             << kind;
         EXPECT_TRUE(StartAndQuit(folder.path()).empty());
         EXPECT_EQ(RawSave(folder.path()).Quarantine().size(), 1u);
