@@ -300,12 +300,16 @@ TEST(SqliteSaveTest, AKilledGameKeepsEverythingItFlushed) {
             EarnUntilKilled(folder.path(), pipeEnds[1]);
         }
         close(pipeEnds[1]);
+        // The kill falls at a random moment of the earning, however long the start took (a sanitizer
+        // build on a busy machine takes longer than the longest life).
+        Flushed state;
+        if (read(pipeEnds[0], &state, sizeof state) == sizeof state)
+            last = state;
         std::this_thread::sleep_for(std::chrono::milliseconds(lifeMs(chance)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own with " << WEXITSTATUS(status);
-        Flushed state;
         while (read(pipeEnds[0], &state, sizeof state) == sizeof state)
             last = state;
         close(pipeEnds[0]);
