@@ -150,8 +150,9 @@ std::vector<std::string> StartAndQuit(const std::filesystem::path& folder) {
         EXPECT_TRUE(game.started()) << game.startError();
         if (!game.started())
             return {};
-        for (int frame = 0; frame < 240 && game.Snapshot().loadPhase != LoadPhase::Running; ++frame)
-            game.Tick(1.0f / 60);
+        // Quarter-second frames: the start's three seconds of loading in a dozen of them.
+        for (int frame = 0; frame < 40 && game.Snapshot().loadPhase != LoadPhase::Running; ++frame)
+            game.Tick(0.25f);
         EXPECT_EQ(game.Snapshot().loadPhase, LoadPhase::Running);
     }
     std::vector<std::string> warnings;
