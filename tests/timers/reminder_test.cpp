@@ -42,6 +42,7 @@ TEST(ReminderDelayTest, RemindersComeDueAtNoonOneThreeAndSevenDaysAfterTheStartD
 
 std::vector<PendingNotification> StartAt(const std::filesystem::path& dataDir, WallTicks now) {
     GameOptions options;
+    options.assetDir = std::filesystem::path(KUNAI_SOURCE_DIR) / "assets";
     options.dataDir = dataDir;
     options.device = std::make_unique<ManualDevice>(now);
     Game game(std::move(options));

@@ -16,6 +16,7 @@
 #include "app/autoplay/life.h"
 #include "app/autoplay/save_folder.h"
 #include "platform/engine/random.h"
+#include "platform/services/wall_ticks.h"
 
 namespace kunai {
 namespace {
@@ -116,10 +117,9 @@ int RunWithKills(const Options& options, const Profile& profile, std::ostream& o
     for (const Life& life : lives) {
         // The save this process begins on, kept in case it fails.
         CopyFolder(save.path(), startCopy);
-        LifeStart start{
-            life,     clock + static_cast<WallTicks>(life.away * static_cast<double>(kTicksPerSecond)),
-            runStart, before,
-            totals,   work / ("process-" + std::to_string(life.index + 1) + ".tape")};
+        LifeStart start{life,     AddSeconds(clock, life.away),
+                        runStart, before,
+                        totals,   work / ("process-" + std::to_string(life.index + 1) + ".tape")};
         int pipeFds[2];
         out.flush();
         err.flush();

@@ -159,8 +159,8 @@ class LifePlayer {
                             Fixed(static_cast<double>(run.frame()) * Run::kStep, 2) + "): " + broken.message,
                         3);
         }
-        if (run.game().DataBroken() || !run.game().started())
-            return Fail("start", "the game data did not load", 1);
+        if (!run.game().started())
+            return Fail("start", run.game().startError(), 1);
         if (m_report)
             m_report->Note(run, "end");
         const GameSnapshot state = run.game().Snapshot({.texts = false, .buttons = false});

@@ -87,9 +87,8 @@ std::string Fixed(double value) {
 }
 
 bool Ready(Game& game) {
-    return game.started() && !game.DataBroken() && GameManager::IsInstance() &&
-           UserDataManager::IsInstance() && UnitManager::IsInstance() &&
-           GameManager::instance()->loadPhase() != LoadPhase::Loading;
+    return game.started() && GameManager::IsInstance() && UserDataManager::IsInstance() &&
+           UnitManager::IsInstance() && GameManager::instance()->loadPhase() != LoadPhase::Loading;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/save/save_file.h"
 #include "platform/engine/log.h"
 #include "platform/services/local_ad_network.h"
+#include "platform/services/wall_ticks.h"
 
 namespace kunai {
 
@@ -56,8 +57,7 @@ void GameSession::StartGame() {
     gameOptions.ads = options.ads;
     gameOptions.device = MakeSystemDevice(options.language, !options.offline);
     if (options.fixedClock) {
-        m_frameClock = std::make_unique<FrameClock>(
-            AutoplayClockStart() + static_cast<WallTicks>(options.clockOffset * kTicksPerSecond));
+        m_frameClock = std::make_unique<FrameClock>(AddSeconds(AutoplayClockStart(), options.clockOffset));
         gameOptions.device = m_frameClock->MakeDevice(gameOptions.device->SystemLanguage(), !options.offline);
     } else {
         gameOptions.device->ShiftClock(options.clockOffset);
@@ -183,13 +183,6 @@ void GameSession::Refresh() {
         return;
     if (m_demoTheme)
         ShowDemoHud();
-    // Broken tables leave the game without its data: show why rather than an empty field.
-    if (m_game->DataBroken()) {
-        const std::vector<std::string> errors = m_game->DataErrors();
-        m_error = "The game data did not load. " + errors.front();
-        if (errors.size() > 1)
-            m_error += " (and " + std::to_string(errors.size() - 1) + " more)";
-    }
 }
 
 FrameContent GameSession::Content() {

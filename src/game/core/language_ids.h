@@ -64,6 +64,11 @@ inline constexpr int NoFileToImport = 1613;
 inline constexpr int ImportFailed = 1614;
 inline constexpr int ImportRestarting = 1615;
 
+// What the notice says while progress cannot be saved.
+inline constexpr int SaveDiskFull = 1500;
+inline constexpr int SaveReadOnly = 1501;
+inline constexpr int SaveFailed = 1502;
+
 // The first popups' titles are at PopupTitleBase + id; the settings popup has its own.
 inline constexpr int PopupTitle(UIPopup id) {
     return id == UIPopup::Settings ? SettingsTitle : PopupTitleBase + static_cast<int>(id);
@@ -82,7 +87,7 @@ inline constexpr auto kUsedLanguageIds = [] {
         LabelCleared,     LabelMusic,       LabelEffects, LabelLanguage,      LanguageDevice,
         LanguageKorean,   LanguageEnglish,  SoundOn,      SoundOff,           ButtonExportSave,
         ButtonImportSave, VersionText,      SaveExported, NoFileToImport,     ImportFailed,
-        ImportRestarting};
+        ImportRestarting, SaveDiskFull,     SaveReadOnly, SaveFailed};
     std::array<int, kNamed.size() + kUIPopupCount> ids{};
     for (std::size_t i = 0; i < kNamed.size(); ++i)
         ids[i] = kNamed[i];

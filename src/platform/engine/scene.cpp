@@ -24,9 +24,17 @@ SceneObject& Scene::Create(std::string name, Transform* parent, bool active) {
 void Scene::Destroy(SceneObject& object) {
     if (object.isDestroyed())
         return;
+    DestroyTree(object);
+    object.transform().SetParent(nullptr);
+}
+
+// The children go first, still under their parent so that they know whether they were active; the
+// parent lets go of them all at once when it is done.
+void Scene::DestroyTree(SceneObject& object) {
     const std::vector<Transform*> children = object.transform().children();
     for (Transform* child : children)
-        Destroy(child->sceneObject());
+        if (!child->sceneObject().isDestroyed())
+            DestroyTree(child->sceneObject());
 
     const bool wasActive = object.activeInHierarchy();
     NotifyHidden(object.id());
@@ -36,10 +44,8 @@ void Scene::Destroy(SceneObject& object) {
         if (wasActive)
             component->OnDisable();
         component->OnDestroyed();
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
-            UnregisterBehaviour(behaviour);
     }
-    object.transform().SetParent(nullptr);
+    object.transform().DetachChildren();
     m_hasDestroyed = true;
 }
 
@@ -81,17 +87,12 @@ void Scene::DestroyAll() {
         Destroy(*root);
 }
 
-void Scene::UnregisterBehaviour(Behaviour* behaviour) {
-    const auto it = std::find(m_behaviours.begin(), m_behaviours.end(), behaviour);
-    if (it != m_behaviours.end())
-        *it = nullptr;
-}
-
 void Scene::CollectDestroyed() {
     if (!m_hasDestroyed)
         return;
     m_hasDestroyed = false;
-    std::erase(m_behaviours, nullptr);
+    std::erase_if(m_behaviours,
+                  [](const Behaviour* behaviour) { return behaviour->sceneObject().isDestroyed(); });
     std::erase_if(m_objects, [](const auto& object) { return object->isDestroyed(); });
 }
 

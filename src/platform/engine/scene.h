@@ -56,10 +56,9 @@ class Scene {
     // Releases destroyed objects; the frame loop calls it last.
     void CollectDestroyed();
 
-    // Behaviours in creation order; destroyed ones are null until the next collection.
+    // Behaviours in creation order; those of destroyed objects stay, inactive, until the next collection.
     std::vector<Behaviour*>& behaviours() { return m_behaviours; }
     void RegisterBehaviour(Behaviour* behaviour) { m_behaviours.push_back(behaviour); }
-    void UnregisterBehaviour(Behaviour* behaviour);
     std::size_t objectCount() const { return m_byId.size(); }
 
     // Called with the id of every object that is hidden or destroyed (its sequences end).
@@ -67,6 +66,8 @@ class Scene {
     void NotifyHidden(ObjectId id);
 
   private:
+    void DestroyTree(SceneObject& object);
+
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::unordered_map<ObjectId, SceneObject*> m_byId;
     std::vector<Behaviour*> m_behaviours;

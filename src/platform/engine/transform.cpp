@@ -14,6 +14,12 @@ void Transform::SetParent(Transform* parent) {
         m_parent->m_children.push_back(this);
 }
 
+void Transform::DetachChildren() {
+    for (Transform* child : m_children)
+        child->m_parent = nullptr;
+    m_children.clear();
+}
+
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
     m_localEuler = degrees;
     m_localRotation = Quaternion::Euler(degrees);

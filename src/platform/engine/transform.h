@@ -20,6 +20,9 @@ class Transform {
     const std::vector<Transform*>& children() const { return m_children; }
     // Keeps the local values, so the world placement follows the new parent.
     void SetParent(Transform* parent);
+    // Lets go of every child at once, each keeping its local values: the scene does so for an object
+    // it destroys, after its children, which one by one would make the destruction quadratic.
+    void DetachChildren();
 
     Vector3 localPosition() const { return m_localPosition; }
     void SetLocalPosition(Vector3 position) { m_localPosition = position; }

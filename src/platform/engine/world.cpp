@@ -31,7 +31,9 @@ World::~World() {
     m_scene.CollectDestroyed();
     m_scheduler.StopAll();
     // What the teardown stamped (and anything set since the last flush) reaches the disk on a normal quit.
-    m_store->Flush();
+    if (!m_store->Flush())
+        Log::Error(DescribeSaveProblem(m_store->problem()) +
+                   ": the changes since the last save end with the game");
     g_current = m_previous;
 }
 
