@@ -94,43 +94,43 @@ TEST(SaveBadValueTest, AnUnreadableValueIsKeptAsideAndTheGameStarts) {
     }
 }
 
-// Numbers past the top of a ladder or the last stage — what a save made with longer tables holds, and
-// what once made the start loop over two billion stages — count as that top, keep the rest of the save
-// and set nothing aside. Numbers below their range are set aside and the game goes on with the default.
-TEST(SaveBadValueTest, ExtremeNumbersReadAsTheTopOrStartWithTheirDefaults) {
+// Numbers that once made the start loop over two billion stages, overflow a level or wrap a wide
+// integer to 32 bits: each is set aside. One past the top of a ladder or the last stage — as a save made
+// with longer tables holds — reads as that top, so that the progress is kept; one below its range starts
+// with the default.
+TEST(SaveBadValueTest, ExtremeNumbersAreSetAsideAndReadAsTheTopOrTheDefault) {
     constexpr int kMax = std::numeric_limits<int>::max();
     struct Case {
         const char* key;
         PreferenceValue stored;
-        bool setAside;
         std::function<void(const UserDataManager&, const SaveLimits&)> check;
     };
     const std::vector<Case> cases = {
         {"GameData",
-         Encrypted(R"({"openStage":2147483647,"currentGold":5,"currentDiamond":0,"playStage":1})"), false,
+         Encrypted(R"({"openStage":2147483647,"currentGold":5,"currentDiamond":0,"playStage":1})"),
          [](const UserDataManager& u, const SaveLimits& limits) {
              EXPECT_EQ(u.OpenStage(), limits.Stages());
              EXPECT_EQ(u.CurrentGold(), 5);
          }},
-        {"HireLevel", kMax, false,
+        {"HireLevel", kMax,
          [](const UserDataManager& u, const SaveLimits& limits) {
              EXPECT_EQ(u.NinjaHireLevel(), limits.HireLevels());
          }},
-        {"Relic", std::string("1:2147483647:0:0&2:2:0:0&"), false,
+        {"Relic", std::string("1:2147483647:0:0&2:2:0:0&"),
          [](const UserDataManager& u, const SaveLimits& limits) {
              ASSERT_EQ(u.Relic().size(), 2u);
              EXPECT_EQ(u.Relic()[0].level, limits.RelicLevels(u.Relic()[0].Type));
          }},
-        {"HireLevel", 0, true,
+        {"HireLevel", 0,
          [](const UserDataManager& u, const SaveLimits&) { EXPECT_EQ(u.NinjaHireLevel(), 1); }},
-        {"NinjaNewLevel", -1, true,
+        {"NinjaNewLevel", -1,
          [](const UserDataManager& u, const SaveLimits&) { EXPECT_EQ(u.NinjaNewLevel(), 1); }},
-        {"Relic", std::string("1:-2147483648:0:0&2:2:0:0&"), true,
+        {"Relic", std::string("1:-2147483648:0:0&2:2:0:0&"),
          [](const UserDataManager& u, const SaveLimits&) {
              ASSERT_EQ(u.Relic().size(), 1u);
              EXPECT_EQ(u.Relic()[0].Type, RelicDef::LongAttackUp);
          }},
-        {"Upgrade", std::string("12:-1&"), true,
+        {"Upgrade", std::string("12:-1&"),
          [](const UserDataManager& u, const SaveLimits&) {
              EXPECT_EQ(u.GetUpgradeItemLevel(UpgradeDef::NinjaAttackUp), 1);
          }},
@@ -139,8 +139,8 @@ TEST(SaveBadValueTest, ExtremeNumbersReadAsTheTopOrStartWithTheirDefaults) {
         SCOPED_TRACE(c.key);
         SaveFixture save({{c.key, c.stored}});
         c.check(save.Load(), SaveLimits(*DataManager::instance()));
-        EXPECT_EQ(save.store->quarantined().size(), c.setAside ? 1u : 0u);
-        EXPECT_EQ(save.warnings.size(), c.setAside ? 1u : 0u);
+        EXPECT_EQ(save.store->quarantined().size(), 1u);
+        EXPECT_EQ(save.warnings.size(), 1u);
     }
     // A hire level stored as 99999999999 is no 32-bit integer: the store hands it over as such rather
     // than cut to 32 bits.

@@ -106,14 +106,10 @@ std::string Record(int openStage) {
                           build_settings::kSaveKey);
 }
 
-// What a value past the top of its range is: bad, or, for a level or a stage, the top itself (a save
-// made with longer tables keeps its progress).
-enum class PastTop { Bad, ReadsAsTop };
-
 // A text key: the wrong kinds, an empty text (bad where the game never writes one), one too long, one
 // not in its format, one on each side of its range and, when given, one at its far end that is sound.
 KeyCases TextKey(const char* key, bool emptyIsBad, std::string unreadable, TextOfTops low, TextOfTops high,
-                 PastTop pastTop = PastTop::Bad, TextOfTops farEnd = {}) {
+                 TextOfTops farEnd = {}) {
     KeyCases keyCases{key,
                       {{"an integer", RawValue::Integer(5)},
                        {"a real", RawValue::Real(2.5)},
@@ -122,20 +118,19 @@ KeyCases TextKey(const char* key, bool emptyIsBad, std::string unreadable, TextO
                        {"too long", TooLongText},
                        {"unreadable text", RawValue::Text(std::move(unreadable))},
                        {"below its range", TextValue(std::move(low))},
-                       {"above its range", TextValue(std::move(high)), pastTop == PastTop::Bad}}};
+                       {"above its range", TextValue(std::move(high))}}};
     if (farEnd)
         keyCases.cases.push_back({"at the far end of its range", TextValue(std::move(farEnd)), false});
     return keyCases;
 }
 
 KeyCases TimeKey(const char* key) {
-    return TextKey(key, true, "yesterday", Fixed(Ticks(-101)), Fixed(Ticks(101)), PastTop::Bad,
-                   Fixed(Ticks(-99)));
+    return TextKey(key, true, "yesterday", Fixed(Ticks(-101)), Fixed(Ticks(101)), Fixed(Ticks(-99)));
 }
 
-// An integer key: the wrong kinds, an integer too wide for 32 bits, one below its range, the two ends
-// of it, which are sound, and one past its top.
-KeyCases IntKey(const char* key, int below, int Tops::*top, PastTop pastTop = PastTop::Bad) {
+// An integer key: the wrong kinds, an integer too wide for 32 bits, one on each side of its range and
+// the two ends of it, which are sound.
+KeyCases IntKey(const char* key, int below, int Tops::*top) {
     const auto at = [top](int offset) {
         return std::function<RawValue()>(
             [top, offset] { return RawValue::Integer(ShippedTops().*top + offset); });
@@ -147,20 +142,20 @@ KeyCases IntKey(const char* key, int below, int Tops::*top, PastTop pastTop = Pa
              {"empty", RawValue::Text("")},
              {"too long", RawValue::Integer(99'999'999'999)},
              {"below its range", RawValue::Integer(below)},
-             {"above its range", at(1), pastTop == PastTop::Bad},
+             {"above its range", at(1)},
              {"at the bottom of its range", RawValue::Integer(below + 1), false},
              {"at the top of its range", at(0), false}}};
 }
 
-// The record at the last stage is sound, and so is one past it or at the largest integer (which once
-// made the start walk two billion stages): each opens the last stage.
+// The record at the last stage is sound; one at the largest integer once made the start walk two
+// billion stages.
 KeyCases GameDataKey() {
     KeyCases keyCases = TextKey(
         "GameData", true, "not a record", Fixed(Record(0)),
-        [](const Tops& tops) { return Record(tops.stages + 1); }, PastTop::ReadsAsTop,
+        [](const Tops& tops) { return Record(tops.stages + 1); },
         [](const Tops& tops) { return Record(tops.stages); });
     keyCases.cases.push_back(
-        {"the largest integer as its stage", RawValue::Text(Record(std::numeric_limits<int>::max())), false});
+        {"the largest integer as its stage", RawValue::Text(Record(std::numeric_limits<int>::max()))});
     return keyCases;
 }
 
@@ -172,22 +167,20 @@ std::string Piece(std::initializer_list<int> numbers) {
     return text + "&";
 }
 
-// Ninjas are saved under their stage's key: a key past the last stage is bad, a level past the top
-// ninja level reads as the top.
+// Ninjas are saved under their stage's key: a key past the last stage and a level past the top ninja
+// level are both bad.
 KeyCases NinjaKey() {
     KeyCases keyCases = TextKey(
         "Ninja", false, "x&", Fixed("0:0&"),
         [](const Tops& tops) {
             return Piece({tops.stages + 1, 1});
         },
-        PastTop::Bad,
         [](const Tops& tops) {
             return Piece({tops.stages, tops.ninjaLevels});
         });
     keyCases.cases.push_back({"a level past the top", TextValue([](const Tops& tops) {
                                   return Piece({0, tops.ninjaLevels + 1});
-                              }),
-                              false});
+                              })});
     return keyCases;
 }
 
@@ -200,7 +193,6 @@ const std::vector<KeyCases>& Keys() {
             [](const Tops& tops) {
                 return Piece({12, tops.attackLevels + 1});
             },
-            PastTop::ReadsAsTop,
             [](const Tops& tops) {
                 return Piece({12, tops.attackLevels});
             }),
@@ -209,7 +201,6 @@ const std::vector<KeyCases>& Keys() {
             [](const Tops& tops) {
                 return Piece({tops.stages + 1, 1});
             },
-            PastTop::Bad,
             [](const Tops& tops) {
                 return Piece({tops.stages, 1});
             }),
@@ -219,14 +210,13 @@ const std::vector<KeyCases>& Keys() {
             [](const Tops& tops) {
                 return Piece({1, tops.firstRelicLevels + 1, 0, 0});
             },
-            PastTop::ReadsAsTop,
             [](const Tops& tops) {
                 return Piece({1, tops.firstRelicLevels, 0, 0});
             }),
         TextKey("RelicNew", false, "x&", Fixed("0&"), Fixed("99&")),
         TextKey(
             "RewardGetStage", false, "x&", Fixed("0&"),
-            [](const Tops& tops) { return Piece({tops.stages + 1}); }, PastTop::Bad,
+            [](const Tops& tops) { return Piece({tops.stages + 1}); },
             [](const Tops& tops) { return Piece({tops.stages}); }),
         TextKey("DropBox_1", false, "x&", Fixed("1:101:-20000:0:0&"), Fixed("1:101:0:0:20000&")),
         TextKey("BossBoxIds_1", false, "x&", Fixed("100&"), Fixed("999&")),
@@ -235,11 +225,11 @@ const std::vector<KeyCases>& Keys() {
         TimeKey("FreeAdsGoldCoolTime_0"),
         TimeKey("OfflineTime_1"),
         IntKey("RelicSlot", -1, &Tops::relicSlots),
-        IntKey("HireLevel", 0, &Tops::hireLevels, PastTop::ReadsAsTop),
-        IntKey("NinjaNewLevel", 0, &Tops::ninjaLevels, PastTop::ReadsAsTop),
-        IntKey("SkillNewLevel", -1, &Tops::skills, PastTop::ReadsAsTop),
-        IntKey("NewStageNo", 0, &Tops::stages, PastTop::ReadsAsTop),
-        IntKey("ClearStageNo", -1, &Tops::stages, PastTop::ReadsAsTop),
+        IntKey("HireLevel", 0, &Tops::hireLevels),
+        IntKey("NinjaNewLevel", 0, &Tops::ninjaLevels),
+        IntKey("SkillNewLevel", -1, &Tops::skills),
+        IntKey("NewStageNo", 0, &Tops::stages),
+        IntKey("ClearStageNo", -1, &Tops::stages),
         IntKey("Tutorial", -1, &Tops::tutorial),
     };
     return keys;

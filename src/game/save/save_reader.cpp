@@ -65,7 +65,13 @@ int PieceFields::Int(const char* what, int low, int high) {
 }
 
 int PieceFields::IntUpTo(const char* what, int low, int top) {
-    return std::min(Int(what, low, std::numeric_limits<int>::max()), top);
+    const int value = Int(what, low, std::numeric_limits<int>::max());
+    if (!ok() || value <= top)
+        return value;
+    if (m_pastTop.empty())
+        m_pastTop = "piece " + Quote(m_piece, kQuotedPiece) + ": the " + what + " " + std::to_string(value) +
+                    " is past the top, " + std::to_string(top) + ", and reads as it";
+    return top;
 }
 
 float PieceFields::Float(const char* what, float bound) {
@@ -101,7 +107,14 @@ int SaveReader::Int(std::string_view key, int low, int high, int fallback) {
 }
 
 int SaveReader::IntUpTo(std::string_view key, int low, int top, int fallback) {
-    return std::min(Int(key, low, std::numeric_limits<int>::max(), fallback), top);
+    const int value = Int(key, low, std::numeric_limits<int>::max(), fallback);
+    if (value <= top)
+        return value;
+    SetAside(
+        key, std::to_string(value),
+        "holds " + std::to_string(value) + ", past the top, " + std::to_string(top) + ", and reads as it");
+    m_store.SetInt(key, top);
+    return top;
 }
 
 std::optional<std::string> SaveReader::StoredText(std::string_view key) {

@@ -22,15 +22,19 @@ class PieceFields {
 
     std::size_t size() const { return m_fields.size(); }
     int Int(const char* what, int low, int high);
-    // A whole number of at least `low`; one above `top` reads as `top`. For levels and stages, where a
-    // save made with longer tables keeps its progress as the top the tables have now.
+    // A whole number of at least `low`; one above `top` reads as `top`, and the piece, kept so, is no
+    // longer sound. For levels and stages: a save made with longer tables keeps its progress as the top
+    // the tables have now, and the value it held is set aside.
     int IntUpTo(const char* what, int low, int top);
     // A finite float of at most `bound` either way.
     float Float(const char* what, float bound);
     // Makes the piece bad for a reason of the caller's (a duplicate, a kind without rows).
     void Fail(std::string why);
+    // Whether the piece can be used: nothing missing, unparsable or below its range.
     bool ok() const { return m_why.empty(); }
-    const std::string& why() const { return m_why; }
+    // Whether it can be used as it stands, with no number brought down to its top.
+    bool sound() const { return ok() && m_pastTop.empty(); }
+    const std::string& why() const { return ok() ? m_pastTop : m_why; }
 
   private:
     std::string_view Next(const char* what);
@@ -39,6 +43,7 @@ class PieceFields {
     std::vector<std::string_view> m_fields;
     std::size_t m_next = 0;
     std::string m_why;
+    std::string m_pastTop;
 };
 
 // The one rule every saved value is read by: a value is read with its kind and its range, and anything
@@ -64,7 +69,8 @@ class SaveReader {
     // An integer key: its value when it is an integer in [low, high]; `fallback` when absent, and when
     // bad, after setting it aside and writing `fallback` in its place.
     int Int(std::string_view key, int low, int high, int fallback);
-    // The same for a level or stage: a value above `top` reads as `top` and is not set aside.
+    // The same for a level or stage, except that a value above `top` reads as `top`: it is set aside and
+    // `top` written in its place.
     int IntUpTo(std::string_view key, int low, int top, int fallback);
     // A text key of at most `maxBytes`, empty included when `emptyAllowed`; none when absent or bad. The
     // caller writes the key's default after a bad one (badKeys tells which).

@@ -63,6 +63,7 @@ int BoxId(PieceFields& fields, const SaveLimits& limits) {
     return boxId;
 }
 
+// Whether the piece can be kept; `why` says what was wrong with it, also when it was kept at a top.
 bool Read(const PieceFields& fields, std::string& why) {
     why = fields.why();
     return fields.ok();
@@ -80,8 +81,16 @@ std::string CheckRecord(UserData& record, const SaveLimits& limits) {
         member = fallback;
     };
     // A stage past the last, from a save made with more stages, counts as the last.
-    record.openStage = std::min(record.openStage, limits.Stages());
-    record.playStage = std::min(record.playStage, limits.Stages());
+    const auto toLast = [&reason, last = limits.Stages()](int& stage, const char* name) {
+        if (stage <= last)
+            return;
+        if (reason.empty())
+            reason = "member " + std::string(name) + " is " + std::to_string(stage) +
+                     ", past the last stage, " + std::to_string(last) + ", and reads as it";
+        stage = last;
+    };
+    toLast(record.openStage, "openStage");
+    toLast(record.playStage, "playStage");
     fix(record.openStage, kNewPlayer.openStage, record.openStage >= 1, "openStage");
     fix(record.playStage, kNewPlayer.playStage, record.playStage >= 1 && record.playStage <= record.openStage,
         "playStage");
@@ -152,7 +161,7 @@ void UserDataManager::ReadUpgrade(SaveReader& save, const SaveLimits& limits) {
                       Once(fields, UpgradeLevel.Contains(kind), "kind", static_cast<int>(kind));
                       if (Read(fields, why))
                           UpgradeLevel.Set(kind, level);
-                      return fields.ok();
+                      return fields.sound();
                   });
     if (bad)
         WriteUpgrade();
@@ -168,7 +177,7 @@ void UserDataManager::ReadStageInfo(SaveReader& save, const SaveLimits& limits) 
                                    Once(fields, StageInfo.Contains(stage), "stage", stage);
                                    if (Read(fields, why))
                                        StageInfo.Set(stage, wave);
-                                   return fields.ok();
+                                   return fields.sound();
                                });
     if (bad)
         WriteStageInfo();
@@ -189,7 +198,7 @@ void UserDataManager::ReadNinja(SaveReader& save, const SaveLimits& limits) {
                       Once(fields, ninja.Contains(ninjaKey), "key", ninjaKey);
                       if (Read(fields, why))
                           ninja.Set(ninjaKey, std::move(levels));
-                      return fields.ok();
+                      return fields.sound();
                   });
     if (bad)
         WriteNinja();
@@ -207,7 +216,7 @@ void UserDataManager::ReadRelic(SaveReader& save, const SaveLimits& limits) {
             Once(fields, GetRelicInfo(kind) != nullptr, "kind", static_cast<int>(kind));
             if (Read(fields, why))
                 m_relic.push_back({kind, level, pieces, slot});
-            return fields.ok();
+            return fields.sound();
         });
     if (bad)
         WriteRelic();
@@ -222,7 +231,7 @@ void UserDataManager::ReadRelicNew(SaveReader& save, const SaveLimits& limits) {
                                    Once(fields, !IsNewRelic(kind), "kind", static_cast<int>(kind));
                                    if (Read(fields, why))
                                        RelicNew.push_back(kind);
-                                   return fields.ok();
+                                   return fields.sound();
                                });
     if (bad)
         WriteRelicNew();
@@ -237,7 +246,7 @@ void UserDataManager::ReadRewardGetStage(SaveReader& save, const SaveLimits& lim
                                    Once(fields, IsRewardGet(stage), "stage", stage);
                                    if (Read(fields, why))
                                        rewardGetStages.push_back(stage);
-                                   return fields.ok();
+                                   return fields.sound();
                                });
     if (bad)
         WriteRewardGetStage();
@@ -314,7 +323,7 @@ void UserDataManager::ReadBossBox(SaveReader& save, const SaveLimits& limits) {
                                    const int boxId = BoxId(fields, limits);
                                    if (Read(fields, why))
                                        bossBoxIds.push_back(boxId);
-                                   return fields.ok();
+                                   return fields.sound();
                                });
     if (bad)
         WriteBossBoxIds();
