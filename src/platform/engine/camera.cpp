@@ -16,11 +16,7 @@ Quaternion Inverse(Quaternion q) {
 }  // namespace
 
 Camera* Camera::main() {
-    // Scanned in place: the camera is one of the first objects, and this runs for every unit drawn.
-    SceneObject* object = World::current().scene().FindLive([](const SceneObject& candidate) {
-        return candidate.tag() == "MainCamera" && candidate.GetComponent<Camera>();
-    });
-    return object ? object->GetComponent<Camera>() : nullptr;
+    return World::current().scene().MainCamera();
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

@@ -18,7 +18,7 @@ class Camera : public Component {
     float aspect = 9.0f / 16.0f;
     float nearClip = 0.3f;
 
-    // The camera tagged "MainCamera", or none.
+    // The camera tagged "MainCamera", or none (see Scene::MainCamera).
     static Camera* main();
 
     // x, y in viewport units; z is the distance in front of the camera (negative behind it).

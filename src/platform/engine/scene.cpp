@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/behaviour.h"
+#include "platform/engine/camera.h"
 
 namespace kunai {
 
@@ -16,6 +16,7 @@ SceneObject& Scene::Create(std::string name, Transform* parent, bool active) {
     SceneObject& created = *object;
     created.m_active = active;
     created.transform().SetParent(parent);
+    created.RefreshHierarchyActive();
     m_byId.emplace(created.id(), &created);
     m_objects.push_back(std::move(object));
     return created;
@@ -31,6 +32,8 @@ void Scene::Destroy(SceneObject& object) {
     const bool wasActive = object.activeInHierarchy();
     NotifyHidden(object.id());
     object.MarkDestroyed();
+    if (object.tag() == kMainCameraTag)
+        ForgetMainCamera();
     m_byId.erase(object.id());
     for (const auto& component : object.components()) {
         if (wasActive)
@@ -63,6 +66,17 @@ std::vector<SceneObject*> Scene::LiveObjects() const {
     return live;
 }
 
+Camera* Scene::MainCamera() {
+    if (!m_mainCameraKnown) {
+        SceneObject* object = FindLive([](const SceneObject& candidate) {
+            return candidate.tag() == kMainCameraTag && candidate.GetComponent<Camera>();
+        });
+        m_mainCamera = object ? object->GetComponent<Camera>() : nullptr;
+        m_mainCameraKnown = true;
+    }
+    return m_mainCamera;
+}
+
 void Scene::LoadNewScene() {
     std::vector<SceneObject*> roots;
     for (const auto& object : m_objects)
@@ -81,17 +95,39 @@ void Scene::DestroyAll() {
         Destroy(*root);
 }
 
+void Scene::RegisterBehaviour(Behaviour* behaviour) {
+    for (std::size_t list = 0; list < kBehaviourListCount; ++list) {
+        behaviour->m_slots[list] = m_lists[list].size();
+        m_lists[list].push_back(behaviour);
+    }
+}
+
 void Scene::UnregisterBehaviour(Behaviour* behaviour) {
-    const auto it = std::find(m_behaviours.begin(), m_behaviours.end(), behaviour);
-    if (it != m_behaviours.end())
-        *it = nullptr;
+    for (std::size_t list = 0; list < kBehaviourListCount; ++list)
+        LeaveList(*behaviour, static_cast<BehaviourList>(list));
+}
+
+void Scene::LeaveList(Behaviour& behaviour, BehaviourList list) {
+    std::size_t& slot = behaviour.m_slots[static_cast<std::size_t>(list)];
+    if (slot == Behaviour::kNoSlot)
+        return;
+    m_lists[static_cast<std::size_t>(list)][slot] = nullptr;
+    slot = Behaviour::kNoSlot;
+    m_listsHaveGaps = true;
 }
 
 void Scene::CollectDestroyed() {
+    if (m_listsHaveGaps) {
+        m_listsHaveGaps = false;
+        for (std::size_t list = 0; list < kBehaviourListCount; ++list) {
+            std::erase(m_lists[list], nullptr);
+            for (std::size_t slot = 0; slot < m_lists[list].size(); ++slot)
+                m_lists[list][slot]->m_slots[list] = slot;
+        }
+    }
     if (!m_hasDestroyed)
         return;
     m_hasDestroyed = false;
-    std::erase(m_behaviours, nullptr);
     std::erase_if(m_objects, [](const auto& object) { return object->isDestroyed(); });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <typeindex>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/log.h"
@@ -78,7 +77,7 @@ class ManagerSingleton : public Behaviour {
 
   private:
     static World::SingletonSlot& Slot() {
-        return World::current().singletonSlot(typeid(ManagerSingleton<T>));
+        return World::current().singletonSlot(SingletonSlotIndex<ManagerSingleton<T>>());
     }
 };
 
@@ -110,7 +109,9 @@ class Immortal : public Behaviour {
             this->sceneObject().MarkSurvivesSceneChange();
         OnInit();
     }
-    static World::SingletonSlot& Slot() { return World::current().singletonSlot(typeid(Immortal<T>)); }
+    static World::SingletonSlot& Slot() {
+        return World::current().singletonSlot(SingletonSlotIndex<Immortal<T>>());
+    }
 };
 
 }  // namespace kunai

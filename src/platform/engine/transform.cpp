@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/scene_object.h"
+
 namespace kunai {
 
 void Transform::SetParent(Transform* parent) {
@@ -12,6 +14,7 @@ void Transform::SetParent(Transform* parent) {
     m_parent = parent;
     if (m_parent)
         m_parent->m_children.push_back(this);
+    m_owner.RefreshHierarchyActive();
 }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {

@@ -1,5 +1,6 @@
 #include "platform/engine/world.h"
 
+#include <atomic>
 #include <cstdlib>
 
 #include "platform/engine/component.h"
@@ -55,11 +56,21 @@ void World::Quit() {
             component->OnApplicationQuit();
 }
 
-World::SingletonSlot& World::singletonSlot(std::type_index type) {
-    auto [it, inserted] = m_singletons.try_emplace(type);
-    if (inserted && m_quitting)
-        it->second.canCreate = false;
-    return it->second;
+World::SingletonSlot& World::singletonSlot(std::size_t index) {
+    if (index >= m_singletons.size())
+        m_singletons.resize(index + 1);
+    SingletonSlot& slot = m_singletons[index];
+    if (!slot.used) {
+        slot.used = true;
+        if (m_quitting)
+            slot.canCreate = false;
+    }
+    return slot;
+}
+
+std::size_t World::NewSingletonSlotIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 }  // namespace kunai

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 
 #include "platform/engine/clock.h"
 #include "platform/engine/event_queue.h"
@@ -63,12 +63,15 @@ class World {
     void Quit();
     bool isQuitting() const { return m_quitting; }
 
-    // One registration slot per singleton class.
+    // One registration slot per singleton class, by the number SingletonSlotIndex gives the class.
     struct SingletonSlot {
         Component* instance = nullptr;
         bool canCreate = true;
+        bool used = false;
     };
-    SingletonSlot& singletonSlot(std::type_index type);
+    SingletonSlot& singletonSlot(std::size_t index);
+    // A number for one more singleton class, the same in every world of the program.
+    static std::size_t NewSingletonSlotIndex();
 
   private:
     // First, so that it goes last: tweens held by scene objects leave it as the scene is torn down.
@@ -86,9 +89,18 @@ class World {
     std::filesystem::path m_assetDir;
     ModelLibrary m_models;
     Physics m_physics;
-    std::unordered_map<std::type_index, SingletonSlot> m_singletons;
+    // A deque, so that a slot stays where it is while later classes add theirs.
+    std::deque<SingletonSlot> m_singletons;
     World* m_previous = nullptr;
     bool m_quitting = false;
 };
+
+// The slot number of the singleton class `Tag`: a manager's instance() looks its slot up on every call,
+// and a number is cheaper to look up than a type.
+template <class Tag>
+std::size_t SingletonSlotIndex() {
+    static const std::size_t index = World::NewSingletonSlotIndex();
+    return index;
+}
 
 }  // namespace kunai
