@@ -13,6 +13,25 @@ constexpr int kDirections = 16;
 constexpr int kRandomTries = 12;
 constexpr float kTau = 6.28318530718f;
 
+// The unit steps of the search around a covered point: units pressed against a control search every
+// frame, so the sines and cosines are worked out once.
+struct SearchDirections {
+    float cos[kDirections];
+    float sin[kDirections];
+    SearchDirections() {
+        for (int i = 0; i < kDirections; ++i) {
+            const float angle = kTau * static_cast<float>(i) / kDirections;
+            cos[i] = std::cos(angle);
+            sin[i] = std::sin(angle);
+        }
+    }
+};
+
+const SearchDirections& Directions() {
+    static const SearchDirections directions;
+    return directions;
+}
+
 }  // namespace
 
 void FieldArea::SetBounds(Vector3 min, Vector3 max) {
@@ -47,11 +66,11 @@ Vector3 FieldArea::KeepFree(Vector3 point) const {
     const Vector3 inside = Clamp({point.x, 0, point.z});
     if (IsFree(inside))
         return inside;
+    const SearchDirections& directions = Directions();
     for (float reach = kSearchStep; reach <= kSearchReach; reach += kSearchStep)
         for (int i = 0; i < kDirections; ++i) {
-            const float angle = kTau * static_cast<float>(i) / kDirections;
             const Vector3 candidate =
-                Clamp({inside.x + std::cos(angle) * reach, 0, inside.z + std::sin(angle) * reach});
+                Clamp({inside.x + directions.cos[i] * reach, 0, inside.z + directions.sin[i] * reach});
             if (IsFree(candidate))
                 return candidate;
         }

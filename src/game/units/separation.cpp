@@ -62,9 +62,12 @@ const std::vector<Vector3>& Separation::Step(const std::vector<Vector3>& positio
                         continue;
                     float dx = positions[i].x - positions[j].x;
                     float dz = positions[i].z - positions[j].z;
-                    float distance = std::sqrt(dx * dx + dz * dz);
-                    if (distance >= kSpacing)
+                    const float squared = dx * dx + dz * dz;
+                    // The root is correctly rounded and kSpacing² is exact, so this is the same test
+                    // as on the distance, without the root for the pairs far enough apart.
+                    if (squared >= kSpacing * kSpacing)
                         continue;
+                    float distance = std::sqrt(squared);
                     if (distance < 1e-4f) {
                         // Two bodies on one spot part in a direction fixed by who they are.
                         const float angle = kGoldenAngle * static_cast<float>(i + j);

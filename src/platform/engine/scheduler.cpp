@@ -92,6 +92,9 @@ void Scheduler::StopAllOwnedBy(ObjectId owner) {
     const std::vector<SequenceHandle> owned = it->second;
     for (const SequenceHandle handle : owned)
         Stop(handle);
+    // A sequence still executing is released when it reaches its next wait, and needs the entry.
+    if (const auto left = m_byOwner.find(owner); left != m_byOwner.end() && left->second.empty())
+        m_byOwner.erase(left);
 }
 
 void Scheduler::StopAll() {
@@ -116,7 +119,9 @@ void Scheduler::Release(SequenceHandle handle) {
             m_slots[list[at].slot()].ownerIndex = at;
         }
         list.pop_back();
-        if (list.empty())
+        // An emptied list stays while its owner lives, as a unit replaces its one sequence every frame.
+        // A stopped sequence released only now, at its wait, may have been stopped with its owner.
+        if (list.empty() && slot.stopRequested)
             m_byOwner.erase(owned);
     }
     m_freeSlots.push_back(handle.slot());

@@ -1,6 +1,7 @@
 #include "platform/engine/transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/engine/scene_object.h"
 
@@ -18,6 +19,10 @@ void Transform::SetParent(Transform* parent) {
 }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    // Units turn toward their target every frame, mostly by no angle at all: the same angles, bit for
+    // bit, give the same rotation.
+    if (std::memcmp(&degrees, &m_localEuler, sizeof degrees) == 0)
+        return;
     m_localEuler = degrees;
     m_localRotation = Quaternion::Euler(degrees);
 }
