@@ -27,13 +27,7 @@ void Transform::SetLocalEulerAngles(Vector3 degrees) {
     m_localRotation = Quaternion::Euler(degrees);
 }
 
-Quaternion Transform::rotation() const {
-    return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
-}
-
-Vector3 Transform::position() const {
-    if (!m_parent)
-        return m_localPosition;
+Vector3 Transform::ParentedPosition() const {
     const Vector3 scaled = Vector3::Scale(m_localPosition, m_parent->m_localScale);
     return m_parent->position() + m_parent->rotation().Rotate(scaled);
 }

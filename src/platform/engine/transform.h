@@ -29,13 +29,16 @@ class Transform {
     Vector3 localScale() const { return m_localScale; }
     void SetLocalScale(Vector3 scale) { m_localScale = scale; }
 
-    Vector3 position() const;
+    // A root's own values inline: units, the camera and most of what is drawn have no parent.
+    Vector3 position() const { return m_parent ? ParentedPosition() : m_localPosition; }
     void SetPosition(Vector3 worldPosition);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation; }
     // The direction the object faces (its local +z axis) in world space.
     Vector3 forward() const { return rotation().Rotate({0, 0, 1}); }
 
   private:
+    Vector3 ParentedPosition() const;
+
     SceneObject& m_owner;
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
