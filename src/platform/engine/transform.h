@@ -32,7 +32,9 @@ class Transform {
     // A root's own values inline: units, the camera and most of what is drawn have no parent.
     Vector3 position() const { return m_parent ? ParentedPosition() : m_localPosition; }
     void SetPosition(Vector3 worldPosition);
-    Quaternion rotation() const { return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation; }
+    Quaternion rotation() const {
+        return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+    }
     // The direction the object faces (its local +z axis) in world space.
     Vector3 forward() const { return rotation().Rotate({0, 0, 1}); }
 
