@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     }
     const AssetLocation assets = FindAssets(options.assetDir);
     options.assetDir = assets.dir;
+    options.program = argv[0];
     if (options.help) {
         std::cout << UsageText() << "\nasset folder: " << assets.Describe() << std::endl;
         return 0;

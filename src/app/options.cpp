@@ -29,6 +29,22 @@ std::string UsageText() {
   --headless             run without a window
   --seconds N            headless: play N game seconds at 1/60 s steps, print the final state, exit
   --script FILE          headless: run console commands from FILE, or - for standard input
+  --keep-going           with --script: a refused command prints one line and the script goes on
+                         (the exit code is still 2)
+  --autoplay PROFILE     a player plays --seconds game seconds (default 600) through the game's inputs
+                         at full speed, with every invariant checked after each frame; profiles: active,
+                         casual, idle, session, monkey. Without --data-dir on a fresh save folder.
+                         Prints the speed as a multiple of real time; a broken invariant exits with 3
+                         and prints the commands that replay the run
+  --report FILE          with --autoplay: append a CSV row of the run's progress every game minute
+                         and at each stage cleared, boss escape and upgrade ladder bought out
+  --kills N              with --autoplay: the game process is killed (SIGKILL) N times at moments
+                         drawn from the seed and its save reopened by a new one, which checks that
+                         nothing the killed one had flushed was lost
+  --record FILE          headless: write the run's seed and inputs with their frame numbers to FILE
+                         (autoplay and scripts; the wall clock then moves with the frames)
+  --replay FILE          play a recorded run back on a fresh save folder; the game's state must agree
+                         with the recording every 60 frames (exit 4 where it parts)
   --seed N               seed of the game's random source (default 1)
   --data-dir DIR         save folder (default $XDG_DATA_HOME/kunai or ~/.local/share/kunai)
   --lang ko|en           take this as the device's system language
@@ -66,6 +82,7 @@ console commands (one per line; # starts a comment):
                          close button ends it; else the topmost popup is dismissed as its close button
                          or its default answer would (nothing while a video's result or a stage load
                          is awaited)
+  scroll LIST N          drag the list at widget path LIST, as a finger does, until its item N shows
   quit                   close the game as a player would and exit
 )";
 }
@@ -98,6 +115,29 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             if (!value(text))
                 return {std::nullopt, "--script needs a file name or -"};
             options.scriptPath = text;
+        } else if (name == "--keep-going") {
+            options.keepGoing = true;
+        } else if (name == "--autoplay") {
+            if (!value(text) || text.empty())
+                return {std::nullopt, "--autoplay needs a profile"};
+            options.autoplay = text;
+            options.headless = true;
+        } else if (name == "--record") {
+            if (!value(text) || text.empty())
+                return {std::nullopt, "--record needs a file name"};
+            options.recordPath = text;
+        } else if (name == "--report") {
+            if (!value(text) || text.empty())
+                return {std::nullopt, "--report needs a file name"};
+            options.reportPath = text;
+        } else if (name == "--kills") {
+            if (!value(text) || !ParseNumber(text, options.kills) || options.kills < 0)
+                return {std::nullopt, "--kills needs a whole number"};
+        } else if (name == "--replay") {
+            if (!value(text) || text.empty())
+                return {std::nullopt, "--replay needs a file name"};
+            options.replayPath = text;
+            options.headless = true;
         } else if (name == "--seed") {
             if (!value(text) || !ParseNumber(text, options.seed))
                 return {std::nullopt, "--seed needs a whole number"};
@@ -105,6 +145,7 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             if (!value(text) || text.empty())
                 return {std::nullopt, "--data-dir needs a folder"};
             options.dataDir = text;
+            options.dataDirGiven = true;
         } else if (name == "--assets") {
             if (!value(text) || text.empty())
                 return {std::nullopt, "--assets needs a folder"};
@@ -156,6 +197,10 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             return {std::nullopt, "unknown option: " + name};
         }
     }
+    if ((options.reportPath || options.kills > 0) && !options.autoplay)
+        return {std::nullopt, std::string(options.reportPath ? "--report" : "--kills") + " needs --autoplay"};
+    if (options.recordPath && !options.headless)
+        return {std::nullopt, "--record needs --headless or --autoplay"};
     if (options.dataDir.empty())
         options.dataDir = DefaultDataDir();
     return {std::move(options), {}};

@@ -20,6 +20,8 @@ struct Options {
     std::optional<std::string> scriptPath;  // "-" reads standard input
     std::uint64_t seed = 1;
     std::filesystem::path dataDir;
+    // Whether --data-dir was given (else dataDir is the default folder).
+    bool dataDirGiven = false;
     std::string language;  // empty: the system's
     std::filesystem::path assetDir;
     LocalAdSettings ads;
@@ -29,6 +31,20 @@ struct Options {
     bool reminders = false;
     // Development run: the debug keys work.
     bool dev = false;
+    // Headless: a refused console command is reported and the script goes on.
+    bool keepGoing = false;
+    // Headless: a player plays the game through its inputs (a profile name), with every invariant
+    // checked after each frame.
+    std::optional<std::string> autoplay;
+    // Headless: the run's inputs are written to this tape, or a tape is played back.
+    std::optional<std::string> recordPath;
+    std::optional<std::string> replayPath;
+    // Autoplay: a CSV of the run's progress is appended to this file.
+    std::optional<std::string> reportPath;
+    // Autoplay: the game process is killed this many times in the run, each time reopened by a new one.
+    int kills = 0;
+    // How the binary was called, to print commands that run it again.
+    std::string program = "kunai";
     // Window front end: write one frame as a PNG after `after` game seconds instead of opening a window.
     std::optional<std::string> screenshotPath;
     double after = 0;

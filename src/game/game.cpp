@@ -14,8 +14,11 @@
 #include "game/timers/time_manager.h"
 #include "game/units/ai_manager.h"
 #include "game/units/effect_manager.h"
+#include "game/units/santa_object.h"
 #include "game/units/unit_manager.h"
+#include "platform/engine/animation_player.h"
 #include "platform/engine/hud/hud.h"
+#include "platform/engine/hud/list_container.h"
 #include "platform/services/local_ad_network.h"
 #include "platform/services/local_services.h"
 #include "platform/store/sqlite_preference_store.h"
@@ -51,13 +54,23 @@ Game::~Game() {
 }
 
 void Game::Tick(float scaledDelta, float realDelta) {
-    if (m_world && !m_paused)
-        m_world->frame().Tick(scaledDelta, realDelta);
+    if (!m_world || m_paused)
+        return;
+    m_world->frame().Tick(scaledDelta, realDelta);
+    if (m_observer)
+        m_observer->Ticked(scaledDelta, realDelta);
 }
 
 bool Game::Back() {
     if (!m_world)
         return false;
+    const bool answered = AnswerBack();
+    if (m_observer)
+        m_observer->Back();
+    return answered;
+}
+
+bool Game::AnswerBack() {
     // A video on screen is above everything: the key ends it as its close button does.
     if (LocalAdNetwork* ads = m_world->scene().FindComponent<LocalAdNetwork>();
         ads && ads->IsVideoShowing()) {
@@ -104,6 +117,12 @@ void FillPlay(GameSnapshot& snapshot) {
                                       .hud()
                                       .WorldToCanvas(box->transform().position(), Item_DropBox::kTapHeight)
                                       .value_or(Vector2{})});
+    if (const SantaObject* santa = units.SantaObject()) {
+        const Vector3 p = santa->CurrentPosition();
+        const float size = santa->animator() ? santa->animator()->model().look.size : 1.0f;
+        const std::optional<DrawnBody> body = DrawnBodyAt(p, size, false);
+        snapshot.runner = RunnerSnapshot{santa->CurrentState(), p.x, p.z, body ? body->centre() : Vector2{}};
+    }
     snapshot.bossBoxes = user.BossBoxIds();
     for (const RelicInfo& relic : user.Relic())
         snapshot.relics.push_back({relic.Type, relic.level, relic.piece});
@@ -115,7 +134,7 @@ void FillPlay(GameSnapshot& snapshot) {
 
 }  // namespace
 
-GameSnapshot Game::Snapshot() const {
+GameSnapshot Game::Snapshot(SnapshotScope scope) const {
     GameSnapshot snapshot;
     if (!m_world)
         return snapshot;
@@ -128,7 +147,7 @@ GameSnapshot Game::Snapshot() const {
         if (game->loadPhase() != LoadPhase::Loading)
             FillPlay(snapshot);
     }
-    ReadHudState(snapshot);
+    ReadHudState(snapshot, scope.texts, scope.buttons);
     if (const TimeManager* time = TimeManager::IsInstance() ? TimeManager::instance() : nullptr) {
         snapshot.freeBoxRemainTime = time->FreeBoxRemainTime();
         snapshot.freeShopDiaRemainTime = time->FreeShopDiaRemainTime();
@@ -144,6 +163,8 @@ void Game::PointerDown(float x, float y) {
         return;
     m_world->hud().PointerDown({x, y});
     m_world->touchInput().Down(0, {x, y});
+    if (m_observer)
+        m_observer->Pointer(PointerPhase::Down, x, y);
 }
 
 void Game::PointerMove(float x, float y) {
@@ -151,6 +172,8 @@ void Game::PointerMove(float x, float y) {
         return;
     m_world->hud().PointerMove({x, y});
     m_world->touchInput().Move(0, {x, y});
+    if (m_observer)
+        m_observer->Pointer(PointerPhase::Move, x, y);
 }
 
 void Game::PointerUp(float x, float y) {
@@ -158,11 +181,44 @@ void Game::PointerUp(float x, float y) {
         return;
     m_world->hud().PointerUp({x, y});
     m_world->touchInput().Up(0, {x, y});
+    if (m_observer)
+        m_observer->Pointer(PointerPhase::Up, x, y);
 }
 
 void Game::KeyDown(char key) {
-    if (m_world)
-        m_world->touchInput().PressKey(key);
+    if (!m_world)
+        return;
+    m_world->touchInput().PressKey(key);
+    if (m_observer)
+        m_observer->Key(key);
+}
+
+void Game::ShiftClock(double seconds) {
+    if (!m_world)
+        return;
+    m_world->device().ShiftClock(seconds);
+    if (m_observer)
+        m_observer->ClockShifted(seconds);
+}
+
+bool Game::ScrollList(float x, float y, float offset) {
+    ListContainer* list = m_world ? m_world->hud().ListAt({x, y}) : nullptr;
+    if (!list)
+        return false;
+    list->SetScrollOffset(offset);
+    if (m_observer)
+        m_observer->Scrolled(x, y, offset);
+    return true;
+}
+
+bool Game::CloseVideo() {
+    LocalAdNetwork* ads = m_world ? m_world->scene().FindComponent<LocalAdNetwork>() : nullptr;
+    if (!ads || !ads->IsVideoShowing())
+        return false;
+    ads->CloseVideo();
+    if (m_observer)
+        m_observer->VideoClosed();
+    return true;
 }
 
 std::vector<std::string> Game::DataErrors() const {
@@ -180,6 +236,8 @@ void Game::Quit() {
         return;
     m_world->Quit();
     m_world.reset();
+    if (m_observer)
+        m_observer->Quitting();
 }
 
 void Game::SetPaused(bool paused) {
@@ -190,6 +248,8 @@ void Game::SetPaused(bool paused) {
         m_world->store().Flush();
     if (TimeManager::IsInstance())
         TimeManager::instance()->OnApplicationPause(paused);
+    if (m_observer)
+        m_observer->Paused(paused);
 }
 
 }  // namespace kunai

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/game_snapshot.h"
+#include "game/core/input_observer.h"
 #include "platform/engine/world.h"
 #include "platform/services/local_ad_settings.h"
 
@@ -36,7 +37,7 @@ class Game {
 
     void Tick(float scaledDelta, float realDelta);
     void Tick(float delta) { Tick(delta, delta); }
-    GameSnapshot Snapshot() const;
+    GameSnapshot Snapshot(SnapshotScope scope = {}) const;
     // The pointer in canvas units: the HUD's buttons and the battlefield's one finger both follow it,
     // so a press, drag and release of a mouse button is one touch.
     void PointerDown(float x, float y);
@@ -44,6 +45,12 @@ class Game {
     void PointerUp(float x, float y);
     // A key of the keyboard; only development runs act on the debug keys.
     void KeyDown(char key);
+    // The device's wall clock moves on (or back) by this many seconds.
+    void ShiftClock(double seconds);
+    // Scrolls the topmost shown list under the canvas point (x, y) to `offset`; false when there is none.
+    bool ScrollList(float x, float y, float offset);
+    // The player's close button on the rewarded video that is showing; false when none is.
+    bool CloseVideo();
     // The problems met loading the game data; the game cannot be played when there are any.
     std::vector<std::string> DataErrors() const;
     bool DataBroken() const;
@@ -58,6 +65,11 @@ class Game {
     // else the topmost popup does what its own dismissal does. Returns whether something took the key.
     bool Back();
 
+    // Every input from now on is reported to `observer` (none: to nobody). It must outlive the game or
+    // be taken away first.
+    void SetInputObserver(InputObserver* observer) { m_observer = observer; }
+    InputObserver* inputObserver() const { return m_observer; }
+
     bool started() const { return m_world != nullptr; }
     const std::string& startError() const { return m_startError; }
     // Only while started().
@@ -65,10 +77,13 @@ class Game {
     const std::filesystem::path& dataDir() const { return m_dataDir; }
 
   private:
+    bool AnswerBack();
+
     std::unique_ptr<World> m_world;
     std::filesystem::path m_dataDir;
     std::string m_startError;
     bool m_paused = false;
+    InputObserver* m_observer = nullptr;
 };
 
 }  // namespace kunai

@@ -88,7 +88,9 @@ TEST_F(StageMapTest, ClearRewardsArePaidOnceAndABoxIsMarkedTakenAtOnce) {
     EXPECT_FALSE(user().IsRewardGet(3));
 
     Tap(Item(1) + "/RewardGet");  // stage 1 is being replayed: its reward is still there once
-    Tap(Item(1) + "/RewardGet");
+    // A taken reward leaves no button behind.
+    EXPECT_FALSE(Shown(Item(1) + "/RewardGet"));
+    EXPECT_FALSE(hud().Press(Item(1) + "/RewardGet"));
     EXPECT_FLOAT_EQ(user().CurrentGold(), 500);
     EXPECT_FALSE(Shown(Item(1) + "/RewardGet/rewardType_02"));
 

@@ -5,6 +5,11 @@
 #include "app/headless/console.h"
 #include "game/core/tables/upgrade_data.h"
 #include "game/stageplay/item_drop_box.h"
+#include "platform/engine/animation_player.h"
+#include "platform/engine/asset_instance.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/visual_effect.h"
 #include "stageplay/stage_fixture.h"
 
 namespace kunai::testing_support {
@@ -21,6 +26,20 @@ class KillRewardsTest : public StageFixture {
   protected:
     void KillOne() {
         ASSERT_TRUE(TickUntil([&] { return KillOneOnField(); }));
+    }
+    // The model of a box's look and its appearing effect, among the box's children.
+    static const AnimationPlayer* LookOf(const Item_DropBox& box) {
+        for (const Transform* child : box.transform().children())
+            if (const auto* player = child->sceneObject().GetComponent<AnimationPlayer>())
+                return player;
+        return nullptr;
+    }
+    static const VisualEffect* AppearEffectOf(const Item_DropBox& box) {
+        for (const Transform* child : box.transform().children())
+            if (const auto* effect = child->sceneObject().GetComponent<VisualEffect>();
+                effect && child->sceneObject().activeSelf())
+                return effect;
+        return nullptr;
     }
     std::vector<int> BoxKeys() {
         std::vector<int> keys;
@@ -176,6 +195,39 @@ TEST_F(KillRewardsTest, TheSavedArmyComesBackInFullATenthOfASecondApart) {
     units().Ninjas().ForEach([&](NinjaObject& n) { levels.push_back(n.LV()); });
     EXPECT_EQ(levels, (std::vector<int>{2, 2, 5}));
     EXPECT_EQ(user().GetNinja(0), (std::vector<int>{2, 2, 5}));
+}
+
+TEST_F(KillRewardsTest, ADroppedBoxShowsItsTypesLookDropsInAndOpensWithItsClip) {
+    ReplaceRows("Enemy", "1,0,", {Minion(10, 0, 100)});
+    Start();
+    KillOne();
+    Item_DropBox* box = BoxManager::instance()->FindBox(1);
+    ASSERT_NE(box, nullptr);
+    const AnimationPlayer* look = LookOf(*box);
+    ASSERT_NE(look, nullptr);
+    const auto* asset = look->sceneObject().GetComponent<AssetInstance>();
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->assetPath(), Item_DropBox::LookPath(box->boxType()));
+    EXPECT_EQ(look->model().look.shape, "box");
+    // A fresh drop lands with its appearing clip and effect, then idles.
+    EXPECT_EQ(look->currentClipName(), "Appear");
+    ASSERT_NE(AppearEffectOf(*box), nullptr);
+    EXPECT_EQ(AppearEffectOf(*box)->look(), Item_DropBox::kAppearEffect);
+    Tick(1);
+    EXPECT_EQ(look->currentClipName(), "Idle");
+    EXPECT_EQ(AppearEffectOf(*box), nullptr);
+
+    // A box restored at start is simply there.
+    Start();
+    box = BoxManager::instance()->FindBox(1);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(LookOf(*box), nullptr);
+    EXPECT_EQ(LookOf(*box)->currentClipName(), "Idle");
+    EXPECT_EQ(AppearEffectOf(*box), nullptr);
+
+    ASSERT_TRUE(TickUntil([&] { return !UIManager::instance()->IsActivePopup(); }));
+    box->Open();
+    EXPECT_EQ(LookOf(*box)->currentClipName(), "open");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void StageFixture::Launch() {
     options.dataDir = save.path();
     options.ads = ads;
     options.seed = seed;
-    auto device = std::make_unique<ManualDevice>(m_clock);
+    auto device = std::make_unique<ManualDevice>(m_clock, language);
     m_device = device.get();
     options.device = std::move(device);
     game = std::make_unique<Game>(std::move(options));

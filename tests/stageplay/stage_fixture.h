@@ -70,8 +70,9 @@ class StageFixture : public ::testing::Test {
     UnitManager& units() { return *UnitManager::instance(); }
     ManualDevice& device() { return *m_device; }
 
-    // The seed of the next Start().
+    // The seed and the device's system language of the next Start().
     unsigned seed = 1;
+    std::string language = "en";
     TempDir assets{"stage-assets"};
     TempDir save{"stage-save"};
     LocalAdSettings ads;

@@ -2,6 +2,8 @@
 
 #include "game/core/game_manager.h"
 #include "game/units/projectile.h"
+#include "game/units/unit_manager.h"
+#include "platform/engine/sequence.h"
 #include "units/unit_fixture.h"
 
 namespace kunai::testing_support {
@@ -209,6 +211,40 @@ TEST_F(AICombatTest, BossStartsItsSkillAtAboutOneAttackInN) {
     ASSERT_GT(decisions, 300);
     // 1 in 4; the bound holds for many more draws than this with a fixed seed.
     EXPECT_NEAR(static_cast<double>(skills) / decisions, 0.25, 0.07);
+}
+
+// The time runs out during a frame, as the boss countdown ends it: a moment before the boss's own
+// steps of that frame.
+Sequence TimeRunsOut(double seconds) {
+    co_await WaitGame(seconds);
+    UnitManager::instance()->BossRun();
+}
+
+TEST_F(AICombatTest, ABossThatFleesInTheMiddleOfItsFightStaysOnItsWayOutUntilItIsGone) {
+    enemyRows[1] = "2,1,Prefab/Unit/Enemy,500,1,20,1,1.5,4,1";
+    // At different moments of the boss's attack and of its cool-down after it.
+    for (const int framesAfterAttack : {0, 1, 5, 20, 45, 80}) {
+        SCOPED_TRACE(framesAfterAttack);
+        Start();
+        EnemyObject& boss = Enemy(2, true, {1, 0, 0});
+        Ninja(2, {0, 0, 0});
+        const float before = boss.LastAttackTime();
+        for (int frame = 0; frame < 600 && boss.LastAttackTime() == before; ++frame)
+            Tick();
+        ASSERT_NE(boss.LastAttackTime(), before);
+        const int id = boss.ID();
+        world->scheduler().Start(GameManager::instance()->sceneObject().id(),
+                                 TimeRunsOut((framesAfterAttack + 1) * kStep - 1e-4));
+        for (int frame = 0; frame <= framesAfterAttack; ++frame)
+            Tick();
+        ASSERT_EQ(units().CurrentEnemyCount(), 0);
+        for (int frame = 0; frame < 10 && units().Enemies().Find(id); ++frame) {
+            EXPECT_EQ(boss.CurrentState(), CharacterState::BossRun) << "frame " << frame;
+            EXPECT_TRUE(boss.Untouchable()) << "frame " << frame;
+            Tick();
+        }
+        EXPECT_FALSE(units().Enemies().Find(id));
+    }
 }
 
 TEST_F(AICombatTest, SelfBuffBlocksTheNextSkillUntilItEnds) {

@@ -63,8 +63,9 @@ Json Model(const char* shape, const char* body, const char* accent, double size,
 Json DropBox(int look) {
     constexpr std::array<const char*, 3> kBodies{"#A0522D", "#8D99AE", "#F2B705"};
     constexpr std::array<const char*, 3> kTrims{"#5C3317", "#2B2D42", "#FFF3B0"};
-    return Model("box", kBodies[look - 1], kTrims[look - 1], 0.6,
+    return Model("box", kBodies[look - 1], kTrims[look - 1], 0.75,
                  Json::Array()
+                     .Push(Json::Object().Set("name", "Appear").Set("length", 0.6).Set("loop", false))
                      .Push(Json::Object().Set("name", "Idle").Set("length", 1.0).Set("loop", true))
                      .Push(Json::Object().Set("name", "open").Set("length", 0.7).Set("loop", false)));
 }

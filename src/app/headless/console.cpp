@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/headless/list_drag.h"
 #include "app/headless/pointer_script.h"
 #include "app/headless/state_json.h"
 #include "game/stageplay/box_manager.h"
@@ -53,7 +54,7 @@ void Console::Pause(double seconds) {
     if (!m_game.started())
         return;
     m_game.SetPaused(true);
-    m_game.world().device().ShiftClock(seconds);
+    m_game.ShiftClock(seconds);
     m_game.SetPaused(false);
 }
 
@@ -106,7 +107,7 @@ Console::Result Console::Execute(const std::string& line) {
         double seconds = 0;
         if (arguments != 1 || !ParseNumber(words[1], seconds))
             return Error("clock needs a number of seconds");
-        m_game.world().device().ShiftClock(seconds);
+        m_game.ShiftClock(seconds);
     } else if (command == "tap") {
         if (arguments != 1)
             return Error("tap needs a widget name");
@@ -143,6 +144,18 @@ Console::Result Console::Execute(const std::string& line) {
         // The device's back key, as Escape gives it in the window.
         m_game.Back();
         Frames(1);
+    } else if (command == "scroll") {
+        int index = 0;
+        if (arguments != 2 || !ParseNumber(words[2], index))
+            return Error("scroll needs a list path and an item number");
+        // A finger's drag on the list, a step of it each frame, as far as brings the item into view.
+        const ListDrag drag = PlanListDrag(m_game.world().hud(), words[1], index);
+        if (!drag.error.empty())
+            return Error(drag.error);
+        for (const float offset : drag.offsets) {
+            m_game.ScrollList(drag.at.x, drag.at.y, offset);
+            Frames(1);
+        }
     } else if (command == "quit") {
         if (arguments != 0)
             return Error("quit takes no arguments");

@@ -49,6 +49,8 @@ std::string PointerScript::Tap(const std::string& path) {
         const Widget* top = hud.HitTest(Centre(*button));
         return path + " is covered by " + (top ? top->name() : std::string("nothing that takes touches"));
     }
+    if (InputObserver* observer = m_game.inputObserver())
+        observer->Tapping(path);
     m_game.PointerDown(at->x, at->y);
     m_game.PointerUp(at->x, at->y);
     Frames(2);

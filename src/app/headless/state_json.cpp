@@ -72,6 +72,14 @@ std::string StateJson(const GameSnapshot& snapshot) {
         boxes.push_back(
             {{"key", box.key}, {"id", box.id}, {"cx", Rounded(box.drawn.x)}, {"cy", Rounded(box.drawn.y)}});
     state["boxes"] = boxes;
+    if (const std::optional<RunnerSnapshot>& runner = snapshot.runner)
+        state["runner"] = {{"state", CharacterStateName(runner->state)},
+                           {"x", Rounded(runner->x)},
+                           {"z", Rounded(runner->z)},
+                           {"cx", Rounded(runner->drawn.x)},
+                           {"cy", Rounded(runner->drawn.y)}};
+    else
+        state["runner"] = nullptr;
     state["bossBoxes"] = snapshot.bossBoxes;
     nlohmann::ordered_json relics = nlohmann::ordered_json::array();
     for (const RelicSnapshot& relic : snapshot.relics)

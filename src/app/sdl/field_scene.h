@@ -48,6 +48,17 @@ struct FieldEffect {
     float size = 1;
 };
 
+class Widget;
+
+// A model a popup shows in the HUD (a ninja or boss preview), standing on the centre of its anchor
+// widget and drawn in the anchor's place in the HUD's drawing order; `scale` is canvas units per
+// world unit.
+struct HudFigure {
+    const Widget* anchor = nullptr;
+    FieldFigure figure;
+    float scale = 1;
+};
+
 // Everything the battlefield view needs for one frame, gathered by the front end from the scene.
 struct FieldScene {
     StageLook stage;
@@ -56,6 +67,8 @@ struct FieldScene {
     std::vector<FieldFigure> figures;
     std::vector<FieldProjectile> projectiles;
     std::vector<FieldEffect> effects;
+    // Not on the field: drawn by the HUD over its anchors.
+    std::vector<HudFigure> hudFigures;
 };
 
 }  // namespace kunai

@@ -225,6 +225,73 @@ void Runner(Painter& p, const Frame& f, const FieldFigure& figure) {
     Ellipse(p, f, -0.12f, 1.02f, 0.06f, 0.06f, {255, 255, 255, 255});
 }
 
+// A drop box as a chest in the figure's frame: "Appear" drops it in from above with a squash and a
+// ring of sparkles, "Idle" bobs it gently under a glow, "open" lifts its lid on a burst of light.
+void Chest(Painter& p, const Frame& frame, const FieldFigure& figure, float t) {
+    const SDL_Color body = ParseHexColour(figure.look.body, {180, 110, 60, 255});
+    const SDL_Color trim = ParseHexColour(figure.look.accent, {90, 50, 25, 255});
+    const SDL_Color gold{255, 214, 90, 255};
+    Frame f = frame;
+    float squash = 1, lid = 0, burst = 0;
+    if (figure.clip == "Appear") {
+        const float fall = std::clamp(t / 0.55f, 0.0f, 1.0f);
+        f.lift += (1 - fall * fall) * 1.6f;
+        const float land = std::clamp((t - 0.55f) / 0.45f, 0.0f, 1.0f);
+        squash = 1 - 0.25f * std::sin(land * kTau / 2);
+        f.alpha *= std::min(1.0f, t * 4);
+    } else if (figure.clip == "open") {
+        lid = std::clamp(t / 0.5f, 0.0f, 1.0f);
+        burst = t;
+        f.lift += std::sin(std::min(t / 0.3f, 1.0f) * kTau / 2) * 0.06f;
+    } else {
+        f.lift += std::fabs(std::sin(t * kTau)) * 0.05f;
+        const float glow = 0.5f + 0.5f * std::sin(t * kTau);
+        Ellipse(p, f, 0, 0.3f, 0.6f + glow * 0.06f, 0.5f + glow * 0.06f, {255, 240, 150, 50});
+    }
+    auto y = [&](float at) { return at * squash; };
+    const float w = 0.42f / std::sqrt(squash);
+    Quad(p, f, -w, y(0), w, y(0.42f), Shade(body, 0.78f));
+    Quad(p, f, -w + 0.03f, y(0.03f), w - 0.03f, y(0.4f), body);
+    for (float x : {-w + 0.02f, w - 0.08f})
+        Quad(p, f, x, y(0), x + 0.06f, y(0.42f), trim);
+    if (burst > 0) {
+        const float fade = 1 - burst;
+        Ellipse(p, f, 0, y(0.5f), 0.5f + burst * 0.5f, 0.35f + burst * 0.4f, WithAlpha(gold, 0.6f * fade));
+        for (int i = 0; i < 7; ++i) {
+            const float a = kTau * (0.05f + i / 14.0f);
+            Stroke(p, f, {std::cos(a) * 0.15f, y(0.45f) + std::sin(a) * 0.1f},
+                   {std::cos(a) * (0.4f + burst * 0.5f), y(0.45f) + std::sin(a) * (0.3f + burst * 0.5f)},
+                   0.04f, WithAlpha({255, 250, 210, 255}, fade));
+        }
+    }
+    // The lid turns back about its rear edge as it opens.
+    const float angle = lid * 1.9f;
+    const SDL_FPoint hinge{-w, y(0.42f)};
+    auto lidPoint = [&](float x, float up) {
+        const float dx = x - hinge.x;
+        return f.P(hinge.x + dx * std::cos(angle) - up * std::sin(angle),
+                   hinge.y + dx * std::sin(angle) + up * std::cos(angle));
+    };
+    const SDL_FPoint cover[4] = {lidPoint(-w - 0.02f, 0), lidPoint(w + 0.02f, 0), lidPoint(w + 0.02f, 0.16f),
+                                 lidPoint(-w - 0.02f, 0.16f)};
+    p.FillPolygon(cover, f.C(Shade(body, 1.15f)));
+    const SDL_FPoint band[4] = {lidPoint(-0.05f, 0), lidPoint(0.05f, 0), lidPoint(0.05f, 0.16f),
+                                lidPoint(-0.05f, 0.16f)};
+    p.FillPolygon(band, f.C(trim));
+    if (lid < 0.2f) {
+        Quad(p, f, -0.07f, y(0.3f), 0.07f, y(0.44f), gold);
+        Ellipse(p, f, 0, y(0.35f), 0.025f, 0.025f, Shade(trim, 0.6f));
+    }
+    if (figure.clip == "Appear" && t > 0.5f) {
+        const float ring = (t - 0.5f) / 0.5f;
+        for (int i = 0; i < 6; ++i) {
+            const float a = kTau * i / 6 + ring;
+            DrawIcon(p, "star", f.P(std::cos(a) * (0.4f + ring * 0.3f), 0.25f + std::sin(a) * 0.2f),
+                     f.height * 0.08f * (1 - ring), WithAlpha(gold, 1 - ring), {255, 255, 255, 255});
+        }
+    }
+}
+
 void Stars(Painter& p, SDL_FPoint head, float radius, float t) {
     for (int i = 0; i < 3; ++i) {
         const float a = kTau * (t + i / 3.0f);
@@ -304,11 +371,7 @@ void DrawFigure(Painter& p, TextRenderer& text, const FieldFigure& figure, const
         p.Ring(ground.canvas, groundHeight * 0.42f, 4, {255, 255, 255, 200});
 
     if (look.shape == "box") {
-        const float bounce = std::fabs(std::sin(t * kTau)) * 0.12f;
-        const SDL_FPoint c = f.P(0, 0.3f + bounce);
-        p.FillEllipse(c, f.height * 0.5f, f.height * 0.5f, {255, 240, 150, 120}, {255, 240, 150, 0});
-        DrawIcon(p, "box", c, f.height * 0.55f, ParseHexColour(look.body, {180, 110, 60, 255}),
-                 ParseHexColour(look.accent, {255, 210, 80, 255}));
+        Chest(p, f, figure, t);
         return;
     }
     if (look.shape == "meteor") {

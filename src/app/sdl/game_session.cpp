@@ -113,6 +113,7 @@ FrameContent GameSession::Content() {
         m_field.figures.clear();
         m_field.projectiles.clear();
         m_field.effects.clear();
+        m_field.hudFigures.clear();
         GatherStage(m_field, m_assetDir, m_stagePath);
         GatherFigures(world, m_field);
     }
@@ -134,7 +135,7 @@ bool GameSession::VideoPointer(PointerEvent::Kind kind, SDL_FPoint canvas) {
     if (!ads || !ads->IsVideoShowing())
         return false;
     if (kind == PointerEvent::Kind::Up && VideoScreen::HitsClose(canvas))
-        ads->CloseVideo();
+        m_game->CloseVideo();
     return true;
 }
 

@@ -5,9 +5,11 @@
 
 #include "app/sdl/canvas_fit.h"
 #include "app/sdl/colour.h"
+#include "app/sdl/figure_painter.h"
 #include "app/sdl/hud_look.h"
 #include "app/sdl/icons.h"
 #include "app/sdl/ui_style.h"
+#include "game/hud/drawn_body.h"
 #include "platform/engine/hud/button.h"
 #include "platform/engine/hud/graphic_widgets.h"
 #include "platform/engine/hud/list_container.h"
@@ -58,8 +60,28 @@ bool OnLightSurface(const Widget& text) {
 
 }  // namespace
 
-void HudRenderer::Draw(Hud& hud) {
+void HudRenderer::Draw(Hud& hud, std::span<const HudFigure> figures) {
+    m_figures = figures;
     DrawWidget(hud.canvas(), 1);
+    m_figures = {};
+}
+
+void HudRenderer::DrawAnchoredFigures(const Widget& anchor, float alpha) {
+    for (const HudFigure& shown : m_figures) {
+        if (shown.anchor != &anchor)
+            continue;
+        const HudRect rect = anchor.canvasRect();
+        FieldPoint feet;
+        feet.unit = shown.scale * anchor.canvasScale().y;
+        feet.visible = true;
+        // The figure stands centred on the anchor: its feet below the centre by half its height.
+        const float height = feet.unit * std::max(shown.figure.look.size, drawn_figure::kMinimumSize) *
+                             drawn_figure::kFigureHeight;
+        feet.canvas = {rect.min.x + rect.size.x * 0.5f, rect.min.y + rect.size.y * 0.5f + height * 0.5f};
+        FieldFigure figure = shown.figure;
+        figure.tint.a = static_cast<Uint8>(255 * alpha);
+        DrawFigure(m_painter, m_text, figure, feet, feet);
+    }
 }
 
 void HudRenderer::DrawWidget(const Widget& widget, float alpha) {
@@ -98,6 +120,8 @@ void HudRenderer::DrawWidget(const Widget& widget, float alpha) {
         case WidgetKind::List:
             break;
     }
+    if (!m_figures.empty())
+        DrawAnchoredFigures(widget, alpha);
     const bool clip = widget.clipsChildren();
     if (clip)
         m_painter.PushClip(rect);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "app/sdl/field_scene.h"
 #include "app/sdl/hud_look.h"
 #include "app/sdl/painter.h"
 #include "app/sdl/sprite_library.h"
@@ -15,7 +18,8 @@ class HudRenderer {
     HudRenderer(Painter& painter, TextRenderer& text, SpriteLibrary& sprites)
         : m_painter(painter), m_text(text), m_sprites(sprites) {}
 
-    void Draw(Hud& hud);
+    // `figures` are the models the HUD shows over their anchor widgets.
+    void Draw(Hud& hud, std::span<const HudFigure> figures = {});
 
   private:
     void DrawWidget(const Widget& widget, float alpha);
@@ -25,10 +29,12 @@ class HudRenderer {
     void DrawButton(const Button& button, const SDL_FRect& rect, float alpha);
     void DrawText(const Text& text, const SDL_FRect& rect, float alpha);
     void DrawSpriteIcon(const std::string& sprite, const SDL_FRect& rect, SDL_Color tint);
+    void DrawAnchoredFigures(const Widget& anchor, float alpha);
 
     Painter& m_painter;
     TextRenderer& m_text;
     SpriteLibrary& m_sprites;
+    std::span<const HudFigure> m_figures;
 };
 
 }  // namespace kunai

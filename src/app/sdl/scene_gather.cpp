@@ -10,6 +10,7 @@
 #include "platform/engine/asset_instance.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/hud/hud.h"
+#include "platform/engine/hud/widget_anchor.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/visual_effect.h"
@@ -81,6 +82,8 @@ EffectLook LookOfEffect(std::string_view look) {
         return {FieldEffect::Kind::Magic, {110, 220, 255, 255}, 0.8f};
     if (Has(look, "Meteor") || Has(look, "Stun"))
         return {FieldEffect::Kind::Explosion, {255, 170, 60, 255}, 1.5f};
+    if (Has(look, "BoxAppear"))
+        return {FieldEffect::Kind::Spawn, {255, 220, 110, 255}, 1.4f};
     if (Has(look, "Create"))
         return {FieldEffect::Kind::Spawn, {255, 240, 200, 255}, 1};
     if (Has(look, "Up") || Has(look, "Upgrade"))
@@ -139,6 +142,18 @@ void GatherFigures(World& world, FieldScene& scene) {
         const AnimationPlayer* player = object->GetComponent<AnimationPlayer>();
         if (!player)
             continue;
+        if (const WidgetAnchor* anchor = object->GetComponent<WidgetAnchor>()) {
+            if (anchor->anchor()) {
+                HudFigure shown{anchor->anchor(), {}, anchor->scale()};
+                shown.figure.look = player->model().look;
+                shown.figure.clip = player->currentClipName();
+                shown.figure.normalizedTime = player->normalizedTime();
+                shown.figure.facingLeft = object->transform().forward().x < -0.01f;
+                shown.figure.ownBar = false;
+                scene.hudFigures.push_back(std::move(shown));
+            }
+            continue;
+        }
         FieldFigure figure;
         figure.position = object->transform().position();
         figure.look = player->model().look;

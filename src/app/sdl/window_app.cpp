@@ -49,7 +49,13 @@ class Window {
 class Loop {
   public:
     Loop(const Options& options, Window& window)
-        : m_window(window), m_session(options), m_renderer(window.renderer(), options.assetDir) {}
+        : m_window(window),
+          m_session(options),
+          m_renderer(window.renderer(), options.assetDir),
+          m_scroller([this](SDL_FPoint at, float offset) {
+              if (Game* game = m_session.game())
+                  game->ScrollList(at.x, at.y, offset);
+          }) {}
 
     void Run() {
         Uint64 last = SDL_GetPerformanceCounter();

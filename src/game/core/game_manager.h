@@ -43,6 +43,8 @@ class GameManager : public ManagerSingleton<GameManager> {
     bool IsStageMoving() const { return m_stageMoveSequence.IsRunning(); }
     // From the game start or a move until the stage-entry chain has started the waves.
     bool IsStageEntering() const { return m_stageEntering; }
+    // The owner of the stage's own sequences (wave, spawns, countdown); 0 before the first wave.
+    ObjectId StageFlowId() const;
     // Pays the kill and moves the wave on; called once for every enemy killed.
     void EnemyDie(AI* ai);
     // The return check of the stage entry chain: the offline popup, else the boss box, else the boss

@@ -40,6 +40,14 @@ struct BoxSnapshot {
     Vector2 drawn;
 };
 
+// The bonus runner while it is on the field.
+struct RunnerSnapshot {
+    CharacterState state = CharacterState::Idle;
+    float x = 0;
+    float z = 0;
+    Vector2 drawn;
+};
+
 struct RelicSnapshot {
     RelicDef type = RelicDef::None;
     int level = 0;
@@ -66,6 +74,7 @@ struct GameSnapshot {
     int enemyCount = 0;
     int enemyLoadCount = 0;
     std::vector<BoxSnapshot> boxes;
+    std::optional<RunnerSnapshot> runner;
     std::vector<int> bossBoxes;
     std::vector<RelicSnapshot> relics;
     std::map<std::string, int> upgrades;
@@ -84,6 +93,13 @@ struct GameSnapshot {
     int freeShopGoldRemainTime = 0;
     int autoMergeRemainTime = 0;
     bool isAutoMerge = false;
+};
+
+// The costly parts of a snapshot, which a reader that looks often and needs neither leaves out: every
+// HUD text, and the buttons a finger could press.
+struct SnapshotScope {
+    bool texts = true;
+    bool buttons = true;
 };
 
 }  // namespace kunai

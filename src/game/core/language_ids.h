@@ -29,6 +29,19 @@ inline constexpr int ButtonGetTripled = 1054;
 inline constexpr int ButtonBuy = 1057;
 inline constexpr int ButtonWatchVideo = 1058;
 inline constexpr int ButtonOpen = 1060;
+inline constexpr int LabelMax = 1055;
+inline constexpr int LabelLocked = 1056;
+
+// Labels of the battlefield HUD and the screens.
+inline constexpr int LabelAutoMerge = 1008;
+inline constexpr int LabelStage = 1010;
+inline constexpr int LabelWave = 1011;
+inline constexpr int LabelBoss = 1012;
+inline constexpr int LabelFree = 1013;
+inline constexpr int LabelFieldFull = 1015;
+inline constexpr int LabelClearReward = 1154;
+inline constexpr int LabelInBattle = 1155;
+inline constexpr int LabelCleared = 1156;
 inline constexpr int PopupTitleBase = 1100;
 inline constexpr int PopupTitle(UIPopup id) {
     return PopupTitleBase + static_cast<int>(id);
@@ -38,9 +51,11 @@ inline constexpr int PopupTitle(UIPopup id) {
 inline constexpr auto kUsedLanguageIds = [] {
     using namespace LanguageId;
     constexpr std::array kNamed{
-        WaveStart,    BossWaveStart, BossEscaped,      OfflineDescription, HireLevelUp,      NinjaNew,
-        SkillNew,     NinjaTrash,    NinjaMaxCountAdd, AutoMerge,          Notification,     ButtonOk,
-        ButtonCancel, ButtonGet,     ButtonGetTripled, ButtonBuy,          ButtonWatchVideo, ButtonOpen};
+        WaveStart,    BossWaveStart,  BossEscaped,      OfflineDescription, HireLevelUp,      NinjaNew,
+        SkillNew,     NinjaTrash,     NinjaMaxCountAdd, AutoMerge,          Notification,     ButtonOk,
+        ButtonCancel, ButtonGet,      ButtonGetTripled, ButtonBuy,          ButtonWatchVideo, ButtonOpen,
+        LabelMax,     LabelLocked,    LabelAutoMerge,   LabelStage,         LabelWave,        LabelBoss,
+        LabelFree,    LabelFieldFull, LabelClearReward, LabelInBattle,      LabelCleared};
     std::array<int, kNamed.size() + kUIPopupCount> ids{};
     for (std::size_t i = 0; i < kNamed.size(); ++i)
         ids[i] = kNamed[i];

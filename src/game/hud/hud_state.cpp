@@ -33,7 +33,7 @@ void CollectTexts(const Widget& widget, const std::string& path,
 
 }  // namespace
 
-void ReadHudState(GameSnapshot& snapshot) {
+void ReadHudState(GameSnapshot& snapshot, bool texts, bool buttons) {
     if (!UIManager::IsInstance())
         return;
     const UIManager& ui = *UIManager::instance();
@@ -42,8 +42,10 @@ void ReadHudState(GameSnapshot& snapshot) {
         if (popup->isShown())
             snapshot.popups.emplace_back(UIPopupName(popup->PopupType()));
     Hud& hud = World::current().hud();
-    CollectTexts(hud.canvas(), "", snapshot.texts);
-    snapshot.buttons = TappableButtons(hud);
+    if (texts)
+        CollectTexts(hud.canvas(), "", snapshot.texts);
+    if (buttons)
+        snapshot.buttons = TappableButtons(hud);
     snapshot.hireGauge = ui.HireSlierValue();
     snapshot.unitMax = DataManager::instance()->GenericData().PlayUnitMaxCount;
 }

@@ -65,12 +65,22 @@ void InputManager::Update() {
     input.EndFrame();
 }
 
+bool InputManager::ReachesField(Vector2 pos) const {
+    return !World::current().hud().HitTest(pos) && !m_Trash && !UIManager::instance()->IsActivePopup();
+}
+
+AI* InputManager::PickAt(Vector2 pos) const {
+    // While the saved army comes back no ninja is picked up: nothing is merged or discarded.
+    if (!ReachesField(pos) || GameManager::ArmyBeingRestored())
+        return nullptr;
+    return Raycast(pos);
+}
+
 bool InputManager::Press(Vector2 pos) {
-    if (World::current().hud().HitTest(pos) || m_Trash || UIManager::instance()->IsActivePopup())
+    if (!ReachesField(pos))
         return true;
     UIManager& ui = *UIManager::instance();
-    // While the saved army comes back no ninja is picked up: nothing is merged or discarded.
-    AI* selected = GameManager::ArmyBeingRestored() ? nullptr : Raycast(pos);
+    AI* selected = PickAt(pos);
     m_selectedAI = selected;
     if (selected) {
         if (!selected->Die())

@@ -25,6 +25,10 @@ class InputManager : public ManagerSingleton<InputManager> {
     // The discard popup's answer: true confirms, false keeps the ninja where it was dropped.
     void TrashSelectAI(bool isTrash);
 
+    // The ninja a press at a canvas point takes hold of now, or none; changes nothing. (A drop box
+    // under the same point then opens, and the press lets the ninja go again.)
+    AI* PickAt(Vector2 pos) const;
+
     AI* SelectedAI() const { return m_selectedAI.Get(); }
     SceneObject* Box() const;
     void SetBox(SceneObject* box);
@@ -36,6 +40,8 @@ class InputManager : public ManagerSingleton<InputManager> {
   private:
     // Whether the press ended the frame's handling (no drag).
     bool Press(Vector2 pos);
+    // A press over the HUD, while a discard waits or under a popup never reaches the field.
+    bool ReachesField(Vector2 pos) const;
     void Release(Vector2 pos);
     void Drag(Vector2 pos);
     // D, G and R of a development run: diamonds, gold, relic pieces.

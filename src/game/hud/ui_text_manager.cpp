@@ -5,6 +5,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/function.h"
 #include "game/core/game_manager.h"
+#include "game/core/language_ids.h"
 #include "game/core/number_format.h"
 #include "game/hud/language_text.h"
 #include "game/hud/layout/hud_layout.h"
@@ -198,7 +199,7 @@ void UITextManager::SetNextHireInfoText() {
     ui.SetNextHireNinjaAvailable(false);
     const std::vector<UpgradeData>* rows = data.GetUpgradeItems(UpgradeDef::NinjaSeedUpgrade);
     if (!rows || static_cast<int>(rows->size()) < level) {
-        m_nextHireCostText->text = "Max";
+        m_nextHireCostText->text = LanguageText(LanguageId::LabelMax).value_or("Max");
         m_nextHireLevelText->text = std::to_string(level);
         // The price sits straight on the hire-level button in this layout: hiding its parent would
         // take the whole button away, so "Max" stays on the button under its unavailable cover.

@@ -1,4 +1,6 @@
 #include "game/core/function.h"
+#include "game/core/language_ids.h"
+#include "game/hud/language_text.h"
 #include "game/hud/ui_text_manager.h"
 #include "game/timers/time_manager.h"
 #include "platform/engine/hud/hud.h"
@@ -8,7 +10,8 @@ namespace kunai {
 void UITextManager::SetFreeBoxTimeText() {
     const int remain = TimeManager::instance()->FreeBoxRemainTime();
     if (Text* text = World::current().hud().Find<Text>("freeBoxTime"))
-        text->text = remain > 0 ? Function::RemainTimeString(remain) : "Free";
+        text->text = remain > 0 ? Function::RemainTimeString(remain)
+                                : LanguageText(LanguageId::LabelFree).value_or("Free");
 }
 
 void UITextManager::SetAutoMergeTime() {

@@ -3,6 +3,8 @@
 #include "game/ads/ad_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/function.h"
+#include "game/core/language_ids.h"
+#include "game/hud/language_text.h"
 #include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/screen_rules.h"
@@ -49,7 +51,7 @@ void Item_Shop::SetAdsCoolTime() {
         return;
     }
     m_remainCoolTime = 0;
-    WriteText(m_widget, "Buy/textCoolTime", "Free");
+    WriteText(m_widget, "Buy/textCoolTime", LanguageText(LanguageId::LabelFree).value_or("Free"));
 }
 
 void Item_Shop::Buy_OnClick() {

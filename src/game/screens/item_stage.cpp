@@ -8,6 +8,7 @@
 #include "game/hud/ui_manager.h"
 #include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
+#include "game/screens/screen_rules.h"
 #include "game/screens/screen_widgets.h"
 #include "game/timers/time_manager.h"
 #include "platform/engine/hud/button.h"
@@ -17,8 +18,6 @@ namespace kunai {
 
 namespace {
 
-constexpr std::array<const char*, 3> kRewardTypeIcons{"Image/UI/icon_diamond", "Image/UI/icon_gold",
-                                                      "Image/UI/icon_box"};
 constexpr std::array<const char*, 3> kRewardGroups{"rewardType_01", "rewardType_02", "rewardType_03"};
 
 }  // namespace
@@ -45,10 +44,8 @@ void Item_Stage::SetStage(int stage) {
     count.SetActive(true);
     bossStageData = DataManager::instance()->GetBossStageData(stage);
     if (bossStageData && bossStageData->RewardType != static_cast<int>(RewardType::None)) {
-        const int index = bossStageData->RewardType - 1;
-        if (index >= 0 && index < static_cast<int>(kRewardTypeIcons.size()))
-            Part<Image>(m_widget, "rewardTypeImage").sprite =
-                kRewardTypeIcons[static_cast<std::size_t>(index)];
+        Part<Image>(m_widget, "rewardTypeImage").sprite =
+            RewardTypeIcon(static_cast<RewardType>(bossStageData->RewardType));
         if (bossStageData->RewardType == static_cast<int>(RewardType::Box))
             count.SetActive(false);
         else
@@ -69,6 +66,7 @@ void Item_Stage::SetStage(int stage) {
             ShowPart(m_widget, group, false);
         count.SetActive(false);
     }
+    ShowRewardButton(stage);
     if (stage == user.PlayStage()) {
         m_type = stage < user.OpenStage() ? StageType::ClearPlay : StageType::Play;
         ShowPart(m_widget, "battle", true);
@@ -80,6 +78,12 @@ void Item_Stage::SetStage(int stage) {
     else if (m_type == StageType::Lock)
         ShowPart(m_widget, "locked", true);
     OfflineGoldCount();
+}
+
+// The reward button shows while there is a reward to take; a locked stage's sits under a veil.
+void Item_Stage::ShowRewardButton(int stage) {
+    const bool reward = bossStageData && bossStageData->RewardType != static_cast<int>(RewardType::None);
+    ShowPart(m_widget, "RewardGet", reward && !UserDataManager::instance()->IsRewardGet(stage));
 }
 
 void Item_Stage::OfflineGoldCount() {

@@ -23,6 +23,7 @@ class Item_Stage {
 
   private:
     void HideAll();
+    void ShowRewardButton(int stage);
 
     Widget& m_widget;
     int stageNo = 0;

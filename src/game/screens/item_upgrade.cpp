@@ -3,6 +3,8 @@
 #include "game/ads/ad_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/function.h"
+#include "game/core/language_ids.h"
+#include "game/hud/language_text.h"
 #include "game/screens/popup_upgrade.h"
 #include "game/screens/screen_rules.h"
 #include "game/screens/screen_widgets.h"
@@ -33,14 +35,17 @@ void Item_Upgrade::RefreshItem() {
     WriteText(m_widget, "upgradeName", Localized(UpgradeInfoCurrent->Name));
     WriteText(m_widget, "prevValue", ValueWithUnit(UpgradeInfoCurrent->Value, UpgradeInfoCurrent->Unit));
     Part<Image>(m_widget, "icon").sprite = UpgradeInfoCurrent->Sprite;
-    for (const char* group : {"upgradeDia", "upgradeGold", "upgradeAds"})
+    for (const char* group : {"upgradeDia", "upgradeGold", "upgradeAds", "maxLabel"})
         ShowPart(m_upgradeButton, group, false);
 
     Text& lv = Part<Text>(m_widget, "lv");
     if (ladder.atMax()) {
         m_enable = false;
-        lv.text = "Max";
-        lv.position = {(m_widget.size.x - lv.size.x) / 2, (m_widget.size.y - lv.size.y) / 2};
+        // The top of the ladder: the level line and the greyed button both say so.
+        const std::string max = LanguageText(LanguageId::LabelMax).value_or("Max");
+        lv.text = max;
+        WriteText(m_upgradeButton, "maxLabel", max);
+        ShowPart(m_upgradeButton, "maxLabel", true);
         WriteText(m_upgradeButton, "cost_Dia", "");
         WriteText(m_upgradeButton, "cost_Gold", "");
         WriteText(m_widget, "nextValue", "");

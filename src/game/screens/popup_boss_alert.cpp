@@ -3,9 +3,12 @@
 #include "game/core/data_manager.h"
 #include "game/core/function.h"
 #include "game/core/game_manager.h"
+#include "game/hud/layout/layout_values.h"
 #include "game/hud/ui_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup_ninja_new.h"
+#include "game/screens/screen_rules.h"
+#include "game/screens/screen_widgets.h"
 #include "platform/engine/hud/graphic_widgets.h"
 #include "platform/engine/hud/widget.h"
 
@@ -30,12 +33,22 @@ void Popup_BossAlert::OpenPopup(const PopupParameters&) {
         ninjaNew->Reward_OnClick();
     const DataManager& data = *DataManager::instance();
     const StageData* boss = data.GetBossStageData(stageNo);
+    m_preview.Clear();
+    ShowPart(panel(), "reward", false);
     if (boss && boss->RewardType != static_cast<int>(RewardType::None)) {
-        if (Text* reward = panel().Find<Text>("text_Reward"))
-            reward->text = Function::ConvertQuantity(boss->RewardAmount);
+        const auto type = static_cast<RewardType>(boss->RewardType);
+        ShowPart(panel(), "reward", true);
+        Part<Image>(panel(), "image_RewardType").sprite = RewardTypeIcon(type);
+        // A box is its icon: its amount is the box's id, not a count.
+        Text& reward = Part<Text>(panel(), "text_Reward");
+        reward.SetActive(type != RewardType::Box);
+        reward.text = Function::ConvertQuantity(boss->RewardAmount);
         const EnemyData* enemy = data.GetEnemyData(boss->EnemyBossLevel, true);
         if (Text* name = panel().Find<Text>("text_BossName"); enemy && name)
             name->text = enemy->Name[static_cast<std::size_t>(GameManager::instance()->languageType())];
+        if (enemy)
+            m_preview.Show(sceneObject(), Part(panel(), "tr_Boss"), enemy->Prefab,
+                           layout_values::kBossPreviewScale);
     }
     m_wavesStarted = false;
     m_closeSequence.Stop();

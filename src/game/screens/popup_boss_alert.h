@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/screens/model_preview.h"
 #include "game/screens/popup.h"
 
 namespace kunai {
@@ -14,6 +15,8 @@ class Popup_BossAlert : public Popup {
     void OpenPopup(const PopupParameters& parameters) override;
     // The back key cuts the intro short: the waves start now, the panel is drawn and the alert closes.
     bool Back() override;
+    // The boss shown, or none.
+    SceneObject* preview() const { return m_preview.object(); }
 
   private:
     Sequence CloseAfterIntro();
@@ -23,6 +26,7 @@ class Popup_BossAlert : public Popup {
     int stageNo = 0;
     bool m_wavesStarted = false;
     SequenceHandle m_closeSequence;
+    ModelPreview m_preview;
 };
 
 }  // namespace kunai

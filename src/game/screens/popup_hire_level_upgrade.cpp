@@ -10,9 +10,6 @@
 #include "game/save/user_data_manager.h"
 #include "game/screens/screen_rules.h"
 #include "game/screens/screen_widgets.h"
-#include "game/units/animator_event_receiver.h"
-#include "platform/engine/animation_player.h"
-#include "platform/engine/asset_instance.h"
 #include "platform/engine/hud/button.h"
 #include "platform/engine/hud/graphic_widgets.h"
 #include "platform/engine/scene_object.h"
@@ -42,16 +39,14 @@ const UpgradeData* Popup_HireLevelUpgrade::OfferedRow() {
 }
 
 SceneObject* Popup_HireLevelUpgrade::preview() const {
-    return m_preview ? World::current().scene().Find(m_preview) : nullptr;
+    return m_preview.object();
 }
 
 void Popup_HireLevelUpgrade::Open() {
     Widget& root = panel();
     if (const auto desc = LanguageText(LanguageId::HireLevelUp))
         WriteText(root, "text_Desc", *desc);
-    if (SceneObject* old = preview())
-        World::current().scene().Destroy(*old);
-    m_preview = 0;
+    m_preview.Clear();
     buy.SetActive(false);
     AdsBuy.SetActive(false);
 
@@ -71,27 +66,9 @@ void Popup_HireLevelUpgrade::Open() {
 }
 
 void Popup_HireLevelUpgrade::ShowPreview(int ninjaLevel) {
-    const NinjaData* ninja = DataManager::instance()->GetNinjaData(ninjaLevel);
-    if (!ninja)
-        return;
-    SceneObject* model = InstantiateAsset(ninja->Prefab, &transform());
-    if (!model)
-        return;
-    m_preview = model->id();
-    model->transform().SetLocalPosition({0, 0, -50});
-    model->transform().SetLocalScale({layout_values::kNinjaPreviewScale, layout_values::kNinjaPreviewScale,
-                                      layout_values::kNinjaPreviewScale});
-    model->transform().SetLocalEulerAngles({0, 150, 0});
-    model->SetLayer("UI");
-    auto definition = World::current().models().Load(ninja->Prefab);
-    if (!definition)
-        return;
-    auto& player = model->AddComponent<AnimationPlayer>(definition);
-    auto& receiver = model->AddComponent<Animator_Event_Receiver>();
-    receiver.SetInfo(true);
-    receiver.SetAttackName(ninja->AttackName);
-    player.SetEventListener(&receiver);
-    player.Play(ninja->AttackName);
+    if (const NinjaData* ninja = DataManager::instance()->GetNinjaData(ninjaLevel))
+        m_preview.ShowAttacking(sceneObject(), Part(panel(), "tr_Ninja"), *ninja,
+                                layout_values::kNinjaPreviewScale);
 }
 
 void Popup_HireLevelUpgrade::Buy_OnClick() {

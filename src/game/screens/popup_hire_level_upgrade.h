@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/screens/model_preview.h"
 #include "game/screens/popup.h"
-#include "platform/engine/scene_object.h"
 
 namespace kunai {
 
@@ -29,7 +29,7 @@ class Popup_HireLevelUpgrade : public Popup {
 
     Button& buy;
     Button& AdsBuy;
-    ObjectId m_preview = 0;
+    ModelPreview m_preview;
 };
 
 }  // namespace kunai

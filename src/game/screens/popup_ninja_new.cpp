@@ -4,9 +4,11 @@
 #include "game/core/function.h"
 #include "game/core/game_manager.h"
 #include "game/core/language_ids.h"
+#include "game/hud/layout/layout_values.h"
 #include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup_wiring.h"
+#include "game/screens/screen_widgets.h"
 #include "platform/engine/hud/graphic_widgets.h"
 #include "platform/engine/hud/widget.h"
 
@@ -32,6 +34,7 @@ void Popup_NinjaNew::OpenPopup(const PopupParameters&) {
     const DataManager& data = *DataManager::instance();
     const NinjaData* row = data.GetNinjaData(UserDataManager::instance()->NinjaNewLevel());
     m_reward = row ? row->GetReward : 0;
+    m_preview.Clear();
     if (!row)
         return;
     const LanguageType language = GameManager::instance()->languageType();
@@ -39,6 +42,8 @@ void Popup_NinjaNew::OpenPopup(const PopupParameters&) {
         SetText(panel(), "text_Desc", desc->Text);
     SetText(panel(), "text_Name", row->Name[static_cast<std::size_t>(language)]);
     SetText(panel(), "Reward/text_Reward", Function::ConvertQuantity(row->GetReward));
+    m_preview.ShowAttacking(sceneObject(), Part(panel(), "tr_Ninja"), *row,
+                            layout_values::kNinjaPreviewScale);
 }
 
 // Pays the reward the notice showed: a newer best level may already be saved when this one is settled.

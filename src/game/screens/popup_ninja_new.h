@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/screens/model_preview.h"
 #include "game/screens/popup.h"
 
 namespace kunai {
@@ -12,9 +13,12 @@ class Popup_NinjaNew : public Popup {
     void OnCreate() override;
     void OpenPopup(const PopupParameters& parameters) override;
     void Reward_OnClick();
+    // The ninja shown, or none.
+    SceneObject* preview() const { return m_preview.object(); }
 
   private:
     int m_reward = 0;
+    ModelPreview m_preview;
 };
 
 }  // namespace kunai

@@ -5,9 +5,12 @@
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/language_ids.h"
+#include "game/core/tables/unit_data.h"
 #include "game/hud/input_manager.h"
+#include "game/hud/layout/layout_values.h"
 #include "game/hud/ui_manager.h"
 #include "game/screens/popup_wiring.h"
+#include "game/screens/screen_widgets.h"
 #include "game/units/ai.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/hud/graphic_widgets.h"
@@ -31,6 +34,10 @@ void Popup_NinjaTrash::OpenPopup(const PopupParameters& parameters) {
     Text* text = panel().Find<Text>("text_Desc");
     if (desc && text && trashNinja)
         text->text = "Lv." + std::to_string(trashNinja->LV()) + " " + desc->Text;
+    m_preview.Clear();
+    if (trashNinja && trashNinja->ObjectData())
+        m_preview.Show(sceneObject(), Part(panel(), "tr_Ninja"), trashNinja->ObjectData()->Prefab,
+                       layout_values::kNinjaPreviewScale);
 }
 
 void Popup_NinjaTrash::Ok_OnClick() {

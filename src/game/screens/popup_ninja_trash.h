@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/screens/model_preview.h"
 #include "game/screens/popup.h"
 #include "game/units/weak_ref.h"
 
@@ -16,9 +17,12 @@ class Popup_NinjaTrash : public Popup {
     void OpenPopup(const PopupParameters& parameters) override;
     void Ok_OnClick();
     void No_OnClick();
+    // The ninja shown, or none.
+    SceneObject* preview() const { return m_preview.object(); }
 
   private:
     WeakRef<AI> trashNinja;
+    ModelPreview m_preview;
 };
 
 }  // namespace kunai

@@ -19,9 +19,20 @@ void Popup_OpenBox::OnCreate() {
 }
 
 void Popup_OpenBox::OpenPopup(const PopupParameters& parameters) {
-    boxId = IntParameter(parameters, 0);
-    openType = IntParameter(parameters, 1);
-    stageClear = BoolParameter(parameters, 2);
+    const Box box{IntParameter(parameters, 0), IntParameter(parameters, 1), BoolParameter(parameters, 2)};
+    // The video answers the box it was asked for; a box that comes meanwhile waits its turn, so that
+    // neither box nor the chain after a boss box is lost.
+    if (WaitingForVideo()) {
+        waitingBoxes.push_back(box);
+        return;
+    }
+    Show(box);
+}
+
+void Popup_OpenBox::Show(const Box& box) {
+    boxId = box.boxId;
+    openType = box.openType;
+    stageClear = box.stageClear;
     RenewOffer();
     Open();
 }
@@ -60,6 +71,14 @@ void Popup_OpenBox::Open() {
 }
 
 void Popup_OpenBox::OnAnswered() {
+    if (!waitingBoxes.empty()) {
+        Box next = waitingBoxes.front();
+        waitingBoxes.pop_front();
+        // The chain of a boss box goes on after the boxes that waited behind it.
+        next.stageClear = next.stageClear || stageClear;
+        Show(next);
+        return;
+    }
     Close();
     UserDataManager& user = *UserDataManager::instance();
     if (!user.BossBoxIds().empty()) {

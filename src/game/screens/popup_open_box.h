@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "game/screens/reward_popup.h"
 
 namespace kunai {
@@ -14,6 +16,12 @@ class Popup_OpenBox : public RewardPopup {
     void OpenPopup(const PopupParameters& parameters) override;
 
   private:
+    struct Box {
+        int boxId = 0;
+        int openType = 0;
+        bool stageClear = false;
+    };
+    void Show(const Box& box);
     void Open();
     // Closes and goes on with the chain: another boss box, or the stage after a boss clear.
     void OnAnswered() override;
@@ -21,6 +29,8 @@ class Popup_OpenBox : public RewardPopup {
     int boxId = 0;
     int openType = 0;
     bool stageClear = false;
+    // Boxes opened while the one on screen waited for its video, in the order they came.
+    std::deque<Box> waitingBoxes;
 };
 
 }  // namespace kunai

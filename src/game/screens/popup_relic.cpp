@@ -2,6 +2,9 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/function.h"
+#include "game/core/language_ids.h"
+#include "game/hud/language_text.h"
+#include "game/hud/layout/layout_values.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/rarity_frame.h"
 #include "game/screens/screen_rules.h"
@@ -142,12 +145,12 @@ void Popup_Relic::SelectRelicInfo(const RelicData& row, RelicSlotType state, int
             ShowPart(root, "Next", true);
             ShowPart(root, "Next_Image", true);
             current.SetActive(true);
-            current.position.x = -125;
+            current.position.x = layout_values::kRelicCurrentBesideNextX;
         } else {
             m_isMax = true;
             WriteText(current, "text_CurrentLevel", "Lv " + std::to_string(_relicData->Level));
-            WriteText(root, "upgradeDis/text_PriceDis", "Max");
-            current.position.x = 0;
+            WriteText(root, "upgradeDis/text_PriceDis", LanguageText(LanguageId::LabelMax).value_or("Max"));
+            current.position.x = layout_values::kRelicCurrentAloneX;
             ShowPart(root, "Next", false);
             ShowPart(root, "Next_Image", false);
         }

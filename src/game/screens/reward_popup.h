@@ -30,6 +30,8 @@ class RewardPopup : public Popup {
     void RenewOffer();
     // Shows the drawn items in the layout that fits them.
     void ShowItems();
+    // The offer on screen was answered with a video that has not returned yet.
+    bool WaitingForVideo() const { return m_answer.waiting(); }
 
     bool isRelicGet = false;
     std::vector<RewardItem> items;

@@ -55,6 +55,20 @@ std::function<void(int)> WhileAlive(const SceneObject& owner, std::function<void
     };
 }
 
+std::string RewardTypeIcon(RewardType type) {
+    switch (type) {
+        case RewardType::Diamond:
+            return "Image/UI/icon_diamond";
+        case RewardType::Gold:
+            return "Image/UI/icon_gold";
+        case RewardType::Box:
+            return "Image/UI/icon_box";
+        case RewardType::None:
+            break;
+    }
+    return {};
+}
+
 std::string PopulationPriceIcon(int priceType) {
     if (priceType == kPriceDiamond)
         return "Image/UsedSpriteOnly/icon_offline_gem";

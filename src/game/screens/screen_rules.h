@@ -37,6 +37,8 @@ bool PayPrice(int priceType, float price);
 // A video result handler that runs only while `owner` still exists: a screen may be gone when the
 // network answers.
 std::function<void(int)> WhileAlive(const SceneObject& owner, std::function<void(int)> call);
+// The icon of a stage's clear reward (gold, diamonds or a box); empty for none.
+std::string RewardTypeIcon(RewardType type);
 // The price icon of the population screens: the gem or gold image, none for other types.
 std::string PopulationPriceIcon(int priceType);
 

@@ -118,6 +118,10 @@ Behaviour& GameManager::StageFlow() {
     return *m_stageFlow;
 }
 
+ObjectId GameManager::StageFlowId() const {
+    return m_stageFlow ? m_stageFlow->sceneObject().id() : 0;
+}
+
 void GameManager::EndStageSequences() {
     World::current().scheduler().StopAllOwnedBy(StageFlow().sceneObject().id());
     m_timeLimitLeft.reset();

@@ -98,7 +98,9 @@ void AI::SetState(CharacterState characterState) {
             }
             break;
         case CharacterState::BossRun: {
-            // Out of the fight from this moment: a hit still in flight finds it untouchable.
+            // Out of the fight from this moment: a hit still in flight finds it untouchable, and no
+            // step of its walk or of its attack's cool-down brings it back.
+            ResetSequences();
             m_untouchable = true;
             m_currentAttackTarget = {};
             // Nothing keeps this handle: the removal cannot be stopped.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace kunai {
@@ -17,6 +18,8 @@ class Random {
     float Range(float min, float max);
     // Uniform over [0, 1].
     float Value();
+    // The generator's state: two games that have drawn differently part here.
+    std::array<std::uint64_t, 4> state() const { return {m_state[0], m_state[1], m_state[2], m_state[3]}; }
 
   private:
     std::uint64_t Next();

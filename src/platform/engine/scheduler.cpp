@@ -97,6 +97,15 @@ void Scheduler::StopAllOwnedBy(ObjectId owner) {
         m_byOwner.erase(left);
 }
 
+std::vector<SequenceHandle> Scheduler::OwnedBy(ObjectId owner) const {
+    std::vector<SequenceHandle> running;
+    if (const auto it = m_byOwner.find(owner); it != m_byOwner.end())
+        for (const SequenceHandle handle : it->second)
+            if (IsRunning(handle))
+                running.push_back(handle);
+    return running;
+}
+
 void Scheduler::StopAll() {
     for (std::uint32_t i = 1; i < m_slots.size(); ++i)
         if (m_slots[i].frame)

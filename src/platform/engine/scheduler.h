@@ -25,6 +25,8 @@ class Scheduler {
     void Stop(SequenceHandle handle);
     bool IsRunning(SequenceHandle handle) const;
     void StopAllOwnedBy(ObjectId owner);
+    // The sequences of `owner` that still run.
+    std::vector<SequenceHandle> OwnedBy(ObjectId owner) const;
     void StopAll();
 
     // Moves both clocks to the given totals and resumes everything that is due.

@@ -17,6 +17,7 @@ class MemoryPreferenceStore : public PreferenceStore {
     int flushCount() const { return m_flushCount; }
 
     void Quarantine(QuarantinedValue value) override { m_quarantined.push_back(std::move(value)); }
+    std::optional<Values> ReadStored() const override { return m_flushed; }
 
   protected:
     bool Write(const Values& changes) override {

@@ -38,6 +38,11 @@ class PreferenceStore {
     // Writes the pending changes as one unit; false (logged, changes kept pending) when that failed.
     bool Flush();
     bool HasPendingChanges() const { return !m_pending.empty(); }
+    // Every value as the game sees it now, flushed or not.
+    const Values& values() const { return m_values; }
+    // Every value as the save holds it, read back from where the flushes wrote it; none when it cannot
+    // be read.
+    virtual std::optional<Values> ReadStored() const = 0;
     // Keeps an unreadable value aside at once, before the game goes on with the key's default.
     virtual void Quarantine(QuarantinedValue value) = 0;
 

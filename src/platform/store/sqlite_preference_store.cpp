@@ -52,6 +52,31 @@ std::string Describe(sqlite3* db) {
     return sqlite3_errmsg(db);
 }
 
+// Every stored preference; false, with the reason, when the table cannot be read.
+bool SelectAll(sqlite3* db, PreferenceStore::Values& values, std::string& error) {
+    Statement select(db, "SELECT key, value FROM preferences;");
+    if (!select.ok()) {
+        error = Describe(db);
+        return false;
+    }
+    int step;
+    while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+        if (sqlite3_column_type(select.get(), 1) == SQLITE_INTEGER) {
+            values.insert_or_assign(key, static_cast<std::int32_t>(sqlite3_column_int(select.get(), 1)));
+        } else {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
+            const int size = sqlite3_column_bytes(select.get(), 1);
+            values.insert_or_assign(key, std::string(text ? text : "", static_cast<std::size_t>(size)));
+        }
+    }
+    if (step != SQLITE_DONE) {
+        error = Describe(db);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& folder) {
@@ -97,27 +122,21 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 }
 
 bool SqlitePreferenceStore::ReadAll(std::string& error) {
-    Statement select(m_db, "SELECT key, value FROM preferences;");
-    if (!select.ok())
-        return false;
     Values values;
-    int step;
-    while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-        if (sqlite3_column_type(select.get(), 1) == SQLITE_INTEGER) {
-            values.insert_or_assign(key, static_cast<std::int32_t>(sqlite3_column_int(select.get(), 1)));
-        } else {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
-            const int size = sqlite3_column_bytes(select.get(), 1);
-            values.insert_or_assign(key, std::string(text ? text : "", static_cast<std::size_t>(size)));
-        }
-    }
-    if (step != SQLITE_DONE) {
-        error = Describe(m_db);
+    if (!SelectAll(m_db, values, error))
         return false;
-    }
     Preload(std::move(values));
     return true;
+}
+
+std::optional<PreferenceStore::Values> SqlitePreferenceStore::ReadStored() const {
+    Values values;
+    std::string error;
+    if (!SelectAll(m_db, values, error)) {
+        Log::Error("cannot read the save back: " + error);
+        return std::nullopt;
+    }
+    return values;
 }
 
 bool SqlitePreferenceStore::Write(const Values& changes) {

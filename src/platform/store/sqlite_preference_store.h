@@ -26,6 +26,7 @@ class SqlitePreferenceStore : public PreferenceStore {
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
     void Quarantine(QuarantinedValue value) override;
+    std::optional<Values> ReadStored() const override;
     static constexpr const char* kFileName = "save.db";
     static constexpr const char* kLockName = "save.lock";
 

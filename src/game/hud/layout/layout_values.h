@@ -23,8 +23,13 @@ inline constexpr float kDropItemTime01 = 1.0f;
 inline constexpr float kDropItemTime02 = 1.0f;
 
 // Model previews in popups: model units to canvas units.
-inline constexpr float kNinjaPreviewScale = 60.0f;
-inline constexpr float kBossPreviewScale = 45.0f;
+inline constexpr float kNinjaPreviewScale = 190.0f;
+inline constexpr float kBossPreviewScale = 140.0f;
+
+// The relic popup's current level and value: the left column beside the next level's, or centred
+// in the frame alone at the last level.
+inline constexpr float kRelicCurrentBesideNextX = 20.0f;
+inline constexpr float kRelicCurrentAloneX = 175.0f;
 
 // The skill buttons, in list order, and the seconds of their use gauge.
 inline constexpr SkillType kSkillButtons[] = {SkillType::Rage, SkillType::Acc, SkillType::Meteor};

@@ -18,6 +18,9 @@ using namespace layout;
 namespace {
 
 constexpr float kFrameWidth = 640;
+// A relic's piece bar: green once the pieces pay for the next level, blue while some are lacking.
+constexpr Color kFullPieces{0.35f, 0.8f, 0.35f, 1};
+constexpr Color kLackingPieces{0.3f, 0.6f, 0.95f, 1};
 
 // A hidden full-screen panel that dims and blocks the field, with its window frame; everything of
 // the popup sits in the frame.
@@ -59,6 +62,17 @@ int WideButtonLabel(std::string_view name) {
 Button& WideButton(Widget& parent, const char* name, float x, float y, const char* sprite) {
     Button& button = Press(parent, name, x, y, 260, 90, sprite);
     Label(button, "label", 0, 0, 260, 90, 30).labelId = WideButtonLabel(name);
+    return button;
+}
+
+// A wide button that says what it does on its upper half and what it pays or costs on its lower
+// half: an icon and an amount, side by side.
+Button& AmountButton(Widget& parent, const char* name, float x, float y, const char* sprite, const char* icon,
+                     const char* iconSprite, const char* amount) {
+    Button& button = Press(parent, name, x, y, 260, 90, sprite);
+    Label(button, "label", 0, 2, 260, 42, 26).labelId = WideButtonLabel(name);
+    Picture(button, icon, 66, 44, 34, 34, iconSprite);
+    Label(button, amount, 106, 40, 120, 42, 26, TextAlignment::Left);
     return button;
 }
 
@@ -132,6 +146,7 @@ void UpgradePopup(Widget& frame) {
     PriceGroup(upgrade, "upgradeGold", "Image/UI/icon_gold", "cost_Gold");
     Widget& ads = Group(upgrade, "upgradeAds", 0, 0, 170, 100, false);
     Picture(ads, "icon", 65, 30, 40, 40, "Image/UI/icon_ads");
+    Label(upgrade, "maxLabel", 0, 0, 170, 92, 30).SetActive(false);
 }
 
 void OpenBoxPopup(Widget& frame) {
@@ -150,9 +165,9 @@ void RelicPopup(Widget& frame) {
     Label(frame, "text_Count", 420, 120, 200, 32, 24, TextAlignment::Right);
     Label(frame, "text_Desc", 200, 156, 420, 60, 22, TextAlignment::Left);
     Widget& full = Group(frame, "Full", 200, 216, 420, 24, false);
-    Bar(full, "slider_Full", 0, 0, 420, 24);
+    Bar(full, "slider_Full", 0, 0, 420, 24).fillColor = kFullPieces;
     Widget& lack = Group(frame, "Lack", 200, 216, 420, 24, false);
-    Bar(lack, "slider_Lack", 0, 0, 420, 24);
+    Bar(lack, "slider_Lack", 0, 0, 420, 24).fillColor = kLackingPieces;
     Widget& current = Group(frame, "Current", 20, 250, 290, 70);
     Label(current, "text_CurrentLevel", 0, 0, 290, 30, 22);
     Label(current, "text_CurrentValue", 0, 34, 290, 34, 26);
@@ -177,10 +192,10 @@ void RelicPopup(Widget& frame) {
     Label(item, "text_Level", 130, 50, 200, 30, 22, TextAlignment::Left);
     Picture(item, "newRelic", 90, 0, 40, 40, "Image/UI/icon_new").SetActive(false);
     Widget& pieceLack = Group(item, "pieceLack", 130, 86, 450, 30, false);
-    Bar(pieceLack, "pieceLackSlider", 0, 0, 450, 30);
+    Bar(pieceLack, "pieceLackSlider", 0, 0, 450, 30).fillColor = kLackingPieces;
     Label(pieceLack, "text_LackCount", 0, 0, 450, 30, 20);
     Widget& pieceFull = Group(item, "pieceFull", 130, 86, 450, 30, false);
-    Bar(pieceFull, "pieceFullSlider", 0, 0, 450, 30);
+    Bar(pieceFull, "pieceFullSlider", 0, 0, 450, 30).fillColor = kFullPieces;
     Label(pieceFull, "text_FullCount", 0, 0, 450, 30, 20);
 }
 
@@ -188,9 +203,7 @@ void HireLevelPopup(Widget& frame) {
     ModelAnchor(frame, "tr_Ninja", 320, 260);
     Label(frame, "text_Level", 0, 80, kFrameWidth, 40, 30);
     Label(frame, "text_Desc", 20, 400, 600, 100, 24);
-    Button& buy = WideButton(frame, "buy", 40, 540, "Image/UI/btn_buy");
-    Picture(buy, "image_PriceType", 10, 25, 40, 40);
-    Label(buy, "text_Price", 50, 0, 200, 90, 28);
+    AmountButton(frame, "buy", 40, 540, "Image/UI/btn_buy", "image_PriceType", "", "text_Price");
     WideButton(frame, "AdsBuy", 340, 540, "Image/UI/btn_ads_get");
 }
 
@@ -212,19 +225,19 @@ void TrashPopup(Widget& frame) {
 }
 
 void NinjaNewPopup(Widget& frame) {
-    ModelAnchor(frame, "tr_Ninja", 320, 260);
+    ModelAnchor(frame, "tr_Ninja", 320, 270);
     Label(frame, "text_Name", 0, 80, kFrameWidth, 44, 34);
     Label(frame, "text_Desc", 20, 400, 600, 90, 24);
-    Button& reward = WideButton(frame, "Reward", 190, 540, "Image/UI/btn_get");
-    Label(reward, "text_Reward", 0, 50, 260, 36, 24);
+    AmountButton(frame, "Reward", 190, 540, "Image/UI/btn_get", "image_Reward", "Image/UI/icon_diamond",
+                 "text_Reward");
 }
 
 void SkillNewPopup(Widget& frame) {
     Picture(frame, "image_SkillIcon", 240, 120, 160, 160);
     Label(frame, "text_Name", 0, 300, kFrameWidth, 44, 34);
     Label(frame, "text_Desc", 20, 360, 600, 120, 24);
-    Button& reward = WideButton(frame, "Reward", 190, 540, "Image/UI/btn_get");
-    Label(reward, "text_Reward", 0, 50, 260, 36, 24);
+    AmountButton(frame, "Reward", 190, 540, "Image/UI/btn_get", "image_Reward", "Image/UI/icon_diamond",
+                 "text_Reward");
 }
 
 void OfflinePopup(Widget& frame) {
@@ -248,25 +261,45 @@ void WorldPopup(Widget& frame) {
     Widget& item = Group(frame, "stageItem", 0, 0, 600, 180, false);
     Button& move = Press(item, "Stage", 0, 0, 600, 180, "Image/UI/stage_slot");
     Label(move, "stageNo", 20, 20, 200, 50, 36, TextAlignment::Left);
-    Group(move, "locked", 0, 0, 600, 180, false);
-    Group(move, "battle", 0, 0, 600, 180, false);
-    Group(move, "clear", 0, 0, 600, 180, false);
+    // The state of the stage: a veil with a lock, a battle badge, or a cleared star.
+    Widget& locked = Group(move, "locked", 0, 0, 600, 180, false);
+    Picture(locked, "veil", 0, 0, 600, 180, "Image/UI/unavailable");
+    Picture(locked, "icon", 20, 80, 60, 60, "Image/UI/icon_lock");
+    Label(locked, "lockedText", 88, 80, 260, 60, 26, TextAlignment::Left).labelId = LanguageId::LabelLocked;
+    Widget& battle = Group(move, "battle", 0, 0, 600, 180, false);
+    Image& badge = Picture(battle, "badge", 16, 80, 260, 64);
+    badge.tint = {0.9f, 0.36f, 0.3f, 1};
+    Picture(badge, "icon", 8, 6, 52, 52, "Image/UI/icon_sword");
+    Text& battleText = Label(badge, "battleText", 64, 0, 190, 64, 26, TextAlignment::Left);
+    battleText.labelId = LanguageId::LabelInBattle;
+    battleText.color = {1, 1, 1, 1};
+    Widget& clear = Group(move, "clear", 0, 0, 600, 180, false);
+    Picture(clear, "icon", 20, 80, 60, 60, "Image/UI/icon_star");
+    Label(clear, "clearText", 88, 80, 260, 60, 26, TextAlignment::Left).labelId = LanguageId::LabelCleared;
     Picture(move, "newNotice", 540, 10, 50, 50, "Image/UI/icon_new").SetActive(false);
+    // The clear reward: collectable once the stage is cleared, shown dim before, gone once taken.
     Button& reward = Press(item, "RewardGet", 380, 40, 200, 100, "Image/UI/btn_get");
     for (const char* group : {"rewardType_01", "rewardType_02", "rewardType_03"})
         Group(reward, group, 0, 0, 200, 100, false);
-    Picture(reward, "rewardTypeImage", 10, 30, 40, 40);
-    Label(reward, "rewardCount", 50, 30, 140, 40, 24);
-    Widget& offline = Group(item, "offlineGold", 20, 120, 300, 40, false);
-    Picture(offline, "icon", 0, 0, 40, 40, "Image/UsedSpriteOnly/icon_offline_gold");
-    Label(offline, "offlineGoldCount", 44, 0, 256, 40, 22, TextAlignment::Left);
+    Label(reward, "rewardLabel", 0, 6, 200, 28, 18).labelId = LanguageId::LabelClearReward;
+    Picture(reward, "rewardTypeImage", 40, 42, 40, 40);
+    Label(reward, "rewardCount", 84, 38, 110, 48, 26, TextAlignment::Left);
+    // A locked stage's reward is there to see, not yet to take.
+    Picture(*reward.Find("rewardType_01"), "veil", 0, 0, 200, 100, "Image/UI/unavailable");
+    Widget& offline = Group(item, "offlineGold", 300, 140, 280, 36, false);
+    Picture(offline, "icon", 0, 0, 36, 36, "Image/UsedSpriteOnly/icon_offline_gold");
+    Label(offline, "offlineGoldCount", 42, 0, 238, 36, 22, TextAlignment::Left);
 }
 
 void BossAlertPopup(Widget& frame) {
-    ModelAnchor(frame, "tr_Boss", 320, 280);
+    ModelAnchor(frame, "tr_Boss", 320, 320);
     Label(frame, "text_BossName", 0, 80, kFrameWidth, 50, 38);
-    Picture(frame, "image_RewardType", 220, 520, 60, 60);
-    Label(frame, "text_Reward", 290, 520, 200, 60, 30, TextAlignment::Left);
+    // The stage's clear reward on a card under the boss.
+    Image& reward = Picture(frame, "reward", 170, 540, 300, 100);
+    reward.SetActive(false);
+    Label(reward, "rewardLabel", 0, 4, 300, 30, 22).labelId = LanguageId::LabelClearReward;
+    Picture(reward, "image_RewardType", 60, 36, 56, 56);
+    Label(reward, "text_Reward", 124, 36, 160, 56, 32, TextAlignment::Left);
 }
 
 void ShopPopup(Widget& frame) {

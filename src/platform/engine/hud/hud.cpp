@@ -20,10 +20,12 @@ HudRect Intersect(const HudRect& a, const HudRect& b) {
 
 // Walks the shown tree in drawing order (parents before children, earlier siblings first), keeping
 // the targets under the point. A list cuts off whatever lies outside its own rectangle.
-void CollectHits(Widget& widget, Vector2 point, const HudRect& clip, std::vector<Widget*>& hits) {
+void CollectHits(Widget& widget, Vector2 point, const HudRect& clip, Vector2 parentMin, Vector2 parentScale,
+                 std::vector<Widget*>& hits) {
     if (!widget.activeSelf())
         return;
-    const HudRect rect = widget.canvasRect();
+    const HudRect rect = widget.CanvasRectUnder(parentMin, parentScale);
+    const Vector2 scale = Vector2::Scale(parentScale, widget.scale);
     if (widget.raycastTarget && rect.Contains(point) && clip.Contains(point))
         hits.push_back(&widget);
     HudRect childClip = clip;
@@ -33,7 +35,18 @@ void CollectHits(Widget& widget, Vector2 point, const HudRect& clip, std::vector
         childClip = Intersect(rect, clip);
     }
     for (std::size_t i = 0; i < widget.childCount(); ++i)
-        CollectHits(widget.child(i), point, childClip, hits);
+        CollectHits(widget.child(i), point, childClip, rect.min, scale, hits);
+}
+
+ListContainer* TopmostList(Widget& widget, Vector2 point) {
+    if (!widget.activeSelf())
+        return nullptr;
+    for (std::size_t i = widget.childCount(); i-- > 0;)
+        if (ListContainer* found = TopmostList(widget.child(i), point))
+            return found;
+    if (widget.kind() == WidgetKind::List && widget.canvasRect().Contains(point))
+        return static_cast<ListContainer*>(&widget);
+    return nullptr;
 }
 
 }  // namespace
@@ -59,7 +72,7 @@ void Hud::Destroy(Widget& widget) {
 
 std::vector<Widget*> Hud::HitTestAll(Vector2 point) {
     std::vector<Widget*> hits;
-    CollectHits(*m_canvas, point, HudRect{{-1e9f, -1e9f}, {2e9f, 2e9f}}, hits);
+    CollectHits(*m_canvas, point, HudRect{{-1e9f, -1e9f}, {2e9f, 2e9f}}, {}, {1, 1}, hits);
     std::reverse(hits.begin(), hits.end());
     return hits;
 }
@@ -67,6 +80,10 @@ std::vector<Widget*> Hud::HitTestAll(Vector2 point) {
 Widget* Hud::HitTest(Vector2 point) {
     const std::vector<Widget*> hits = HitTestAll(point);
     return hits.empty() ? nullptr : hits.front();
+}
+
+ListContainer* Hud::ListAt(Vector2 point) {
+    return TopmostList(*m_canvas, point);
 }
 
 Button* Hud::PressableAt(Vector2 point) {

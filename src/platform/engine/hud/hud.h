@@ -12,6 +12,7 @@
 #include "platform/engine/hud/hud_animator.h"
 #include "platform/engine/hud/hud_clip.h"
 #include "platform/engine/hud/hud_ticker.h"
+#include "platform/engine/hud/list_container.h"
 #include "platform/engine/hud/widget_ref.h"
 #include "platform/engine/vector3.h"
 
@@ -43,6 +44,8 @@ class Hud {
     // Every active raycast target under a canvas point, topmost first.
     std::vector<Widget*> HitTestAll(Vector2 point);
     Widget* HitTest(Vector2 point);
+    // The topmost shown list under a canvas point, or none: the one a drag or the wheel there scrolls.
+    ListContainer* ListAt(Vector2 point);
     bool IsPointerOverHud() { return HitTest(m_pointer) != nullptr; }
 
     // The pointer in canvas units. A click fires on release over the same interactable button the

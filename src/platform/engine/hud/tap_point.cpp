@@ -62,18 +62,47 @@ std::string JoinPath(const Widget& widget, bool withPopupFrames) {
 }
 
 void CollectTappable(Hud& hud, Widget& widget, std::vector<std::string>& paths) {
-    for (std::size_t i = 0; i < widget.childCount(); ++i) {
-        Widget& child = widget.child(i);
-        if (!child.activeSelf())
-            continue;
-        if (child.kind() == WidgetKind::Button) {
-            auto& button = static_cast<Button&>(child);
-            if (button.interactable && TapPoint(hud, button))
-                if (std::string path = WidgetPath(hud, button); !path.empty())
-                    paths.push_back(std::move(path));
-        }
-        CollectTappable(hud, child, paths);
+    if (!widget.activeSelf())
+        return;
+    if (widget.kind() == WidgetKind::Button) {
+        auto& button = static_cast<Button&>(widget);
+        if (button.interactable && TapPoint(hud, button))
+            if (std::string path = WidgetPath(hud, button); !path.empty())
+                paths.push_back(std::move(path));
     }
+    for (std::size_t i = 0; i < widget.childCount(); ++i)
+        CollectTappable(hud, widget.child(i), paths);
+}
+
+// Whether the topmost target at a point where `button` is hit as well, drawn after it and not part of
+// it, lies over the whole button: then every point of the button has it, or something drawn later,
+// on top. Only for a cover no list cuts, whose rectangle is all of it that shows.
+bool CoversWhole(const std::vector<Widget*>& hits, const Button& button, const HudRect& rect) {
+    if (hits.empty() || std::find(hits.begin(), hits.end(), &button) == hits.end())
+        return false;
+    const Widget* top = hits.front();
+    if (top->IsSelfOrDescendantOf(button))
+        return false;
+    for (const Widget* w = top->parent(); w; w = w->parent())
+        if (w->clipsChildren())
+            return false;
+    const HudRect cover = top->canvasRect();
+    return cover.min.x <= rect.min.x && cover.min.y <= rect.min.y && cover.max().x >= rect.max().x &&
+           cover.max().y >= rect.max().y;
+}
+
+// The part of `rect` that can show: inside every list that clips the widget, and on the screen.
+HudRect Visible(Hud& hud, const Widget& widget, HudRect rect) {
+    const auto cut = [&rect](const HudRect& by) {
+        const Vector2 min{std::max(rect.min.x, by.min.x), std::max(rect.min.y, by.min.y)};
+        const Vector2 max{std::min(rect.max().x, by.max().x), std::min(rect.max().y, by.max().y)};
+        rect = {min, {std::max(0.0f, max.x - min.x), std::max(0.0f, max.y - min.y)}};
+    };
+    for (const Widget* w = widget.parent(); w; w = w->parent())
+        if (w->clipsChildren())
+            cut(w->canvasRect());
+    cut({{0, 0}, hud.canvas().size});
+    return rect;
 }
 
 }  // namespace
@@ -83,18 +112,22 @@ std::optional<Vector2> TapPoint(Hud& hud, Button& button) {
         return std::nullopt;
     const HudRect rect = button.canvasRect();
     const Vector2 centre = rect.min + rect.size * 0.5f;
-    if (OnScreen(hud, centre) && Reaches(hud, button, centre))
-        return centre;
+    if (OnScreen(hud, centre)) {
+        if (Reaches(hud, button, centre))
+            return centre;
+        if (CoversWhole(hud.HitTestAll(centre), button, rect))
+            return std::nullopt;
+    }
     // Every widget is an upright rectangle, so the edges that cut the button split it into cells that
     // each lie wholly under one topmost target: one point per cell finds any part of it that shows.
-    // The largest such cell is where a finger lands.
-    std::vector<float> xs{rect.min.x, rect.max().x};
-    std::vector<float> ys{rect.min.y, rect.max().y};
-    AddInside(0, rect.min.x, rect.max().x, xs);
-    AddInside(hud.canvas().size.x, rect.min.x, rect.max().x, xs);
-    AddInside(0, rect.min.y, rect.max().y, ys);
-    AddInside(hud.canvas().size.y, rect.min.y, rect.max().y, ys);
-    CollectEdges(hud.canvas(), rect, xs, ys);
+    // The largest such cell is where a finger lands. Only the part no list cuts off and on the screen
+    // can show; its edges are among those that cut the button.
+    const HudRect area = Visible(hud, button, rect);
+    if (area.size.x <= 0 || area.size.y <= 0)
+        return std::nullopt;
+    std::vector<float> xs{area.min.x, area.max().x};
+    std::vector<float> ys{area.min.y, area.max().y};
+    CollectEdges(hud.canvas(), area, xs, ys);
     SortUnique(xs);
     SortUnique(ys);
     std::optional<Vector2> best;
@@ -119,8 +152,13 @@ std::string WidgetPath(Hud& hud, const Widget& widget) {
 }
 
 std::vector<std::string> TappableButtons(Hud& hud) {
+    return TappableButtons(hud, hud.canvas());
+}
+
+std::vector<std::string> TappableButtons(Hud& hud, Widget& widget) {
     std::vector<std::string> paths;
-    CollectTappable(hud, hud.canvas(), paths);
+    if (widget.activeInHierarchy())
+        CollectTappable(hud, widget, paths);
     return paths;
 }
 

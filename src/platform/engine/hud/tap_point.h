@@ -25,5 +25,7 @@ std::string WidgetPath(Hud& hud, const Widget& widget);
 // The paths of the buttons a tap would press now (shown, interactable, not wholly covered), in drawing
 // order: parents before children, earlier siblings first. A button no path finds is left out.
 std::vector<std::string> TappableButtons(Hud& hud);
+// The same for the buttons at or under `widget`.
+std::vector<std::string> TappableButtons(Hud& hud, Widget& widget);
 
 }  // namespace kunai

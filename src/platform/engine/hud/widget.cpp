@@ -149,14 +149,30 @@ float Widget::canvasAlpha() const {
     return product;
 }
 
+namespace {
+
+struct Placement {
+    HudRect rect;
+    Vector2 scale;
+};
+
+// The parent's top-left corner and scale, then this widget's corner in the parent's units: one walk
+// up the tree.
+Placement Place(const Widget& widget) {
+    if (!widget.parent())
+        return {widget.CanvasRectUnder({}, {1, 1}), widget.scale};
+    const Placement parent = Place(*widget.parent());
+    return {widget.CanvasRectUnder(parent.rect.min, parent.scale),
+            Vector2::Scale(parent.scale, widget.scale)};
+}
+
+}  // namespace
+
 HudRect Widget::canvasRect() const {
-    // The parent's top-left corner and scale, then this widget's corner in the parent's units.
-    Vector2 parentMin;
-    Vector2 parentScale{1, 1};
-    if (m_parent) {
-        parentMin = m_parent->canvasRect().min;
-        parentScale = m_parent->canvasScale();
-    }
+    return Place(*this).rect;
+}
+
+HudRect Widget::CanvasRectUnder(Vector2 parentMin, Vector2 parentScale) const {
     const Vector2 ownScale = Vector2::Scale(parentScale, scale);
     const Vector2 pivotPoint = parentMin + Vector2::Scale(parentScale, position + offset);
     const Vector2 extent = Vector2::Scale(size, ownScale);

@@ -76,6 +76,9 @@ class Widget {
 
     // The rectangle in canvas units with the pose applied, and the factor canvas units per own unit.
     HudRect canvasRect() const;
+    // The same rectangle from the parent's canvas corner and scale, for walks down the tree that carry
+    // them along rather than working them out again from the canvas for every widget.
+    HudRect CanvasRectUnder(Vector2 parentMin, Vector2 parentScale) const;
     Vector2 canvasScale() const;
     // The alpha the widget is drawn with: its own times every ancestor's.
     float canvasAlpha() const;
