@@ -98,9 +98,10 @@ struct Watcher : Component {
 };
 
 TEST(HierarchyTest, EnableAndDisableStepsSeeTheWholeSubtreeChangedAlready) {
+    // Before the family: the teardown of its world still disables the watcher.
+    std::vector<std::string> trace;
     Family family;
     auto& [world, root, middle, leaf, other] = family;
-    std::vector<std::string> trace;
     Watcher& watcher = root.AddComponent<Watcher>();
     watcher.trace = &trace;
     watcher.watched = &leaf;
