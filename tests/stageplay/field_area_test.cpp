@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/hud/drawn_body.h"
 #include "game/stageplay/map_manager.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/hud/hud.h"
 #include "platform/engine/random.h"
 #include "stageplay/stage_fixture.h"
@@ -63,6 +65,45 @@ TEST_F(FieldAreaTest, AWalkerNeverChoosesAPathThatPassesUnderAControl) {
                 ASSERT_EQ(ControlOver(on), "") << "walk " << walk << " at " << on.x << ", " << on.z;
             }
         }
+}
+
+// Points kept free are remembered; moving the camera or the covered areas must not leave an old answer.
+TEST_F(FieldAreaTest, APointKeptFreeAgainAfterTheCameraOrTheControlsMoveIsWorkedOutAfresh) {
+    Random random(9);
+    std::vector<Vector3> points;
+    for (int draw = 0; draw < 300; ++draw)
+        points.push_back({random.Range(field().min().x, field().max().x), 0,
+                          random.Range(field().min().z, field().max().z)});
+    const auto keptFree = [&](const FieldArea& area) {
+        std::vector<Vector3> kept;
+        for (const Vector3 point : points)
+            kept.push_back(area.KeepFree(point));
+        return kept;
+    };
+    const auto same = [](const std::vector<Vector3>& a, const std::vector<Vector3>& b) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!(a[i] == b[i]))
+                return false;
+        return true;
+    };
+    const std::vector<Vector3> before = keptFree(field());
+    EXPECT_TRUE(same(keptFree(field()), before));
+
+    Transform& camera = Camera::main()->transform();
+    camera.SetLocalPosition(camera.localPosition() + Vector3{1.5f, 0, 0});
+    const FieldArea fresh = [&] {
+        FieldArea area;
+        area.SetBounds(field().min(), field().max());
+        area.SetCovered(field().covered(), 0);
+        return area;
+    }();
+    const std::vector<Vector3> moved = keptFree(field());
+    EXPECT_FALSE(same(moved, before)) << "the camera moved, so the covered ground moved too";
+    EXPECT_TRUE(same(moved, keptFree(fresh)));
+
+    FieldArea fewer = fresh;
+    fewer.SetCovered({}, 0);
+    EXPECT_TRUE(same(keptFree(fewer), points)) << "nothing covered: every point is free";
 }
 
 }  // namespace

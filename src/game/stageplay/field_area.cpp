@@ -1,10 +1,14 @@
 #include "game/stageplay/field_area.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "game/hud/drawn_body.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/random.h"
+#include "platform/engine/transform.h"
 
 namespace kunai {
 namespace {
@@ -34,15 +38,27 @@ const SearchDirections& Directions() {
 
 }  // namespace
 
+// Bit for bit: the same bits give the same projection, where -0 and 0 or two NaNs might not.
+bool FieldArea::CameraState::operator==(const CameraState& other) const {
+    return camera == other.camera && std::memcmp(values.data(), other.values.data(), sizeof values) == 0;
+}
+
 void FieldArea::SetBounds(Vector3 min, Vector3 max) {
     m_min = {std::min(min.x, max.x), 0, std::min(min.z, max.z)};
     m_max = {std::max(min.x, max.x), 0, std::max(min.z, max.z)};
+    Forget();
 }
 
 void FieldArea::SetCovered(std::vector<HudRect> covered, float margin) {
     for (HudRect& rect : covered)
         rect = {rect.min - Vector2{margin, margin}, rect.size + Vector2{2 * margin, 2 * margin}};
     m_covered = std::move(covered);
+    Forget();
+}
+
+void FieldArea::Forget() const {
+    for (Remembered& entry : m_remembered)
+        entry.used = false;
 }
 
 Vector3 FieldArea::Clamp(Vector3 point) const {
@@ -64,8 +80,27 @@ bool FieldArea::IsFree(Vector3 point) const {
 
 Vector3 FieldArea::KeepFree(Vector3 point) const {
     const Vector3 inside = Clamp({point.x, 0, point.z});
-    if (IsFree(inside))
-        return inside;
+    CameraState now;
+    if (const Camera* camera = Camera::main()) {
+        const Vector3 at = camera->transform().position();
+        const Quaternion turn = camera->transform().rotation();
+        now = {camera,
+               {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w, camera->fieldOfView, camera->aspect,
+                camera->nearClip}};
+    }
+    if (!(now == m_rememberedFor)) {
+        m_rememberedFor = now;
+        Forget();
+    }
+    const std::uint64_t key = (std::uint64_t{std::bit_cast<std::uint32_t>(inside.x)} << 32) |
+                              std::bit_cast<std::uint32_t>(inside.z);
+    Remembered& entry = m_remembered[(key * 0x9E3779B97F4A7C15ull) >> 56];
+    if (!entry.used || entry.point != key)
+        entry = {key, IsFree(inside) ? inside : SearchFree(inside), true};
+    return entry.free;
+}
+
+Vector3 FieldArea::SearchFree(Vector3 inside) const {
     const SearchDirections& directions = Directions();
     for (float reach = kSearchStep; reach <= kSearchReach; reach += kSearchStep)
         for (int i = 0; i < kDirections; ++i) {

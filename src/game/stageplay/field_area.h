@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/hud/hud_rect.h"
@@ -7,6 +9,7 @@
 
 namespace kunai {
 
+class Camera;
 class Random;
 
 // The part of the battlefield a finger can reach: the field's rectangle on the ground, less the
@@ -30,6 +33,8 @@ class FieldArea {
     // Inside the field, and the body of a unit standing there is not drawn under a control.
     bool IsFree(Vector3 point) const;
     // The point itself when free, else the nearest free point found around it (on the ground).
+    // Every unit on the field is kept free every frame, and most stand where they stood: the answer
+    // for a point is remembered while the camera and the covered areas stay exactly as they were.
     Vector3 KeepFree(Vector3 point) const;
     // A uniform draw over the field, drawn again (a few times) while it falls under a control.
     Vector3 RandomFree(Random& random) const;
@@ -40,11 +45,28 @@ class FieldArea {
     Vector3 RandomFreeInReach(Random& random, Vector3 from) const;
 
   private:
+    // What IsFree reads of the main camera: which one, its world placement and its lens.
+    struct CameraState {
+        const Camera* camera = nullptr;
+        std::array<float, 10> values{};
+        bool operator==(const CameraState& other) const;
+    };
+    struct Remembered {
+        std::uint64_t point = 0;
+        Vector3 free;
+        bool used = false;
+    };
+    static constexpr std::size_t kRemembered = 256;
+
     Vector3 Clamp(Vector3 point) const;
+    Vector3 SearchFree(Vector3 inside) const;
+    void Forget() const;
 
     Vector3 m_min;
     Vector3 m_max;
     std::vector<HudRect> m_covered;
+    mutable CameraState m_rememberedFor;
+    mutable std::array<Remembered, kRemembered> m_remembered{};
 };
 
 }  // namespace kunai
