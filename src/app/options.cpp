@@ -54,6 +54,8 @@ std::string UsageText() {
   --ad-fill R            chance (0 to 1) that an ad load finds a video (default 1)
   --offline              the device has no network: rewarded videos report -1
   --clock-offset S       run the device's wall clock S seconds ahead of the machine's (negative: behind)
+  --fixed-clock          window and screenshots: the wall clock starts at 2027-01-01 12:00 (moved by
+                         --clock-offset) and moves only with the frames played
   --dev                  development run: keys D, G and R add diamonds, gold and relic pieces
   --reminders            print the pending reminders of the save folder, one per line, and exit
   --check-data           load and cross-check the game data tables, print a summary, exit 0 when clean
@@ -83,6 +85,8 @@ console commands (one per line; # starts a comment):
                          or its default answer would (nothing while a video's result or a stage load
                          is awaited)
   scroll LIST N          drag the list at widget path LIST, as a finger does, until its item N shows
+  popup NAME             open the popup with that id name (Enhance, RelicInfo, …) as the game would;
+                         only with --dev, and a tape does not record it
   quit                   close the game as a player would and exit
 )";
 }
@@ -170,6 +174,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
                 return {std::nullopt, "--clock-offset needs a number of seconds"};
         } else if (name == "--offline") {
             options.offline = true;
+        } else if (name == "--fixed-clock") {
+            options.fixedClock = true;
         } else if (name == "--reminders") {
             options.reminders = true;
         } else if (name == "--dev") {

@@ -28,6 +28,9 @@ struct Options {
     bool offline = false;
     // Seconds the device's wall clock runs ahead of the machine's.
     double clockOffset = 0;
+    // The wall clock starts at the autoplay's moment (moved by clockOffset) and moves only with the
+    // frames played: pictures of a script come out the same on every day.
+    bool fixedClock = false;
     bool reminders = false;
     // Development run: the debug keys work.
     bool dev = false;

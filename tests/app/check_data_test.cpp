@@ -68,6 +68,36 @@ TEST(CheckDataTest, BrokenReferencesAndDataErrorsFailNamingTheProblem) {
     }
 }
 
+// Every effect says how it looks in its definition: one without a look, or with a look the view cannot
+// draw, is a problem named with the effect (and the model naming it, for a boss's skill effect).
+TEST(CheckDataTest, AnEffectWithoutALookIsReported) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Prefab/Effect/Hit.json", R"({ "clips": [] })",
+         "effect Prefab/Effect/Hit: the definition has no look"},
+        {"Prefab/Effect/GetGold.json", R"({ "look": { "color": "#FFD246", "size": 1 } })",
+         "effect Prefab/Effect/GetGold: the look has no kind"},
+        {"Prefab/Projectile/Arrow_Red.json",
+         R"({ "look": { "kind": "sparkle", "color": "#FF0000", "size": 1 } })",
+         "effect Prefab/Projectile/Arrow_Red: the look's kind \"sparkle\" is no effect kind"},
+        {"Prefab/Effect/BoxAppear.json", R"({ "look": { "kind": "spawn", "color": "gold", "size": 1 } })",
+         "effect Prefab/Effect/BoxAppear: the look has no colour"},
+        {"Prefab/Unit/Boss_1.json", R"({ "look": {}, "settings": { "skillEffect": "Prefab/Effect/Gone" } })",
+         "Prefab/Unit/Boss_1 names effect Prefab/Effect/Gone: no definition file"},
+    };
+    for (const Case& c : cases) {
+        testing::TableFixture fixture;
+        fixture.WriteFile(c.file, c.text);
+        const CheckRun run = CheckData(fixture.dir());
+        EXPECT_EQ(run.exitCode, 1) << c.file;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+    }
+}
+
 TEST(CheckDataTest, AHeadlessGameOnBrokenDataPrintsTheProblemsAndExitsWithOne) {
     testing::TableFixture fixture;
     fixture.RemoveTable("Skill");

@@ -16,6 +16,11 @@ namespace {
 
 class ConsoleHudTest : public testing_support::ConsoleFixture {};
 
+TEST_F(ConsoleHudTest, OpeningAPopupByNameNeedsADevelopmentRun) {
+    EXPECT_EQ(console->Execute("popup Shop").error, "popup works only in a development run (--dev)");
+    EXPECT_TRUE(State()["popups"].empty());
+}
+
 TEST_F(ConsoleHudTest, SevenTapsOnTheHireButtonHireOneNinja) {
     // Empty the gauge with a first hire; from there six taps are not enough and the seventh hires.
     while (State()["ninjas"].empty())

@@ -25,6 +25,19 @@ class ConsoleScreensTest : public testing_support::ConsoleFixture {
     }
 };
 
+// A development run opens any popup by its id name, also those no flow of the game opens yet, and
+// `back` closes it again; an unknown name is refused.
+TEST_F(ConsoleScreensTest, PopupOpensAPopupByItsIdName) {
+    for (const char* popup : {"RelicInfo", "RelicSlotAdd", "Shop"}) {
+        Run(std::string("popup ") + popup);
+        EXPECT_EQ(State()["popups"], nlohmann::json::array({popup})) << popup;
+        Run("back");
+        EXPECT_TRUE(State()["popups"].empty()) << popup;
+    }
+    EXPECT_EQ(console->Execute("popup Nothing").error, "no popup Nothing");
+    EXPECT_EQ(console->Execute("popup").error, "popup needs a popup id name");
+}
+
 TEST_F(ConsoleScreensTest, WithEnoughGoldTheAttackUpgradeMakesTheFieldsNinjasHitHarder) {
     while (State()["ninjas"].empty())
         Run("tap hireButton");

@@ -6,9 +6,12 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "game/core/data_manager.h"
 #include "game/core/language_ids.h"
+#include "game/stageplay/item_drop_box.h"
+#include "game/units/effect_catalogue.h"
 #include "platform/engine/world.h"
 
 namespace kunai::testing {
@@ -30,6 +33,8 @@ class TableFixture {
               "Prefab/Unit/Boss_1", "Prefab/Unit/Enemy_2", "Prefab/Stage/Stage_1", "Prefab/Stage/Stage_2",
               "Prefab/Stage/Stage_3", "UI/Icon/Up", "UI/Icon/Relic"})
             WriteFile(std::string(asset) + ".json", "{ \"look\": {} }");
+        for (const std::string& effect : EffectPaths())
+            WriteFile(effect + ".json", R"({ "look": { "kind": "hit", "color": "#FFFFFF", "size": 1 } })");
     }
     ~TableFixture() {
         m_world.reset();
@@ -140,6 +145,16 @@ class TableFixture {
              "2,2,20,40,50,1,2,100,1,2,10,1,1,0,0,0,12,200,2,8,120\n"
              "3,2,30,60,50,2,3,100,2,3,20,1,2,0,0,0,15,300,2,8,120\n"},
         };
+    }
+
+    // The definitions of every effect the game plays.
+    static std::vector<std::string> EffectPaths() {
+        std::vector<std::string> paths{Item_DropBox::kAppearEffect};
+        for (const EffectData& effect : DefaultEffectList())
+            paths.push_back(effect.templateName);
+        for (const ProjectileData& projectile : DefaultProjectileList())
+            paths.push_back(projectile.templateName);
+        return paths;
     }
 
     // Stage 1 has two waves on background Stage_2, stages 2 and 3 one wave each (3 on Stage_3).

@@ -239,7 +239,7 @@ TEST_F(RuleEventsTest, TheFrameThatRestoresTheGameDrawsItsCountersAndAHireOfTheG
         gm().CreateNinja();
     Launch();
     ASSERT_TRUE(TickUntil([&] { return gm().loadPhase() == LoadPhase::Restored; }, 5));
-    EXPECT_EQ(TextAt("stage/stageNoText"), std::to_string(gm().playStage()));
+    EXPECT_EQ(TextAt("stage/stageNoText"), "Stage " + std::to_string(gm().playStage()));
     EXPECT_EQ(TextAt("goldBaseText"), ThousandsText(user().CurrentGold()));
     EXPECT_EQ(TextAt("ninjaCount/ninjaCountText"), NinjaCount());
 

@@ -3,6 +3,8 @@
 #include "game/hud/item_drop_item.h"
 #include "game/screens/popup.h"
 #include "hud/hud_fixture.h"
+#include "platform/engine/hud/widget_anchor.h"
+#include "platform/engine/visual_effect.h"
 
 namespace kunai::testing_support {
 namespace {
@@ -199,6 +201,50 @@ TEST_F(UIManagerTest, FlyingIconsOfABurstArriveOneAfterAnother) {
     for (int index = 0; index < 25; ++index)
         ui().DropItem(ItemType::Diamond, {0, 0, 0}, {0, 0, 0}, 1, 0, true);
     EXPECT_EQ(ui().freeDropItems(), 0u);
+}
+
+// A coin that reaches the gold counter sets off the pick-up sparkle pinned to the counter, once for a
+// whole burst, for the sparkle's time; the diamond counter's stays still.
+TEST_F(UIManagerTest, ArrivingCoinsSparkleAtTheirCounter) {
+    StartHud();
+    auto pinnedTo = [&](const char* path) -> VisualEffect* {
+        for (SceneObject* object : world->scene().LiveObjects())
+            if (const auto* anchor = object->GetComponent<WidgetAnchor>();
+                anchor && anchor->anchor() == &Widget_(path))
+                return object->GetComponent<VisualEffect>();
+        return nullptr;
+    };
+    VisualEffect* gold = pinnedTo("getGoldAni/effectGold");
+    VisualEffect* diamond = pinnedTo("getDiaAni/effectDIa");
+    ASSERT_TRUE(gold && diamond);
+    EXPECT_EQ(gold->look(), "Prefab/Effect/GetGold");
+    EXPECT_EQ(diamond->look(), "Prefab/Effect/GetDia");
+    for (int index = 0; index < 5; ++index)
+        ui().DropItem(ItemType::Gold, {100, 600, 0}, {120, 500, 0}, 5, index, true);
+    RunFor(1.9f);
+    EXPECT_FALSE(gold->isPlaying());  // still in the air
+    RunFor(0.2f);
+    EXPECT_TRUE(gold->isPlaying());
+    const float started = gold->elapsed();
+    RunFor(0.1f);  // the burst's later icons land: the sparkle runs on
+    EXPECT_GT(gold->elapsed(), started);
+    EXPECT_FALSE(diamond->isPlaying());
+    RunFor(1.0f);
+    EXPECT_FALSE(gold->isPlaying());
+}
+
+// Flying icons cross the HUD under every popup, also one opened while they fly; the loading cover stays
+// above them all.
+TEST_F(UIManagerTest, FlyingIconsPassUnderEveryPopup) {
+    StartHud();
+    ui().DropItem(ItemType::Gold, {100, 600, 0}, {120, 500, 0}, 5, 0, false);
+    const Widget& icons = Widget_("dropItemTransform");
+    for (UIPopup id : {UIPopup::Enhance, UIPopup::Shop, UIPopup::Enhance}) {
+        ui().SetPopup(id);
+        const Widget& panel = ui().popup(id)->panel();
+        EXPECT_LT(icons.siblingIndex(), panel.siblingIndex()) << UIPopupName(id);
+        EXPECT_LT(panel.siblingIndex(), Widget_("stageLoading").siblingIndex());
+    }
 }
 
 TEST_F(UIManagerTest, HitPointBarsFollowUnitsAndGoBackToThePool) {

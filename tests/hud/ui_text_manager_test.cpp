@@ -149,5 +149,43 @@ TEST_F(UITextManagerTest, LookedUpTextsFollowTheDeviceLanguage) {
     }
 }
 
+// The wave panel says what its numbers are in the display language; a stage label without a place
+// for the number takes it after it.
+TEST_F(UITextManagerTest, WavePanelTitlesComeFromTheLanguageTable) {
+    struct Case {
+        const char* language;
+        const char* stageLabel;
+        const char* stage;
+        const char* wave;
+        const char* boss;
+        const char* beforeWaves;
+    };
+    const Case cases[] = {
+        {"en", "Stage {0}", "Stage 12", "Wave 3", "Boss", "Wave"},
+        {"ko", "스테이지 {0}", "스테이지 12", "웨이브 3", "보스", "웨이브"},
+        {"en", "Stage", "Stage 12", "Wave 3", "Boss", "Wave"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.stageLabel);
+        StartHud();
+        const bool korean = std::string(c.language) == "ko";
+        std::ofstream(assets->dir / "Table/Table_Language.csv", std::ios::binary)
+            << "\xEF\xBB\xBFID,KOR,ENG,KOR_Font,ENG_Font\n"
+            << "1010," << (korean ? c.stageLabel : "x") << "," << (korean ? "x" : c.stageLabel) << ",30,30\n"
+            << "1011,웨이브,Wave,30,30\n1012,보스,Boss,30,30\n";
+        data().Load([] {});
+        static_cast<ManualDevice&>(world->device()).SetLanguage(c.language);
+        GameManager::instance()->InitGame();
+        texts().SetStageText(12);
+        EXPECT_EQ(TextOf("stageNoText"), c.stage);
+        texts().SetWaveText(3, false);
+        EXPECT_EQ(TextOf("waveNoText"), c.wave);
+        texts().SetWaveText(3, true);
+        EXPECT_EQ(TextOf("waveNoText"), c.boss);
+        texts().SetWaveText(0, false);
+        EXPECT_EQ(TextOf("waveNoText"), c.beforeWaves);
+    }
+}
+
 }  // namespace
 }  // namespace kunai::testing_support

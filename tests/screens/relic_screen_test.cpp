@@ -21,6 +21,7 @@ TEST_F(RelicScreenTest, AnEmptyCollectionListsEveryKindLockedAndOffersNoLevelUp)
     EXPECT_FALSE(Shown("Popup_Relic/tr_Have/0/text_Level"));
     EXPECT_FALSE(Shown("Popup_Relic/tr_Have/0/text_Name"));
     EXPECT_EQ(hud().Find<Image>("Popup_Relic/tr_Have/0/image_Relic")->tint, (Color{0, 0, 0, 1}));
+    EXPECT_TRUE(Shown("Popup_Relic/tr_Have/0/locked"));  // under its veil with the lock
     EXPECT_EQ(relics().selectIndex(), 1);
     EXPECT_EQ(TextAt("Popup_Relic/text_Count"), "0/1");
     EXPECT_EQ(DetailImage().tint, (Color{0, 0, 0, 1}));
@@ -35,6 +36,10 @@ TEST_F(RelicScreenTest, ExactPiecesAreFullAndALevelUpSpendsTheNewLevelsPiecesAnd
     Tap("relicButton");
     EXPECT_EQ(relics().item_Relics()[0]->SlotType(), RelicSlotType::PieceFull);
     EXPECT_TRUE(Shown("Popup_Relic/tr_Have/0/pieceFull"));
+    EXPECT_FALSE(Shown("Popup_Relic/tr_Have/0/locked"));
+    // The price says its currency.
+    EXPECT_EQ(hud().Find<Image>("Popup_Relic/upgrade/image_PriceType")->sprite, "Image/UI/icon_gold");
+    EXPECT_TRUE(Shown("Popup_Relic/upgrade/image_PriceType"));
     EXPECT_EQ(TextAt("Popup_Relic/tr_Have/0/pieceFull/text_FullCount"), "2/2");
     EXPECT_EQ(TextAt("Popup_Relic/text_Count"), "2/2");
     EXPECT_EQ(TextAt("Popup_Relic/Next/text_NextValue"), "20%");
@@ -96,6 +101,7 @@ TEST_F(RelicScreenTest, TheTopLevelShowsMaxAndNoNextLevel) {
     EXPECT_TRUE(relics().IsMax());
     EXPECT_EQ(TextAt("Popup_Relic/text_Count"), "Max");
     EXPECT_EQ(TextAt("Popup_Relic/upgradeDis/text_PriceDis"), "Max");
+    EXPECT_FALSE(Shown("Popup_Relic/upgradeDis/image_PriceType"));
     EXPECT_EQ(TextAt("Popup_Relic/Current/text_CurrentLevel"), "Lv 2");
     EXPECT_FALSE(Shown("Popup_Relic/Next"));
     EXPECT_TRUE(Shown("Popup_Relic/upgradeDis"));

@@ -165,10 +165,10 @@ class HudCountersTest : public StageFixture {
                 break;
             case Counter::WaveNo:
                 EXPECT_EQ(TextAt("stage/waveNoText"),
-                          gm().BossStage() ? "Boss" : std::to_string(gm().WaveNo()));
+                          gm().BossStage() ? "Boss" : "Wave " + std::to_string(gm().WaveNo()));
                 break;
             case Counter::StageNo:
-                EXPECT_EQ(TextAt("stage/stageNoText"), std::to_string(gm().StageNo()));
+                EXPECT_EQ(TextAt("stage/stageNoText"), "Stage " + std::to_string(gm().StageNo()));
                 break;
             case Counter::NinjaCount: {
                 const int count = units().CurrentAllyCount();

@@ -102,7 +102,7 @@ TEST_F(EffectManagerTest, AttachedEffectsFollowTheUnitAndDetachedOnesStay) {
     auto* visual = attached->sceneObject().GetComponent<VisualEffect>();
     ASSERT_TRUE(visual);
     EXPECT_TRUE(visual->isPlaying());
-    EXPECT_EQ(visual->look(), "Effect/Hit");
+    EXPECT_EQ(visual->look(), "Prefab/Effect/Hit");
 }
 
 TEST_F(EffectManagerTest, EffectsOnAHiddenUnitStillReturnAndOnesDestroyedWithItNever) {
@@ -139,7 +139,7 @@ TEST_F(EffectManagerTest, ProjectileObjectsArePooledPerKind) {
     SceneObject* arrow = effects.TakeProjectileObject(ProjectileType::Arrow_Blue);
     ASSERT_TRUE(arrow);
     EXPECT_FALSE(arrow->activeSelf());
-    EXPECT_EQ(arrow->GetComponent<VisualEffect>()->look(), "Projectile/Arrow_Blue");
+    EXPECT_EQ(arrow->GetComponent<VisualEffect>()->look(), "Prefab/Projectile/Arrow_Blue");
     SceneObject* second = effects.TakeProjectileObject(ProjectileType::Arrow_Blue);
     EXPECT_NE(second, arrow);
     EXPECT_NE(effects.TakeProjectileObject(ProjectileType::Arrow_Red), arrow);
@@ -150,7 +150,7 @@ TEST_F(EffectManagerTest, ProjectileObjectsArePooledPerKind) {
     EXPECT_FALSE(arrow->activeSelf());
     EXPECT_EQ(arrow->transform().parent(), &effects.transform());
     EXPECT_EQ(effects.TakeProjectileObject(ProjectileType::Arrow_Green)->GetComponent<VisualEffect>()->look(),
-              "Projectile/Arrow_Green");
+              "Prefab/Projectile/Arrow_Green");
     EXPECT_EQ(effects.TakeProjectileObject(ProjectileType::Arrow_Blue), arrow);
     EXPECT_FLOAT_EQ(effects.GetProjectileData(ProjectileType::Arrow_Red)->speed, 14.0f);
 }

@@ -9,6 +9,7 @@ into another folder.
 import argparse
 import csv
 import html
+import math
 import pathlib
 import statistics
 import sys
@@ -206,19 +207,28 @@ def plot_minutes_per_stage(groups, out):
 
 def plot_escapes_per_stage(groups, out):
     fig, ax = figure()
-    names = list(groups)
-    width = 0.8 / max(1, len(names))
-    for k, (profile, runs) in enumerate(groups.items()):
+    last = max(int(run.last["open_stage"]) for runs in groups.values() for run in runs)
+    escapes = {}
+    for profile, runs in groups.items():
         per_stage = {}
         for run in runs:
             for row in run.events("escape"):
-                per_stage[int(row["note"])] = per_stage.get(int(row["note"]), 0) + 1
+                per_stage[int(row["note"])] = per_stage.get(int(row["note"]), 0) + 1 / len(runs)
+        if per_stage:
+            escapes[profile] = per_stage
+    width = 0.8 / max(1, len(escapes))
+    for k, (profile, per_stage) in enumerate(escapes.items()):
         stages = sorted(per_stage)
-        ax.bar([s + (k - (len(names) - 1) / 2) * width for s in stages], [per_stage[s] / len(runs) for s in stages],
+        ax.bar([s + (k - (len(escapes) - 1) / 2) * width for s in stages], [per_stage[s] for s in stages],
                width=width, color=COLOURS.get(profile), label=profile)
+    ax.set_xlim(0.5, last + 0.5)
+    ax.set_xticks(range(1, last + 1, 1 if last <= 15 else 2))
     ax.set_xlabel("stage")
     ax.set_ylabel("boss escapes per run")
-    ax.legend(fontsize=8)
+    if escapes:
+        ax.legend(fontsize=8)
+    else:
+        ax.text(0.5, 0.5, "no boss escaped", transform=ax.transAxes, ha="center")
     return save(fig, out, "escapes-per-stage.png")
 
 
@@ -304,11 +314,15 @@ def plot_gaps(groups, out):
     fig, ax = figure()
     for profile, runs in groups.items():
         for i, run in enumerate(runs):
-            gaps = [(end, length) for end, length in run.gaps() if length >= 30]
-            ax.scatter([hours(end - length) for end, length in gaps], [length / 60 for _, length in gaps], s=10,
-                       alpha=0.6, color=COLOURS.get(profile), label=profile if i == 0 else None)
+            limit = all_out_time(run) or math.inf
+            gaps = [(end - length, length) for end, length in run.gaps() if length >= 30]
+            for after, marker in ((False, "o"), (True, "x")):
+                chosen = [(start, length) for start, length in gaps if (start >= limit) == after]
+                ax.scatter([hours(start) for start, _ in chosen], [length / 60 for _, length in chosen], s=10,
+                           alpha=0.6, marker=marker, color=COLOURS.get(profile),
+                           label=profile if i == 0 and not after else None)
     ax.set_yscale("log")
-    ax.set_xlabel("game hours played when it began")
+    ax.set_xlabel("game hours played when it began (x: after every ladder was bought)")
     ax.set_ylabel("minutes with nothing to buy")
     ax.legend(fontsize=8)
     return save(fig, out, "idle-gaps.png")

@@ -47,6 +47,8 @@ std::string NinjaAttackClip(int level);
 inline constexpr const char* kEnemyAttackClip = "Attack";
 inline constexpr const char* kEnemyWalkClip = "Dash";
 inline constexpr const char* kBossSkillClip = "Skill01";
+// The effect a boss shows while its skill runs.
+inline constexpr const char* kBossAuraEffect = "Prefab/Effect/BossAura";
 
 // The boss skill of each stage. Buffs on other enemies would find none in a boss wave, which holds the
 // boss alone, so the buffs target the boss itself and the area targets go to the damaging skill.

@@ -37,6 +37,7 @@ Content GenerateContent() {
     AddStageRewardTable(content);
     AddUnitDefinitions(content);
     AddSceneDefinitions(content);
+    AddEffectDefinitions(content);
     return content;
 }
 

@@ -39,7 +39,8 @@ void AddUpgradeTable(Content& content);
 void AddRelicTables(Content& content);  // Relic and RelicSlot
 void AddSkillTable(Content& content);
 void AddLanguageTable(Content& content);
-void AddUnitDefinitions(Content& content);   // ninja, enemy and boss models, the runner
-void AddSceneDefinitions(Content& content);  // backgrounds, meteor, drop boxes, sprites
+void AddUnitDefinitions(Content& content);    // ninja, enemy and boss models, the runner
+void AddSceneDefinitions(Content& content);   // backgrounds, meteor, drop boxes, sprites
+void AddEffectDefinitions(Content& content);  // the looks of the effects and projectiles
 
 }  // namespace kunai::content

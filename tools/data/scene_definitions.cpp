@@ -5,6 +5,7 @@
 #include "data/catalogue.h"
 #include "data/colour.h"
 #include "data/content.h"
+#include "game/screens/shop_manager.h"
 
 namespace kunai::content {
 namespace {
@@ -169,6 +170,9 @@ void AddSceneDefinitions(Content& content) {
     content.AddDefinition("Prefab/UI/Item_AutoMergeTarget", Sprite("arrow-up", "#80ED99", "#FFFFFF", ""));
     content.AddDefinition("Image/UsedSpriteOnly/icon_offline_gem", Sprite("gem", "#4CC9F0", "#FFFFFF", ""));
     content.AddDefinition("Image/UsedSpriteOnly/icon_offline_gold", Sprite("coin", "#FFD166", "#B8860B", ""));
+    // The shop's offers show what they pay: diamonds, or gold as the wallet's coin.
+    content.AddDefinition(ShopManager::kDiamondIcon, Sprite("gem", "#4CC9F0", "#FFFFFF", ""));
+    content.AddDefinition(ShopManager::kGoldIcon, Sprite("coin", "#FFC428", "#FFFFFF", ""));
     for (int level = 1; level <= kNinjaLevelCount; ++level)
         content.AddDefinition(CharacterSprite(level),
                               Sprite("ninja", NinjaColour(level).Text(), "#FFFFFF", std::to_string(level)));

@@ -123,7 +123,7 @@ Json BossModel(int stage) {
         const bool buff = skill.skill == SkillType::Rage || skill.skill == SkillType::Acc ||
                           skill.skill == SkillType::Defend;
         settings.Set("skill", kBossSkillClip)
-            .Set("skillEffect", "Effect/BossAura")
+            .Set("skillEffect", kBossAuraEffect)
             .Set("effectTime", buff ? "Loop" : "Once")
             .Set("skillEffectOnTime", 0.3)
             .Set("skillEffectOffTime", 1.2);

@@ -7,6 +7,7 @@
 #include "game/core/function.h"
 #include "game/core/game_manager.h"
 #include "game/core/number_format.h"
+#include "game/hud/wave_titles.h"
 #include "game/save/user_data_manager.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/hud/graphic_widgets.h"
@@ -41,8 +42,12 @@ double Wave() {
     return flow.BossStage() ? -1 : flow.WaveNo();
 }
 
-std::string WaveTitle(double wave) {
-    return wave < 0 ? "Boss" : wave == 0 ? "Wave" : Number(wave);
+std::string WaveText(double wave) {
+    return WaveTitle(static_cast<int>(wave), wave < 0);
+}
+
+std::string StageText(double stage) {
+    return StageTitle(static_cast<int>(stage));
 }
 
 // The ninja count and the limit in one number.
@@ -95,9 +100,9 @@ const std::array<Counter, 9> kCounters{{
     {"getGoldAni/goldBaseText", Gold, WholeFull, Whole, true},
     {"getDiaAni/diamondText", Diamonds, WholeShort, Whole, true},
     {"getDiaAni/diamondBaseText", Diamonds, WholeFull, Whole, true},
-    {"stage/stageNoText", [] { return static_cast<double>(GameManager::instance()->StageNo()); }, Number,
+    {"stage/stageNoText", [] { return static_cast<double>(GameManager::instance()->StageNo()); }, StageText,
      Whole, false},
-    {"stage/waveNoText", Wave, WaveTitle, Whole, false},
+    {"stage/waveNoText", Wave, WaveText, Whole, false},
     {"stage/waveEnemyCountText",
      [] { return static_cast<double>(UnitManager::instance()->CurrentEnemyCount()); }, Number, BeforeSlash,
      false},

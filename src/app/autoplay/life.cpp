@@ -47,12 +47,14 @@ class LifePlayer {
         RunSettings settings = AutoplaySettings(m_options, m_save);
         settings.start.seed = m_start.life.seed;
         settings.start.clockStart = m_start.clockStart;
-        settings.start.usedSave = m_start.life.index > 0;
+        settings.start.usedSave = !std::filesystem::is_empty(m_save);
         settings.start.source = "autoplay " + std::string(m_profile.name) + ", process " +
                                 std::to_string(m_start.life.index + 1) + " of a run with kills";
         Run run(settings);
         if (!run.startError().empty())
-            return Fail("start", AfterKill() + "the game did not start: " + run.startError(), 3);
+            // A save still held by the killed game is the kills' failure; a first start's is the run's.
+            return Fail("start", AfterKill() + "the game did not start: " + run.startError(),
+                        m_start.before ? 3 : 1);
         if (m_options.reportPath) {
             m_report.emplace(*m_options.reportPath, m_profile.name, m_options.seed, m_start.runStart,
                              m_start.totals);

@@ -2,12 +2,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "app/headless/list_drag.h"
 #include "app/headless/pointer_script.h"
 #include "app/headless/state_json.h"
+#include "game/hud/popup_table.h"
+#include "game/hud/ui_manager.h"
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/item_drop_box.h"
 #include "platform/engine/hud/hud.h"
@@ -34,6 +38,13 @@ bool ParseNumber(const std::string& text, Number& out) {
 
 Console::Result Error(std::string message) {
     return {Console::Status::Error, std::move(message)};
+}
+
+std::optional<UIPopup> PopupNamed(std::string_view name) {
+    for (std::size_t i = 0; i < PopupRowCount(); ++i)
+        if (UIPopupName(static_cast<UIPopup>(i)) == name)
+            return static_cast<UIPopup>(i);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -156,6 +167,17 @@ Console::Result Console::Execute(const std::string& line) {
             m_game.ScrollList(drag.at.x, drag.at.y, offset);
             Frames(1);
         }
+    } else if (command == "popup") {
+        // A development aid for popups no flow of the game opens yet (pictures of every popup).
+        if (arguments != 1)
+            return Error("popup needs a popup id name");
+        if (!m_game.world().touchInput().debugKeys)
+            return Error("popup works only in a development run (--dev)");
+        const std::optional<UIPopup> popup = PopupNamed(words[1]);
+        if (!popup || !UIManager::IsInstance())
+            return Error("no popup " + words[1]);
+        UIManager::instance()->SetPopup(*popup);
+        Frames(1);
     } else if (command == "quit") {
         if (arguments != 0)
             return Error("quit takes no arguments");

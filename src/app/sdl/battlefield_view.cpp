@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/sdl/colour.h"
+#include "app/sdl/effect_painter.h"
 #include "app/sdl/figure_painter.h"
 #include "app/sdl/icons.h"
 
@@ -340,68 +341,8 @@ void BattlefieldView::DrawProjectile(const Camera& camera, const FieldProjectile
 
 void BattlefieldView::DrawEffect(const Camera& camera, const FieldEffect& effect) {
     const FieldPoint at = Project(camera, effect.position);
-    if (!at.visible)
-        return;
-    const float t = std::clamp(effect.normalizedTime, 0.0f, 1.0f);
-    const float u = at.unit * effect.size;
-    const float fade = 1 - t;
-    const SDL_FPoint c{at.canvas.x, at.canvas.y - u * 0.4f};
-    switch (effect.kind) {
-        case FieldEffect::Kind::Hit:
-            m_painter.FillEllipse(c, u * 0.3f * (0.5f + t), u * 0.3f * (0.5f + t),
-                                  WithAlpha({255, 255, 255, 255}, fade), WithAlpha(effect.colour, 0));
-            for (int i = 0; i < 6; ++i) {
-                const float a = kTau * i / 6 + 0.3f;
-                const float r0 = u * 0.15f * (0.5f + t), r1 = u * 0.45f * (0.4f + t);
-                m_painter.Line({c.x + std::cos(a) * r0, c.y + std::sin(a) * r0},
-                               {c.x + std::cos(a) * r1, c.y + std::sin(a) * r1}, u * 0.05f * fade + 1,
-                               WithAlpha(effect.colour, fade));
-            }
-            break;
-        case FieldEffect::Kind::Magic:
-            m_painter.Ring(c, u * (0.2f + 0.5f * t), u * 0.06f * fade + 1, WithAlpha(effect.colour, fade));
-            m_painter.FillEllipse(c, u * 0.35f, u * 0.35f, WithAlpha(effect.colour, 0.5f * fade),
-                                  WithAlpha(effect.colour, 0));
-            break;
-        case FieldEffect::Kind::Explosion:
-            m_painter.FillEllipse(at.canvas, u * (0.6f + t), u * (0.25f + 0.4f * t),
-                                  WithAlpha({255, 200, 80, 255}, fade), WithAlpha({255, 90, 30, 255}, 0));
-            m_painter.Ring(at.canvas, u * (0.3f + 1.1f * t), u * 0.08f * fade + 1,
-                           WithAlpha({255, 240, 200, 255}, fade));
-            for (int i = 0; i < 7; ++i) {
-                const float a = kTau * i / 7;
-                m_painter.FillCircle(
-                    {at.canvas.x + std::cos(a) * u * t,
-                     at.canvas.y - u * (std::sin(t * 3.1f) * 0.6f) + std::sin(a) * u * 0.3f * t},
-                    u * 0.06f * fade + 1, WithAlpha({90, 60, 50, 255}, fade));
-            }
-            break;
-        case FieldEffect::Kind::Merge:
-            m_painter.Ring(at.canvas, u * (0.2f + 0.5f * t), 4 * fade + 1,
-                           WithAlpha({255, 255, 255, 255}, fade));
-            for (int i = 0; i < 6; ++i) {
-                const float a = kTau * i / 6 + t * 2;
-                DrawIcon(m_painter, "star",
-                         {c.x + std::cos(a) * u * 0.4f, c.y - t * u * 0.6f + std::sin(a) * u * 0.15f},
-                         u * 0.15f, WithAlpha(effect.colour, fade), {255, 255, 255, 255});
-            }
-            break;
-        case FieldEffect::Kind::LevelUp:
-            DrawIcon(m_painter, "arrow-up", {c.x, c.y - u * 0.6f - t * u * 0.5f}, u * 0.35f,
-                     WithAlpha(effect.colour, fade), {255, 255, 255, 255});
-            break;
-        case FieldEffect::Kind::Spawn:
-            // A puff of dust on the ground where a unit appears.
-            m_painter.Ring(at.canvas, u * (0.2f + 0.4f * t), u * 0.05f * fade + 1,
-                           WithAlpha(effect.colour, fade));
-            for (int i = 0; i < 5; ++i) {
-                const float a = kTau * i / 5 + 0.4f;
-                m_painter.FillCircle({at.canvas.x + std::cos(a) * u * 0.35f * (0.5f + t),
-                                      at.canvas.y + std::sin(a) * u * 0.12f * (0.5f + t) - t * u * 0.2f},
-                                     u * 0.09f * fade + 1, WithAlpha({235, 230, 220, 255}, fade * 0.8f));
-            }
-            break;
-    }
+    if (at.visible)
+        DrawFieldEffect(m_painter, effect, at.canvas, at.unit);
 }
 
 void BattlefieldView::Draw(const Camera& camera, const FieldScene& scene, float time) {

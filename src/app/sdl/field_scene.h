@@ -59,6 +59,14 @@ struct HudFigure {
     float scale = 1;
 };
 
+// An effect pinned to a HUD widget (a coin picked up at its counter), drawn centred on the widget in its
+// place in the HUD's drawing order; `scale` is canvas units per world unit.
+struct HudEffect {
+    const Widget* anchor = nullptr;
+    FieldEffect effect;
+    float scale = 1;
+};
+
 // Everything the battlefield view needs for one frame, gathered by the front end from the scene.
 struct FieldScene {
     StageLook stage;
@@ -69,6 +77,7 @@ struct FieldScene {
     std::vector<FieldEffect> effects;
     // Not on the field: drawn by the HUD over its anchors.
     std::vector<HudFigure> hudFigures;
+    std::vector<HudEffect> hudEffects;
 };
 
 }  // namespace kunai

@@ -30,8 +30,7 @@ void FrameRenderer::Render(const FrameContent& content, int width, int height) {
         if (content.camera && content.field)
             m_field.Draw(*content.camera, *content.field, content.time);
         if (content.hud)
-            m_hud.Draw(*content.hud, content.field ? std::span<const HudFigure>(content.field->hudFigures)
-                                                   : std::span<const HudFigure>());
+            m_hud.Draw(*content.hud, content.field);
         if (content.videoSecondsLeft)
             VideoScreen::Draw(m_painter, m_text, *content.videoSecondsLeft, content.time, content.korean);
     }

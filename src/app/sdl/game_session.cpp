@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/autoplay/autoplay.h"
 #include "app/sdl/demo/demo_scene.h"
 #include "app/sdl/demo/sample_hud.h"
 #include "app/sdl/scene_gather.h"
@@ -41,9 +42,18 @@ GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme
     gameOptions.assetDir = options.assetDir;
     gameOptions.dataDir = options.dataDir;
     gameOptions.ads = options.ads;
-    gameOptions.device = MakeSystemDevice(options.language);
+    gameOptions.device = MakeSystemDevice(options.language, !options.offline);
+    if (options.fixedClock) {
+        m_frameClock = std::make_unique<FrameClock>(
+            AutoplayClockStart() + static_cast<WallTicks>(options.clockOffset * kTicksPerSecond));
+        gameOptions.device = m_frameClock->MakeDevice(gameOptions.device->SystemLanguage(), !options.offline);
+    } else {
+        gameOptions.device->ShiftClock(options.clockOffset);
+    }
     gameOptions.dev = options.dev;
     m_game = std::make_unique<Game>(std::move(gameOptions));
+    if (m_frameClock)
+        m_game->SetInputObserver(m_frameClock.get());
     if (!m_game->started()) {
         m_error = m_game->startError();
         return;
@@ -51,6 +61,7 @@ GameSession::GameSession(const Options& options) : m_demoTheme(options.demoTheme
     m_korean = m_game->world().device().SystemLanguage() == "ko";
     m_demoPopupPending = m_demoTheme && options.popup;
     m_assetDir = options.assetDir;
+    m_effects = std::make_unique<EffectLibrary>(m_assetDir);
 }
 
 GameSession::~GameSession() {
@@ -114,8 +125,9 @@ FrameContent GameSession::Content() {
         m_field.projectiles.clear();
         m_field.effects.clear();
         m_field.hudFigures.clear();
+        m_field.hudEffects.clear();
         GatherStage(m_field, m_assetDir, m_stagePath);
-        GatherFigures(world, m_field);
+        GatherFigures(world, *m_effects, m_field);
     }
     content.camera = &BattlefieldCamera(world);
     content.field = &m_field;

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/sdl/effect_library.h"
 #include "app/sdl/field_scene.h"
+#include "app/sdl/frame_clock.h"
 #include "app/sdl/frame_renderer.h"
 #include "app/sdl/pointer_input.h"
 #include "game/game.h"
@@ -43,6 +45,8 @@ class GameSession {
     // The game's HUD with sample values over the demo battle, and the upgrade list once asked for.
     void ShowDemoHud();
 
+    // Declared before the game, which reads it until it is gone.
+    std::unique_ptr<FrameClock> m_frameClock;
     std::unique_ptr<Game> m_game;
     std::string m_error;
     std::optional<std::string> m_demoTheme;
@@ -50,6 +54,7 @@ class GameSession {
     bool m_demoPopupPending = false;
     FieldScene m_field;
     std::filesystem::path m_assetDir;
+    std::unique_ptr<EffectLibrary> m_effects;
     std::string m_stagePath;
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/sdl/canvas_fit.h"
 #include "app/sdl/colour.h"
+#include "app/sdl/effect_painter.h"
 #include "app/sdl/figure_painter.h"
 #include "app/sdl/hud_look.h"
 #include "app/sdl/icons.h"
@@ -50,9 +51,8 @@ constexpr SDL_Color kInk{70, 52, 96, 255};
 bool OnLightSurface(const Widget& text) {
     for (const Widget* up = text.parent(); up; up = up->parent()) {
         if (up->kind() == WidgetKind::Button)
-            return static_cast<const Button*>(up)->sprite.ends_with("_slot");
-        const HudSurface surface = SurfaceOf(*up);
-        if (surface == HudSurface::PopupWindow || surface == HudSurface::ListCard)
+            return up->style == WidgetStyle::SlotButton;
+        if (up->style == WidgetStyle::PopupWindow || up->style == WidgetStyle::ListCard)
             return true;
     }
     return false;
@@ -60,10 +60,28 @@ bool OnLightSurface(const Widget& text) {
 
 }  // namespace
 
-void HudRenderer::Draw(Hud& hud, std::span<const HudFigure> figures) {
-    m_figures = figures;
+void HudRenderer::Draw(Hud& hud, const FieldScene* field) {
+    if (field) {
+        m_figures = field->hudFigures;
+        m_effects = field->hudEffects;
+    }
     DrawWidget(hud.canvas(), 1);
     m_figures = {};
+    m_effects = {};
+}
+
+void HudRenderer::DrawAnchoredEffects(const Widget& anchor) {
+    for (const HudEffect& shown : m_effects) {
+        if (shown.anchor != &anchor)
+            continue;
+        const HudRect rect = anchor.canvasRect();
+        const float unit = shown.scale * anchor.canvasScale().y;
+        // The effects draw their burst a little above the ground point: it sits below the centre.
+        DrawFieldEffect(m_painter, shown.effect,
+                        {rect.min.x + rect.size.x * 0.5f,
+                         rect.min.y + rect.size.y * 0.5f + unit * shown.effect.size * 0.4f},
+                        unit);
+    }
 }
 
 void HudRenderer::DrawAnchoredFigures(const Widget& anchor, float alpha) {
@@ -108,7 +126,7 @@ void HudRenderer::DrawWidget(const Widget& widget, float alpha) {
             break;
         }
         case WidgetKind::Panel:
-            if (SurfaceOf(widget) == HudSurface::ListCard) {
+            if (widget.style == WidgetStyle::ListCard) {
                 // Rows are many and scroll: a rim and a face, without the window's soft shadow.
                 m_painter.FillRoundedRect({rect.x + 3, rect.y + 3, rect.w - 6, rect.h - 6}, 17,
                                           WithAlpha({255, 255, 255, 255}, alpha),
@@ -122,6 +140,8 @@ void HudRenderer::DrawWidget(const Widget& widget, float alpha) {
     }
     if (!m_figures.empty())
         DrawAnchoredFigures(widget, alpha);
+    if (!m_effects.empty())
+        DrawAnchoredEffects(widget);
     const bool clip = widget.clipsChildren();
     if (clip)
         m_painter.PushClip(rect);
@@ -142,8 +162,7 @@ void HudRenderer::DrawSpriteIcon(const std::string& sprite, const SDL_FRect& rec
 
 void HudRenderer::DrawImage(const Image& image, const SDL_FRect& rect, float alpha) {
     const SDL_Color tint = ToSdl(image.tint, alpha);
-    const HudSurface surface = SurfaceOf(image);
-    if (DrawSurface(surface, rect, tint))
+    if (DrawSurface(image.style, rect, tint))
         return;
     // A picture the game has not given yet (a price or reward type) stays empty, not a white tile.
     if (image.sprite.empty() && tint.r == 255 && tint.g == 255 && tint.b == 255)
@@ -185,7 +204,7 @@ void HudRenderer::DrawImage(const Image& image, const SDL_FRect& rect, float alp
         return;
     const bool filled = image.fillDirection != FillDirection::None;
     // A skill's cooling and locked states sit on a dark disc, as its ready button does on its face.
-    if (icon && image.parent() && image.parent()->name().starts_with("status"))
+    if (icon && image.style == WidgetStyle::IconOnDisc)
         m_painter.FillCircle(Centre(rect), std::min(rect.w, rect.h) * 0.5f,
                              WithAlpha({50, 40, 70, 255}, alpha * 0.85f));
     if (filled)
@@ -207,51 +226,46 @@ void HudRenderer::DrawImage(const Image& image, const SDL_FRect& rect, float alp
         m_painter.PopClip();
 }
 
-bool HudRenderer::DrawSurface(HudSurface surface, const SDL_FRect& rect, SDL_Color tint) {
+bool HudRenderer::DrawSurface(WidgetStyle style, const SDL_FRect& rect, SDL_Color tint) {
     const float a = tint.a / 255.0f;
-    switch (surface) {
-        case HudSurface::Plain:
-        case HudSurface::ListCard:
-            return false;
-        case HudSurface::Screen:
+    switch (style) {
+        case WidgetStyle::Screen:
             m_painter.FillRect(rect, tint);
             return true;
-        case HudSurface::LoadingCover:
+        case WidgetStyle::LoadingCover:
             m_painter.FillGradient(rect, Mix(tint, {70, 50, 110, tint.a}, 0.5f), tint);
             return true;
-        case HudSurface::AlertDot:
+        case WidgetStyle::AlertDot:
             ui_style::AlertDot(m_painter, Centre(rect), std::max(8.0f, std::min(rect.w, rect.h) * 0.5f - 3));
             return true;
-        case HudSurface::PopupWindow:
+        case WidgetStyle::PopupWindow:
             ui_style::Panel(m_painter, rect, WithAlpha(ui_style::kPanel, a), 30);
             return true;
-        case HudSurface::PopupTitle:
-            break;
-        case HudSurface::DarkPanel:
+        case WidgetStyle::DarkPanel:
             m_painter.FillRect({rect.x, rect.y, rect.w, 6}, WithAlpha({30, 22, 45, 255}, a));
             m_painter.FillGradient({rect.x, rect.y + 6, rect.w, rect.h - 6}, WithAlpha({78, 62, 120, 255}, a),
                                    WithAlpha({44, 34, 72, 255}, a));
             return true;
-        case HudSurface::WavePanel:
+        case WidgetStyle::WavePanel:
             m_painter.SoftShadow(rect, 24, 8, 0.3f);
             m_painter.FillRoundedRect(rect, 24, WithAlpha({40, 30, 66, 255}, a * 0.85f));
             m_painter.RoundedOutline(rect, 24, 3, WithAlpha({255, 255, 255, 255}, a * 0.35f));
             return true;
-        case HudSurface::Banner:
+        case WidgetStyle::Banner:
             m_painter.FillGradient({rect.x, rect.y + 8, rect.w, rect.h - 16},
                                    WithAlpha({230, 80, 60, 255}, a * 0.92f),
                                    WithAlpha({160, 40, 50, 255}, a * 0.92f));
             m_painter.FillRect({rect.x, rect.y + 4, rect.w, 4}, WithAlpha({255, 210, 90, 255}, a));
             m_painter.FillRect({rect.x, rect.y + rect.h - 8, rect.w, 4}, WithAlpha({255, 210, 90, 255}, a));
             return true;
-        case HudSurface::GaugeBack:
+        case WidgetStyle::GaugeBack:
             m_painter.FillRoundedRect(rect, rect.h * 0.5f, WithAlpha({30, 22, 40, 255}, a * 0.85f));
             return true;
-        case HudSurface::Unavailable:
+        case WidgetStyle::Unavailable:
             m_painter.FillRoundedRect(rect, std::min(rect.h * 0.3f, 24.0f),
                                       WithAlpha({40, 40, 50, 255}, a * 0.6f));
             return true;
-        case HudSurface::Hint: {
+        case WidgetStyle::Hint: {
             // See-through, so that the ninjas it points at show under it.
             const SDL_Color bubble = WithAlpha({255, 236, 140, 255}, a * 0.72f);
             m_painter.FillRoundedRect(rect, 20, bubble);
@@ -263,7 +277,7 @@ bool HudRenderer::DrawSurface(HudSurface surface, const SDL_FRect& rect, SDL_Col
                      WithAlpha({240, 120, 40, 255}, a), {255, 255, 255, 255});
             return true;
         }
-        case HudSurface::MaxBadge: {
+        case WidgetStyle::MaxBadge: {
             m_painter.FillRoundedRect(rect, 20, WithAlpha({30, 22, 40, 255}, a * 0.7f));
             TextStyle style;
             style.size = rect.h * 0.35f;
@@ -272,7 +286,7 @@ bool HudRenderer::DrawSurface(HudSurface surface, const SDL_FRect& rect, SDL_Col
             m_text.Draw("MAX", Centre(rect), style);
             return true;
         }
-        case HudSurface::Trash: {
+        case WidgetStyle::Trash: {
             const float radius = std::min(rect.w, rect.h) * 0.5f;
             m_painter.FillCircle({rect.x + radius, rect.y + radius + 4}, radius,
                                  WithAlpha({0, 0, 0, 255}, a * 0.3f));
@@ -282,8 +296,9 @@ bool HudRenderer::DrawSurface(HudSurface surface, const SDL_FRect& rect, SDL_Col
                      {255, 255, 255, 255});
             return true;
         }
+        default:
+            return false;
     }
-    return false;
 }
 
 void HudRenderer::DrawButton(const Button& button, const SDL_FRect& rect, float alpha) {
@@ -312,8 +327,7 @@ void HudRenderer::DrawButton(const Button& button, const SDL_FRect& rect, float 
 void HudRenderer::DrawText(const Text& text, const SDL_FRect& rect, float alpha) {
     if (text.text.empty())
         return;
-    const bool title =
-        text.name() == "title" && text.parent() && SurfaceOf(*text.parent()) == HudSurface::PopupWindow;
+    const bool title = text.style == WidgetStyle::PopupTitle;
     if (title) {
         TextStyle measure;
         measure.size = static_cast<float>(text.fontSize);

@@ -18,23 +18,25 @@ class HudRenderer {
     HudRenderer(Painter& painter, TextRenderer& text, SpriteLibrary& sprites)
         : m_painter(painter), m_text(text), m_sprites(sprites) {}
 
-    // `figures` are the models the HUD shows over their anchor widgets.
-    void Draw(Hud& hud, std::span<const HudFigure> figures = {});
+    // `field`, when given, holds the models and effects the HUD shows over their anchor widgets.
+    void Draw(Hud& hud, const FieldScene* field = nullptr);
 
   private:
     void DrawWidget(const Widget& widget, float alpha);
     void DrawImage(const Image& image, const SDL_FRect& rect, float alpha);
-    // Draws the surfaces with a look of their own; false leaves the image to the plain drawing.
-    bool DrawSurface(HudSurface surface, const SDL_FRect& rect, SDL_Color tint);
+    // Draws the styles with a look of their own; false leaves the image to the plain drawing.
+    bool DrawSurface(WidgetStyle style, const SDL_FRect& rect, SDL_Color tint);
     void DrawButton(const Button& button, const SDL_FRect& rect, float alpha);
     void DrawText(const Text& text, const SDL_FRect& rect, float alpha);
     void DrawSpriteIcon(const std::string& sprite, const SDL_FRect& rect, SDL_Color tint);
     void DrawAnchoredFigures(const Widget& anchor, float alpha);
+    void DrawAnchoredEffects(const Widget& anchor);
 
     Painter& m_painter;
     TextRenderer& m_text;
     SpriteLibrary& m_sprites;
     std::span<const HudFigure> m_figures;
+    std::span<const HudEffect> m_effects;
 };
 
 }  // namespace kunai

@@ -1,7 +1,6 @@
 #include "app/sdl/scene_gather.h"
 
 #include <cmath>
-#include <string_view>
 
 #include "game/hud/input_manager.h"
 #include "game/stageplay/map_manager.h"
@@ -54,81 +53,72 @@ const AI* UnitOf(const SceneObject& model) {
     return nullptr;
 }
 
-bool Has(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
-struct EffectLook {
-    FieldEffect::Kind kind;
-    SDL_Color colour;
-    float size;
-};
-
-// How an effect's look draws on the field, by the name of its template.
-EffectLook LookOfEffect(std::string_view look) {
-    if (Has(look, "RageAura"))
-        return {FieldEffect::Kind::Magic, {255, 110, 80, 255}, 1.3f};
-    if (Has(look, "AccAura"))
-        return {FieldEffect::Kind::Magic, {90, 180, 255, 255}, 1.3f};
-    if (Has(look, "Aura"))
-        return {FieldEffect::Kind::Magic, {190, 110, 255, 255}, 1.8f};
-    if (Has(look, "PlayerMerge"))
-        return {FieldEffect::Kind::Merge, {255, 230, 140, 255}, 1};
-    if (Has(look, "Heal"))
-        return {FieldEffect::Kind::LevelUp, {120, 240, 130, 255}, 1};
-    if (Has(look, "GetGold"))
-        return {FieldEffect::Kind::Magic, {255, 210, 70, 255}, 0.8f};
-    if (Has(look, "GetDia"))
-        return {FieldEffect::Kind::Magic, {110, 220, 255, 255}, 0.8f};
-    if (Has(look, "Meteor") || Has(look, "Stun"))
-        return {FieldEffect::Kind::Explosion, {255, 170, 60, 255}, 1.5f};
-    if (Has(look, "BoxAppear"))
-        return {FieldEffect::Kind::Spawn, {255, 220, 110, 255}, 1.4f};
-    if (Has(look, "Create"))
-        return {FieldEffect::Kind::Spawn, {255, 240, 200, 255}, 1};
-    if (Has(look, "Up") || Has(look, "Upgrade"))
-        return {FieldEffect::Kind::LevelUp, {110, 230, 90, 255}, 1};
-    if (Has(look, "Die"))
-        return {FieldEffect::Kind::Hit, {230, 230, 240, 255}, 1.3f};
-    return {FieldEffect::Kind::Hit, {255, 240, 180, 255}, 1};
-}
-
-SDL_Color ArrowColour(std::string_view look) {
-    if (Has(look, "Blue"))
-        return {110, 180, 255, 255};
-    if (Has(look, "Green"))
-        return {120, 220, 110, 255};
-    if (Has(look, "Red"))
-        return {255, 110, 90, 255};
-    return {210, 215, 225, 255};
-}
-
-void AddEffect(const SceneObject& object, const VisualEffect& effect, FieldScene& scene) {
-    const std::string& look = effect.look();
-    if (look.starts_with("Projectile/")) {
-        FieldProjectile shot;
-        shot.kind = FieldProjectile::Kind::Arrow;
-        shot.position = object.transform().position();
-        shot.direction = object.transform().forward();
-        shot.colour = ArrowColour(look);
-        scene.projectiles.push_back(shot);
-        return;
+FieldProjectile::Kind ProjectileKindOf(EffectKind kind) {
+    switch (kind) {
+        case EffectKind::Arrow:
+            return FieldProjectile::Kind::Arrow;
+        case EffectKind::Orb:
+            return FieldProjectile::Kind::Magic;
+        default:
+            return FieldProjectile::Kind::Shuriken;
     }
-    const EffectLook drawn = LookOfEffect(look);
+}
+
+FieldEffect::Kind FieldKindOf(EffectKind kind) {
+    switch (kind) {
+        case EffectKind::Magic:
+            return FieldEffect::Kind::Magic;
+        case EffectKind::Explosion:
+            return FieldEffect::Kind::Explosion;
+        case EffectKind::Merge:
+            return FieldEffect::Kind::Merge;
+        case EffectKind::LevelUp:
+            return FieldEffect::Kind::LevelUp;
+        case EffectKind::Spawn:
+            return FieldEffect::Kind::Spawn;
+        default:
+            return FieldEffect::Kind::Hit;
+    }
+}
+
+FieldEffect Drawn(const VisualEffect& effect, const DrawnEffect& drawn) {
     FieldEffect field;
-    field.kind = drawn.kind;
+    field.kind = FieldKindOf(drawn.kind);
     field.colour = drawn.colour;
     field.size = drawn.size;
-    field.position = object.transform().position();
     // Timed effects run once through their time; looping ones (auras) cycle every second.
     field.normalizedTime = effect.duration() > 0 ? std::min(1.0f, effect.elapsed() / effect.duration())
                                                  : std::fmod(effect.elapsed(), 1.0f);
+    return field;
+}
+
+// An effect draws as its definition says, whatever it is called; one pinned to a HUD widget draws
+// there while it plays.
+void AddEffect(const SceneObject& object, const VisualEffect& effect, EffectLibrary& effects,
+               FieldScene& scene) {
+    const DrawnEffect& drawn = effects.Find(effect.look());
+    if (const WidgetAnchor* anchor = object.GetComponent<WidgetAnchor>()) {
+        if (anchor->anchor() && effect.isPlaying() && !IsProjectileKind(drawn.kind))
+            scene.hudEffects.push_back({anchor->anchor(), Drawn(effect, drawn), anchor->scale()});
+        return;
+    }
+    if (IsProjectileKind(drawn.kind)) {
+        FieldProjectile shot;
+        shot.kind = ProjectileKindOf(drawn.kind);
+        shot.position = object.transform().position();
+        shot.direction = object.transform().forward();
+        shot.colour = drawn.colour;
+        scene.projectiles.push_back(shot);
+        return;
+    }
+    FieldEffect field = Drawn(effect, drawn);
+    field.position = object.transform().position();
     scene.effects.push_back(field);
 }
 
 }  // namespace
 
-void GatherFigures(World& world, FieldScene& scene) {
+void GatherFigures(World& world, EffectLibrary& effects, FieldScene& scene) {
     // Once the HUD floats its own hit-point bars, the figures leave theirs out.
     const Widget* gauges = world.hud().Find("gaugeItemTransform");
     const bool hudBars = gauges && gauges->childCount() > 0;
@@ -136,7 +126,7 @@ void GatherFigures(World& world, FieldScene& scene) {
         if (!object->activeInHierarchy())
             continue;
         if (const VisualEffect* effect = object->GetComponent<VisualEffect>()) {
-            AddEffect(*object, *effect, scene);
+            AddEffect(*object, *effect, effects, scene);
             continue;
         }
         const AnimationPlayer* player = object->GetComponent<AnimationPlayer>();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/sdl/effect_library.h"
 #include "app/sdl/field_scene.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/world.h"
@@ -20,7 +21,8 @@ void GatherStage(FieldScene& scene, const std::filesystem::path& assetDir, std::
 // Every active scene object with a model player becomes a figure: its position, its model's look,
 // the clip playing and how far into it, and for a unit its hit points, whether it is held and the
 // tint of a running skill buff. Every active visual effect becomes a field effect (auras included)
-// or, for a projectile's look, a projectile.
-void GatherFigures(World& world, FieldScene& scene);
+// or a projectile, as its definition's look says; one pinned to a HUD widget becomes a HUD effect while
+// it plays.
+void GatherFigures(World& world, EffectLibrary& effects, FieldScene& scene);
 
 }  // namespace kunai

@@ -1,10 +1,15 @@
 #include "game/core/data_check.h"
 
 #include <filesystem>
+#include <map>
 
 #include "game/core/data_manager.h"
 #include "game/core/language_ids.h"
+#include "game/stageplay/item_drop_box.h"
+#include "game/units/effect_catalogue.h"
 #include "platform/engine/asset_path.h"
+#include "platform/engine/effect_look.h"
+#include "platform/engine/world.h"
 
 namespace kunai {
 namespace {
@@ -26,6 +31,7 @@ class Checker {
         CheckStageRewards();
         CheckSkills();
         CheckLanguage();
+        CheckEffects();
         return std::move(m_problems);
     }
 
@@ -86,6 +92,7 @@ class Checker {
                 const std::string where =
                     "enemy level " + std::to_string(level) + ((*row)->Boss == 1 ? " boss" : "");
                 Asset("Enemy", where, (*row)->Prefab);
+                NoteSkillEffect((*row)->Prefab);
                 Box("Enemy", where, (*row)->BoxId);
                 Box("Enemy", where, (*row)->AddBoxId);
             }
@@ -192,8 +199,35 @@ class Checker {
         }
     }
 
+    // A boss model's skill object is an effect too; the first model naming one is named with it.
+    void NoteSkillEffect(const std::string& model) {
+        std::error_code ignored;
+        if (model.empty() || !std::filesystem::is_regular_file(AssetFile(model), ignored))
+            return;
+        if (const auto definition = World::current().models().Load(model);
+            definition && definition->settings && !definition->settings->skillEffect.empty())
+            m_skillEffects.emplace(definition->settings->skillEffect, model);
+    }
+
+    // Every effect the game plays must say how it looks, so that no view has to guess it.
+    void CheckEffects() {
+        auto check = [this](const std::string& where, const std::string& path) {
+            std::string problem;
+            if (!LoadEffectLook(path, problem))
+                m_problems.push_back(where + "effect " + path + ": " + problem);
+        };
+        for (const EffectData& effect : DefaultEffectList())
+            check("", effect.templateName);
+        for (const ProjectileData& projectile : DefaultProjectileList())
+            check("", projectile.templateName);
+        check("", Item_DropBox::kAppearEffect);
+        for (const auto& [effect, model] : m_skillEffects)
+            check(model + " names ", effect);
+    }
+
     const DataManager& m_data;
     std::vector<std::string> m_problems;
+    std::map<std::string, std::string> m_skillEffects;
 };
 
 }  // namespace

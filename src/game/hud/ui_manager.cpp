@@ -12,6 +12,7 @@
 #include "game/hud/item_hp_gauge.h"
 #include "game/hud/item_merge_alert.h"
 #include "game/hud/layout/hud_layout.h"
+#include "game/hud/layout/layout_values.h"
 #include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup.h"
@@ -20,9 +21,12 @@
 #include "game/stageplay/map_manager.h"
 #include "game/timers/auto_merge_availability.h"
 #include "game/units/ai.h"
+#include "game/units/effect_catalogue.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/hud/hud.h"
 #include "platform/engine/hud/list_container.h"
+#include "platform/engine/hud/widget_anchor.h"
+#include "platform/engine/visual_effect.h"
 
 namespace kunai {
 
@@ -140,6 +144,8 @@ void UIManager::Load(std::function<void()> done) {
         m_dropItemList.push_back(&MakeDropItem());
     for (int i = 0; i < kHpGaugePool; ++i)
         m_hpGaugeList.push_back(&MakeHpGauge());
+    m_getGoldEffect = MakePickUpEffect("getGoldAni/effectGold", EffectType::GetGold);
+    m_getDiaEffect = MakePickUpEffect("getDiaAni/effectDIa", EffectType::GetDia);
     m_loaded = true;
     done();
 }
@@ -159,11 +165,10 @@ void UIManager::SetPopup(UIPopup id, const PopupParameters& parameters) {
     target.OpenPopup(parameters);
 }
 
-// The newest popup draws above the others and takes the touches; the flying icons and the loading
-// cover stay above every popup.
+// The newest popup draws above the others and takes the touches; the loading cover stays above every
+// popup, the flying icons below them all.
 void UIManager::BringToFront(Widget& panel) {
     panel.SetAsLastSibling();
-    m_dropItemTransform->SetAsLastSibling();
     m_stageLoading->SetAsLastSibling();
 }
 
@@ -416,6 +421,27 @@ void UIManager::PlayAniGetItem(ItemType type) {
                                                   : nullptr;
     if (counter && !counter->animator().isPlaying())
         counter->animator().Play("UI_Counter_Pulse_01");
+    // A burst of icons arriving one after another keeps one sparkle going rather than restarting it.
+    VisualEffect* pickUp = type == ItemType::Gold      ? m_getGoldEffect
+                           : type == ItemType::Diamond ? m_getDiaEffect
+                                                       : nullptr;
+    if (pickUp && !pickUp->isPlaying())
+        pickUp->Play();
+}
+
+VisualEffect* UIManager::MakePickUpEffect(const char* anchorPath, EffectType type) {
+    const Widget* anchor = TheHud().Find(anchorPath);
+    const std::vector<EffectData> catalogue = DefaultEffectList();
+    const auto data = std::find_if(catalogue.begin(), catalogue.end(),
+                                   [type](const EffectData& entry) { return entry.effectType == type; });
+    if (!anchor || data == catalogue.end())
+        return nullptr;
+    SceneObject& object = World::current().scene().Create(std::string(EffectTypeName(type)), &transform());
+    object.SetLayer("UI");
+    object.AddComponent<WidgetAnchor>(*anchor, layout_values::kPickUpEffectScale);
+    auto& effect = object.AddComponent<VisualEffect>(data->templateName);
+    effect.SetDuration(data->duration);
+    return &effect;
 }
 
 void UIManager::SetTrash(bool ninjaClick) {

@@ -23,6 +23,7 @@ class Item_HPGauge;
 class Item_Skill;
 class Popup;
 class UITextManager;
+class VisualEffect;
 class Widget;
 
 // The HUD controller: the popup table, the wired HUD buttons, the hire gauge, the pools of flying
@@ -142,6 +143,7 @@ class UIManager : public ManagerSingleton<UIManager> {
     void RestartHireMaxAlert();
     void SetNinjaPicture(Image* image, int level);
     Item_DropItem& MakeDropItem();
+    VisualEffect* MakePickUpEffect(const char* anchorPath, EffectType type);
     Item_HPGauge& MakeHpGauge();
     Sequence StageLoading(float waitTime);
     Sequence SetTuto();
@@ -184,6 +186,9 @@ class UIManager : public ManagerSingleton<UIManager> {
     Widget* m_ninjaAddBtn = nullptr;
     std::vector<Item_HPGauge*> m_hpGaugeList;
     std::vector<Item_DropItem*> m_dropItemList;
+    // Where arriving coins and diamonds sparkle, pinned to their counters.
+    VisualEffect* m_getGoldEffect = nullptr;
+    VisualEffect* m_getDiaEffect = nullptr;
     std::map<ObjectId, Item_HPGauge*> m_showHpGaugeDictionary;
     float m_hireSlierValue = 0;
     bool m_loaded = false;

@@ -10,6 +10,7 @@
 #include "game/hud/language_text.h"
 #include "game/hud/layout/hud_layout.h"
 #include "game/hud/ui_manager.h"
+#include "game/hud/wave_titles.h"
 #include "game/save/user_data_manager.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/hud/hud.h"
@@ -162,14 +163,11 @@ void UITextManager::HideBanners() {
 }
 
 void UITextManager::SetStageText(int stageNo) {
-    m_stageNoText->text = std::to_string(stageNo);
+    m_stageNoText->text = StageTitle(stageNo);
 }
 
 void UITextManager::SetWaveText(int waveNo, bool isBoss) {
-    if (!isBoss && waveNo != 0)
-        m_waveNoText->text = std::to_string(waveNo);
-    else
-        m_waveNoText->text = isBoss ? "Boss" : "Wave";
+    m_waveNoText->text = WaveTitle(waveNo, isBoss);
 }
 
 void UITextManager::SetWaveEnemyCount(int current, int max) {

@@ -54,7 +54,7 @@ void Item_Relic::SetSlotType() {
     if (!relicData)
         return;
     // The item is refreshed in place, so every part's visibility is set on every pass.
-    for (const char* part : {"newRelic", "pieceLack", "pieceFull"})
+    for (const char* part : {"newRelic", "pieceLack", "pieceFull", "locked"})
         ShowPart(m_widget, part, false);
     Image& image = Part<Image>(m_widget, "image_Relic");
     image.sprite = relicData->Sprite;
@@ -73,6 +73,7 @@ void Item_Relic::SetSlotType() {
             name.SetActive(false);
             level.SetActive(false);
             image.tint = kBlack;
+            ShowPart(m_widget, "locked", true);
             return;
         default:
             break;

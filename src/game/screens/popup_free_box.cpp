@@ -7,6 +7,7 @@
 #include "game/save/user_data_manager.h"
 #include "game/screens/popup_wiring.h"
 #include "game/timers/time_manager.h"
+#include "platform/engine/hud/button.h"
 #include "platform/engine/hud/graphic_widgets.h"
 #include "platform/engine/hud/widget.h"
 
@@ -27,12 +28,13 @@ int Popup_FreeBox::RemainTime() {
     return TimeManager::instance()->FreeBoxRemainTime();
 }
 
+// The time left, and the Open button taking taps only once it has run out.
 void Popup_FreeBox::SetTime() {
-    Text* text = panel().Find<Text>("textTime");
-    if (!text)
-        return;
     const int remain = RemainTime();
-    text->text = remain > 0 ? Function::RemainTimeString(remain) : "00:00";
+    if (Button* open = panel().Find<Button>("Open"))
+        open->interactable = remain <= 0;
+    if (Text* text = panel().Find<Text>("textTime"))
+        text->text = remain > 0 ? Function::RemainTimeString(remain) : "00:00";
 }
 
 void Popup_FreeBox::Open_OnClick() {

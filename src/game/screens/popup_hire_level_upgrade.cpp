@@ -56,8 +56,7 @@ void Popup_HireLevelUpgrade::Open() {
     if (row->Pricetype == kPriceVideo) {
         AdsBuy.SetActive(true);
     } else if (row->Pricetype == kPriceGold || row->Pricetype == kPriceDiamond) {
-        Part<Image>(buy, "image_PriceType").sprite =
-            row->Pricetype == kPriceGold ? "Image/UI/icon_gold" : "Image/UI/icon_diamond";
+        Part<Image>(buy, "image_PriceType").sprite = PriceIcon(row->Pricetype);
         buy.SetActive(true);
     }
     WriteText(buy, "text_Price", Function::ConvertQuantity(row->Price));

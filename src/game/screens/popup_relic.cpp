@@ -142,6 +142,11 @@ void Popup_Relic::SelectRelicInfo(const RelicData& row, RelicSlotType state, int
             const std::string price = Function::ConvertQuantity(_relicDataNext->Price);
             WriteText(root, "upgrade/text_Price", price);
             WriteText(root, "upgradeDis/text_PriceDis", price);
+            for (const char* button : {"upgrade", "upgradeDis"}) {
+                Image& icon = Part<Image>(root, std::string(button) + "/image_PriceType");
+                icon.sprite = PriceIcon(_relicDataNext->Pricetype);
+                icon.SetActive(true);
+            }
             ShowPart(root, "Next", true);
             ShowPart(root, "Next_Image", true);
             current.SetActive(true);
@@ -150,6 +155,7 @@ void Popup_Relic::SelectRelicInfo(const RelicData& row, RelicSlotType state, int
             m_isMax = true;
             WriteText(current, "text_CurrentLevel", "Lv " + std::to_string(_relicData->Level));
             WriteText(root, "upgradeDis/text_PriceDis", LanguageText(LanguageId::LabelMax).value_or("Max"));
+            Part<Image>(root, "upgradeDis/image_PriceType").SetActive(false);
             current.position.x = layout_values::kRelicCurrentAloneX;
             ShowPart(root, "Next", false);
             ShowPart(root, "Next_Image", false);

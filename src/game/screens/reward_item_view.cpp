@@ -1,6 +1,7 @@
 #include "game/screens/reward_item_view.h"
 
 #include <string>
+#include <string_view>
 
 #include "game/core/data_manager.h"
 #include "game/core/game_manager.h"
@@ -40,6 +41,40 @@ void Describe(Widget& view, const RewardItem& item) {
     }
 }
 
+// Where ShowRewardItems puts each item: its list, and its place in the list.
+struct Place {
+    std::string_view list;
+    std::size_t index = 0;
+};
+
+std::vector<Place> Places(const std::vector<RewardItem>& items, bool relicLayout) {
+    std::vector<Place> places(items.size());
+    std::size_t currencies = 0, relics = 0;
+    for (const RewardItem& item : items)
+        (item.type == ItemType::Relic ? relics : currencies) += 1;
+    std::size_t currency = 0, relic = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const bool isRelic = items[i].type == ItemType::Relic;
+        if (!relicLayout)
+            places[i] = {"type_01/tr_01_01", isRelic ? currencies + relic++ : currency++};
+        else
+            places[i] = isRelic ? Place{"type_02/tr_02_02", relic++} : Place{"type_02/tr_02_01", currency++};
+    }
+    return places;
+}
+
+// The part of an item's view that shows its picture.
+const char* PictureOf(ItemType type) {
+    switch (type) {
+        case ItemType::Gold:
+            return "gold/icon";
+        case ItemType::Diamond:
+            return "diamond/icon";
+        default:
+            return "relic/relicDropImage";
+    }
+}
+
 void Fill(Widget& panel, std::string_view listPath, const std::vector<const RewardItem*>& items) {
     auto& list = Part<ListContainer>(panel, listPath);
     Hud& hud = World::current().hud();
@@ -75,6 +110,22 @@ void ShowRewardItems(Widget& panel, const std::vector<RewardItem>& items, bool r
     }
     Fill(panel, "type_02/tr_02_01", currencies);
     Fill(panel, "type_02/tr_02_02", relics);
+}
+
+std::vector<Vector2> RewardItemPoints(Widget& panel, const std::vector<RewardItem>& items, bool relicLayout) {
+    std::vector<Vector2> points;
+    const std::vector<Place> places = Places(items, relicLayout);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto& list = Part<ListContainer>(panel, places[i].list);
+        Vector2 point = panel.canvasRect().min + panel.canvasRect().size * 0.5f;
+        if (places[i].index < list.itemCount())
+            if (const Widget* picture = list.item(places[i].index).Find(PictureOf(items[i].type))) {
+                const HudRect rect = picture->canvasRect();
+                point = rect.min + rect.size * 0.5f;
+            }
+        points.push_back(point);
+    }
+    return points;
 }
 
 }  // namespace kunai

@@ -12,6 +12,8 @@ namespace kunai {
 // no relic, every item in the one-row layout; with a relic, gold and diamonds in the first row of the
 // two-row layout and the relics in the second.
 void ShowRewardItems(Widget& panel, const std::vector<RewardItem>& items, bool relicLayout);
+// The canvas point of each item's picture as ShowRewardItems shows it, where its flying icons start.
+std::vector<Vector2> RewardItemPoints(Widget& panel, const std::vector<RewardItem>& items, bool relicLayout);
 // Binds the take and the video buttons of both reward layouts.
 void BindRewardButtons(Widget& panel, std::function<void()> onGet, std::function<void()> onAdsGet);
 

@@ -35,7 +35,7 @@ void RewardPopup::AdsGet_OnClick() {
 
 void RewardPopup::Answer(int multiplier) {
     if (multiplier > 0)
-        GrantRewards(items, multiplier);
+        GrantRewards(items, multiplier, RewardItemPoints(panel(), items, isRelicGet));
     OnAnswered();
 }
 

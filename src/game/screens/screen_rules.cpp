@@ -69,6 +69,14 @@ std::string RewardTypeIcon(RewardType type) {
     return {};
 }
 
+std::string PriceIcon(int priceType) {
+    if (priceType == kPriceDiamond)
+        return "Image/UI/icon_diamond";
+    if (priceType == kPriceGold)
+        return "Image/UI/icon_gold";
+    return {};
+}
+
 std::string PopulationPriceIcon(int priceType) {
     if (priceType == kPriceDiamond)
         return "Image/UsedSpriteOnly/icon_offline_gem";

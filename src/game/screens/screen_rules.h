@@ -41,5 +41,7 @@ std::function<void(int)> WhileAlive(const SceneObject& owner, std::function<void
 std::string RewardTypeIcon(RewardType type);
 // The price icon of the population screens: the gem or gold image, none for other types.
 std::string PopulationPriceIcon(int priceType);
+// The wallet's icon of a price in gold or diamonds; none for other types.
+std::string PriceIcon(int priceType);
 
 }  // namespace kunai

@@ -10,6 +10,10 @@ namespace kunai {
 // The shop catalogue, in display order.
 class ShopManager : public ManagerSingleton<ShopManager> {
   public:
+    // The offers' icons; their definitions say what they show.
+    static constexpr const char* kDiamondIcon = "Image/UI/shop_dia";
+    static constexpr const char* kGoldIcon = "Image/UI/shop_gold";
+
     ShopManager();
 
     const std::vector<ShopInfo>& ShopProductInfos() const { return ShopInfos; }

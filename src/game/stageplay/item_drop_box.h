@@ -20,7 +20,7 @@ class Item_DropBox : public Behaviour, public DropBoxTarget {
 
     // The look of each box type, by `BoxType`, and the effect a fresh drop appears with.
     static std::string LookPath(int boxType);
-    static constexpr const char* kAppearEffect = "Effect/BoxAppear";
+    static constexpr const char* kAppearEffect = "Prefab/Effect/BoxAppear";
     static constexpr float kAppearSeconds = 0.8f;
 
     void Initialize(int boxKey, int boxId, bool effect);

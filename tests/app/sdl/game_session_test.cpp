@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/autoplay/autoplay.h"
 #include "app/sdl/video_screen.h"
 #include "core/table_fixture.h"
 #include "platform/services/local_ad_network.h"
@@ -68,6 +69,29 @@ TEST_F(GameSessionTest, ShippedDataStartsAndDrawsTheField) {
     EXPECT_TRUE(content.error.empty());
     EXPECT_NE(content.camera, nullptr);
     EXPECT_NE(content.hud, nullptr);
+}
+
+// With a fixed clock the wall clock reads the autoplay's moment plus the offset, and moves with the frames
+// played and the shifts asked for, not with the machine's time; without one the offset still counts.
+TEST_F(GameSessionTest, AFixedClockMovesOnlyWithTheFramesAndShifts) {
+    options.fixedClock = true;
+    options.clockOffset = 90;
+    GameSession session(options);
+    ASSERT_TRUE(session.running()) << session.error();
+    const Device& device = session.game()->world().device();
+    const WallTicks start = AutoplayClockStart() + 90 * kTicksPerSecond;
+    EXPECT_EQ(device.Now(), start);
+    for (int frame = 0; frame < 120; ++frame)
+        session.game()->Tick(1 / 60.0f, 1 / 60.0f);
+    session.game()->ShiftClock(30);
+    EXPECT_NEAR(static_cast<double>(device.Now() - start) / kTicksPerSecond, 32, 1e-3);
+
+    options.fixedClock = false;
+    options.dataDir = dir / "other";
+    GameSession real(options);
+    ASSERT_TRUE(real.running()) << real.error();
+    const double ahead = static_cast<double>(real.game()->world().device().Now() - MakeSystemDevice()->Now());
+    EXPECT_NEAR(ahead / kTicksPerSecond, 90, 5);
 }
 
 // Plays one rewarded video through the session: the window's taps go to the video, not the game.

@@ -19,7 +19,7 @@ void BuildBattlefieldLayers(Hud& hud) {
 
     Widget& gauge = Group(templates, "hpGaugeItem", 0, 0, 80, 12);
     gauge.pivot = {0.5f, 0.5f};
-    Picture(gauge, "sliderBg", 0, 0, 80, 12, "Image/UI/hp_bg_enemy");
+    Picture(gauge, "sliderBg", 0, 0, 80, 12, "Image/UI/hp_bg_enemy").style = WidgetStyle::GaugeBack;
     Bar(gauge, "slider", 2, 2, 76, 8).fillColor = {0.9f, 0.2f, 0.2f, 1};
 
     Widget& damage = Group(templates, "damageTextItem", 0, 0, 120, 40);

@@ -6,14 +6,13 @@ namespace kunai {
 
 using namespace layout;
 
-// Above the popups: the flying reward icons (they fly out of the box and offline popups) and the
-// stage-loading cover, which blocks every touch until it has opened.
+// Above the popups: the stage-loading cover, which blocks every touch until it has opened.
 void BuildCovers(Hud& hud) {
     Canvas& canvas = hud.canvas();
-    Group(canvas, "dropItemTransform", 0, 0, canvas.size.x, canvas.size.y);
     Image& cover =
         Picture(canvas, "stageLoading", 0, 0, canvas.size.x, canvas.size.y, "Image/UI/loading_cover", true);
     cover.tint = {0.08f, 0.08f, 0.12f, 1};
+    cover.style = WidgetStyle::LoadingCover;
     Label(cover, "loadingText", 0, 600, canvas.size.x, 80, 40);
 }
 

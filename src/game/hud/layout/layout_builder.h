@@ -65,9 +65,17 @@ inline ListContainer& List(Widget& parent, std::string name, float x, float y, f
     return l;
 }
 
+// Sets a widget's style where it is built: `Styled(Press(...), WidgetStyle::ActionButton)`.
+template <class W>
+W& Styled(W& widget, WidgetStyle style) {
+    widget.style = style;
+    return widget;
+}
+
 // A small red mark in the top-right corner of a button (upgrade, relic and shop alerts).
 inline Image& AlertMark(Widget& button, std::string name) {
     Image& mark = Picture(button, std::move(name), button.size.x - 30, -6, 36, 36, "Image/UI/icon_alert");
+    mark.style = WidgetStyle::AlertDot;
     mark.SetActive(false);
     return mark;
 }

@@ -22,6 +22,9 @@ inline constexpr float kDamageTextRiseTime = 0.6f;
 inline constexpr float kDropItemTime01 = 1.0f;
 inline constexpr float kDropItemTime02 = 1.0f;
 
+// The sparkle of a coin or diamond arriving at its counter: canvas units per world unit of its look.
+inline constexpr float kPickUpEffectScale = 80.0f;
+
 // Model previews in popups: model units to canvas units.
 inline constexpr float kNinjaPreviewScale = 190.0f;
 inline constexpr float kBossPreviewScale = 140.0f;

@@ -22,16 +22,23 @@ constexpr float kFrameWidth = 640;
 constexpr Color kFullPieces{0.35f, 0.8f, 0.35f, 1};
 constexpr Color kLackingPieces{0.3f, 0.6f, 0.95f, 1};
 
+// The round close button in a frame's top-right corner.
+void CloseButton(Widget& frame, const char* name) {
+    Styled(Press(frame, name, kFrameWidth - 76, 12, 64, 64, "Image/UI/btn_close"), WidgetStyle::CloseButton);
+}
+
 // A hidden full-screen panel that dims and blocks the field, with its window frame; everything of
 // the popup sits in the frame.
 Widget& Frame(Canvas& canvas, std::string popupClass, int titleId, float y, float height, bool closeButton) {
     Widget& panel = Group(canvas, std::move(popupClass), 0, 0, canvas.size.x, canvas.size.y, false);
-    Picture(panel, "dim", 0, 0, canvas.size.x, canvas.size.y).tint = {0, 0, 0, 0.6f};
-    panel.child(0).raycastTarget = true;
-    Image& frame = Picture(panel, "frame", 40, y, kFrameWidth, height, "Image/UI/popup_frame", true);
-    Label(frame, "title", 0, 16, kFrameWidth, 48, 36).labelId = titleId;
+    Image& dim = Styled(Picture(panel, "dim", 0, 0, canvas.size.x, canvas.size.y), WidgetStyle::Screen);
+    dim.tint = {0, 0, 0, 0.6f};
+    dim.raycastTarget = true;
+    Image& frame = Styled(Picture(panel, "frame", 40, y, kFrameWidth, height, "Image/UI/popup_frame", true),
+                          WidgetStyle::PopupWindow);
+    Styled(Label(frame, "title", 0, 16, kFrameWidth, 48, 36), WidgetStyle::PopupTitle).labelId = titleId;
     if (closeButton)
-        Press(frame, "buttonClose", kFrameWidth - 76, 12, 64, 64, "Image/UI/btn_close");
+        CloseButton(frame, "buttonClose");
     return frame;
 }
 
@@ -59,8 +66,9 @@ int WideButtonLabel(std::string_view name) {
     return 0;
 }
 
-Button& WideButton(Widget& parent, const char* name, float x, float y, const char* sprite) {
-    Button& button = Press(parent, name, x, y, 260, 90, sprite);
+Button& WideButton(Widget& parent, const char* name, float x, float y, const char* sprite,
+                   WidgetStyle style) {
+    Button& button = Styled(Press(parent, name, x, y, 260, 90, sprite), style);
     Label(button, "label", 0, 0, 260, 90, 30).labelId = WideButtonLabel(name);
     return button;
 }
@@ -69,7 +77,7 @@ Button& WideButton(Widget& parent, const char* name, float x, float y, const cha
 // half: an icon and an amount, side by side.
 Button& AmountButton(Widget& parent, const char* name, float x, float y, const char* sprite, const char* icon,
                      const char* iconSprite, const char* amount) {
-    Button& button = Press(parent, name, x, y, 260, 90, sprite);
+    Button& button = Styled(Press(parent, name, x, y, 260, 90, sprite), WidgetStyle::ActionButton);
     Label(button, "label", 0, 2, 260, 42, 26).labelId = WideButtonLabel(name);
     Picture(button, icon, 66, 44, 34, 34, iconSprite);
     Label(button, amount, 106, 40, 120, 42, 26, TextAlignment::Left);
@@ -92,7 +100,7 @@ void CurrencyReward(Widget& item, const char* name, const char* icon, const char
 
 // The reward item shown by the box and offline popups.
 void OpenItemTemplate(Widget& frame) {
-    Widget& item = Group(frame, "openItem", 0, 0, 140, 170, false);
+    Widget& item = Styled(Group(frame, "openItem", 0, 0, 140, 170, false), WidgetStyle::ListCard);
     CurrencyReward(item, "gold", "Image/UI/icon_gold", "text_Count_Gold");
     CurrencyReward(item, "diamond", "Image/UI/icon_diamond", "text_Count_Diamond");
     Widget& relic = Group(item, "relic", 0, 0, 140, 170, false);
@@ -100,7 +108,8 @@ void OpenItemTemplate(Widget& frame) {
     Picture(relic, "relicDropImage", 20, 10, 100, 100);
     Label(relic, "text_Name_Relic", 0, 120, 140, 24, 18);
     Label(relic, "text_Count_Relic", 0, 144, 140, 26, 22);
-    Picture(item, "relicNew", 100, 0, 40, 40, "Image/UI/icon_new").SetActive(false);
+    Styled(Picture(item, "relicNew", 100, 0, 40, 40, "Image/UI/icon_new"), WidgetStyle::AlertDot)
+        .SetActive(false);
 }
 
 // Two layouts: one row of rewards, or a currency row over a relic row. Each has its own take and
@@ -110,15 +119,15 @@ void RewardLayouts(Widget& frame, const char* descOne, const char* descTwo) {
     if (descOne)
         Label(one, descOne, 20, 0, 600, 80, 24);
     List(one, "tr_01_01", 40, 120, 560, 180, {140, 170}, 10, false);
-    WideButton(one, "Get", 40, 440, "Image/UI/btn_get");
-    WideButton(one, "AdsGet", 340, 440, "Image/UI/btn_ads_get");
+    WideButton(one, "Get", 40, 440, "Image/UI/btn_get", WidgetStyle::ActionButton);
+    WideButton(one, "AdsGet", 340, 440, "Image/UI/btn_ads_get", WidgetStyle::VideoButton);
     Widget& two = Group(frame, "type_02", 0, 80, kFrameWidth, 560, false);
     if (descTwo)
         Label(two, descTwo, 20, 0, 600, 80, 24);
     List(two, "tr_02_01", 40, 90, 560, 180, {140, 170}, 10, false);
     List(two, "tr_02_02", 40, 270, 560, 180, {140, 170}, 10, false);
-    WideButton(two, "Get", 40, 460, "Image/UI/btn_get");
-    WideButton(two, "AdsGet", 340, 460, "Image/UI/btn_ads_get");
+    WideButton(two, "Get", 40, 460, "Image/UI/btn_get", WidgetStyle::ActionButton);
+    WideButton(two, "AdsGet", 340, 460, "Image/UI/btn_ads_get", WidgetStyle::VideoButton);
     OpenItemTemplate(frame);
 }
 
@@ -130,18 +139,20 @@ void UpgradePopup(Widget& frame) {
     Widget& maxInfo = Group(frame, "Item_MaxInfo", 20, 80, 600, 140);
     Label(maxInfo, "prevValue", 20, 20, 180, 40, 28);
     Label(maxInfo, "nextValue", 220, 20, 180, 40, 28);
-    Button& buy = Press(maxInfo, "upgradeButton", 420, 20, 160, 100, "Image/UI/btn_buy");
+    Button& buy = Styled(Press(maxInfo, "upgradeButton", 420, 20, 160, 100, "Image/UI/btn_buy"),
+                         WidgetStyle::ActionButton);
     Picture(buy, "costType", 8, 30, 40, 40);
     Label(buy, "cost", 48, 30, 108, 40, 26);
     List(frame, "itemList", 20, 240, 600, 780, {600, 150}, 10);
 
-    Widget& item = Group(frame, "Item", 0, 0, 600, 150, false);
+    Widget& item = Styled(Group(frame, "Item", 0, 0, 600, 150, false), WidgetStyle::ListCard);
     Picture(item, "icon", 10, 15, 120, 120);
     Label(item, "upgradeName", 140, 10, 260, 36, 26, TextAlignment::Left);
     Label(item, "lv", 140, 48, 120, 30, 22, TextAlignment::Left);
     Label(item, "prevValue", 140, 90, 120, 36, 24, TextAlignment::Left);
     Label(item, "nextValue", 270, 90, 120, 36, 24, TextAlignment::Left);
-    Button& upgrade = Press(item, "upgradeButton", 420, 25, 170, 100, "Image/UI/btn_buy");
+    Button& upgrade = Styled(Press(item, "upgradeButton", 420, 25, 170, 100, "Image/UI/btn_buy"),
+                             WidgetStyle::ActionButton);
     PriceGroup(upgrade, "upgradeDia", "Image/UI/icon_diamond", "cost_Dia");
     PriceGroup(upgrade, "upgradeGold", "Image/UI/icon_gold", "cost_Gold");
     Widget& ads = Group(upgrade, "upgradeAds", 0, 0, 170, 100, false);
@@ -151,7 +162,7 @@ void UpgradePopup(Widget& frame) {
 
 void OpenBoxPopup(Widget& frame) {
     RewardLayouts(frame, nullptr, nullptr);
-    Press(frame, "closeBtn", kFrameWidth - 76, 12, 64, 64, "Image/UI/btn_close");
+    CloseButton(frame, "closeBtn");
     Group(frame, "closeBtn_type01_Pos", kFrameWidth - 76, 12, 0, 0);
     Group(frame, "closeBtn_type02_Pos", kFrameWidth - 76, 12, 0, 0);
 }
@@ -175,28 +186,40 @@ void RelicPopup(Widget& frame) {
     Widget& next = Group(frame, "Next", 330, 250, 290, 70);
     Label(next, "text_NextLevel", 0, 0, 290, 30, 22);
     Label(next, "text_NextValue", 0, 34, 290, 34, 26);
-    Button& upgrade = Press(frame, "upgrade", 190, 330, 260, 80, "Image/UI/btn_buy");
-    Label(upgrade, "text_Price", 0, 0, 260, 80, 28);
-    Button& upgradeDis = Press(frame, "upgradeDis", 190, 330, 260, 80, "Image/UI/btn_buy_off");
-    Label(upgradeDis, "text_PriceDis", 0, 0, 260, 80, 28);
+    // The next level's price: the currency's icon and the amount ("Max" alone at the last level).
+    Button& upgrade =
+        Styled(Press(frame, "upgrade", 190, 330, 260, 80, "Image/UI/btn_buy"), WidgetStyle::ActionButton);
+    Picture(upgrade, "image_PriceType", 64, 20, 40, 40);
+    Label(upgrade, "text_Price", 104, 0, 130, 80, 28, TextAlignment::Left);
+    Button& upgradeDis = Styled(Press(frame, "upgradeDis", 190, 330, 260, 80, "Image/UI/btn_buy_off"),
+                                WidgetStyle::DisabledButton);
+    Picture(upgradeDis, "image_PriceType", 64, 20, 40, 40);
+    Label(upgradeDis, "text_PriceDis", 104, 0, 130, 80, 28, TextAlignment::Left);
     upgradeDis.SetActive(false);
     Group(frame, "upgradeEffect", 20, 80, 160, 160, false);
 
     List(frame, "tr_Have", 20, 430, 600, 630, {600, 130}, 10);
     // An item is its own button: tapping it selects the relic.
-    Button& item = Press(frame, "Item", 0, 0, 600, 130, "Image/UI/relic_slot");
+    Button& item =
+        Styled(Press(frame, "Item", 0, 0, 600, 130, "Image/UI/relic_slot"), WidgetStyle::SlotButton);
     item.SetActive(false);
     Picture(item, "image_RelicFrame", 10, 10, 110, 110);
     Picture(item, "image_Relic", 15, 15, 100, 100);
     Label(item, "text_Name", 130, 10, 300, 36, 26, TextAlignment::Left);
     Label(item, "text_Level", 130, 50, 200, 30, 22, TextAlignment::Left);
-    Picture(item, "newRelic", 90, 0, 40, 40, "Image/UI/icon_new").SetActive(false);
+    Styled(Picture(item, "newRelic", 90, 0, 40, 40, "Image/UI/icon_new"), WidgetStyle::AlertDot)
+        .SetActive(false);
     Widget& pieceLack = Group(item, "pieceLack", 130, 86, 450, 30, false);
     Bar(pieceLack, "pieceLackSlider", 0, 0, 450, 30).fillColor = kLackingPieces;
     Label(pieceLack, "text_LackCount", 0, 0, 450, 30, 20);
     Widget& pieceFull = Group(item, "pieceFull", 130, 86, 450, 30, false);
     Bar(pieceFull, "pieceFullSlider", 0, 0, 450, 30).fillColor = kFullPieces;
     Label(pieceFull, "text_FullCount", 0, 0, 450, 30, 20);
+    // A relic not found yet sits under a veil with its lock.
+    Widget& locked = Group(item, "locked", 0, 0, 600, 130, false);
+    Picture(locked, "veil", 0, 0, 600, 130, "Image/UI/unavailable").style = WidgetStyle::Unavailable;
+    Picture(locked, "icon", 140, 35, 60, 60, "Image/UI/icon_lock");
+    Label(locked, "lockedText", 208, 35, 300, 60, 26, TextAlignment::Left).labelId = LanguageId::LabelLocked;
 }
 
 void HireLevelPopup(Widget& frame) {
@@ -204,7 +227,7 @@ void HireLevelPopup(Widget& frame) {
     Label(frame, "text_Level", 0, 80, kFrameWidth, 40, 30);
     Label(frame, "text_Desc", 20, 400, 600, 100, 24);
     AmountButton(frame, "buy", 40, 540, "Image/UI/btn_buy", "image_PriceType", "", "text_Price");
-    WideButton(frame, "AdsBuy", 340, 540, "Image/UI/btn_ads_get");
+    WideButton(frame, "AdsBuy", 340, 540, "Image/UI/btn_ads_get", WidgetStyle::VideoButton);
 }
 
 void PopulationPopup(Widget& frame) {
@@ -212,7 +235,8 @@ void PopulationPopup(Widget& frame) {
     Label(frame, "prevValue", 60, 200, 200, 60, 40);
     Picture(frame, "next", 290, 210, 60, 40, "Image/UI/arrow");
     Label(frame, "nextValue", 380, 200, 200, 60, 40);
-    Button& buy = Press(frame, "upgradeButton", 190, 420, 260, 90, "Image/UI/btn_buy");
+    Button& buy = Styled(Press(frame, "upgradeButton", 190, 420, 260, 90, "Image/UI/btn_buy"),
+                         WidgetStyle::ActionButton);
     Picture(buy, "costType", 10, 25, 40, 40);
     Label(buy, "cost", 50, 0, 200, 90, 28);
 }
@@ -220,8 +244,8 @@ void PopulationPopup(Widget& frame) {
 void TrashPopup(Widget& frame) {
     ModelAnchor(frame, "tr_Ninja", 320, 220);
     Label(frame, "text_Desc", 20, 330, 600, 100, 26);
-    WideButton(frame, "Ok", 40, 450, "Image/UI/btn_ok");
-    WideButton(frame, "No", 340, 450, "Image/UI/btn_no");
+    WideButton(frame, "Ok", 40, 450, "Image/UI/btn_ok", WidgetStyle::ActionButton);
+    WideButton(frame, "No", 340, 450, "Image/UI/btn_no", WidgetStyle::CancelButton);
 }
 
 void NinjaNewPopup(Widget& frame) {
@@ -246,24 +270,25 @@ void OfflinePopup(Widget& frame) {
 
 void BossKillPopup(Widget& frame) {
     Picture(frame, "box", 220, 100, 200, 200, "Image/UI/boss_box");
-    WideButton(frame, "Open", 190, 420, "Image/UI/btn_open");
+    WideButton(frame, "Open", 190, 420, "Image/UI/btn_open", WidgetStyle::ActionButton);
 }
 
 void FreeBoxPopup(Widget& frame) {
     Picture(frame, "box", 220, 100, 200, 200, "Image/UI/free_box");
     Label(frame, "textTime", 0, 320, kFrameWidth, 50, 32);
-    WideButton(frame, "Open", 190, 420, "Image/UI/btn_ads_get");
+    WideButton(frame, "Open", 190, 420, "Image/UI/btn_ads_get", WidgetStyle::VideoButton);
 }
 
 void WorldPopup(Widget& frame) {
     // One slot per stage, top to bottom; the map puts a stage item into each.
     List(frame, "stage", 20, 80, 600, 1020, {600, 180}, 12);
-    Widget& item = Group(frame, "stageItem", 0, 0, 600, 180, false);
-    Button& move = Press(item, "Stage", 0, 0, 600, 180, "Image/UI/stage_slot");
+    Widget& item = Styled(Group(frame, "stageItem", 0, 0, 600, 180, false), WidgetStyle::ListCard);
+    Button& move =
+        Styled(Press(item, "Stage", 0, 0, 600, 180, "Image/UI/stage_slot"), WidgetStyle::SlotButton);
     Label(move, "stageNo", 20, 20, 200, 50, 36, TextAlignment::Left);
     // The state of the stage: a veil with a lock, a battle badge, or a cleared star.
     Widget& locked = Group(move, "locked", 0, 0, 600, 180, false);
-    Picture(locked, "veil", 0, 0, 600, 180, "Image/UI/unavailable");
+    Picture(locked, "veil", 0, 0, 600, 180, "Image/UI/unavailable").style = WidgetStyle::Unavailable;
     Picture(locked, "icon", 20, 80, 60, 60, "Image/UI/icon_lock");
     Label(locked, "lockedText", 88, 80, 260, 60, 26, TextAlignment::Left).labelId = LanguageId::LabelLocked;
     Widget& battle = Group(move, "battle", 0, 0, 600, 180, false);
@@ -276,16 +301,19 @@ void WorldPopup(Widget& frame) {
     Widget& clear = Group(move, "clear", 0, 0, 600, 180, false);
     Picture(clear, "icon", 20, 80, 60, 60, "Image/UI/icon_star");
     Label(clear, "clearText", 88, 80, 260, 60, 26, TextAlignment::Left).labelId = LanguageId::LabelCleared;
-    Picture(move, "newNotice", 540, 10, 50, 50, "Image/UI/icon_new").SetActive(false);
+    Styled(Picture(move, "newNotice", 540, 10, 50, 50, "Image/UI/icon_new"), WidgetStyle::AlertDot)
+        .SetActive(false);
     // The clear reward: collectable once the stage is cleared, shown dim before, gone once taken.
-    Button& reward = Press(item, "RewardGet", 380, 40, 200, 100, "Image/UI/btn_get");
+    Button& reward =
+        Styled(Press(item, "RewardGet", 380, 40, 200, 100, "Image/UI/btn_get"), WidgetStyle::ActionButton);
     for (const char* group : {"rewardType_01", "rewardType_02", "rewardType_03"})
         Group(reward, group, 0, 0, 200, 100, false);
     Label(reward, "rewardLabel", 0, 6, 200, 28, 18).labelId = LanguageId::LabelClearReward;
     Picture(reward, "rewardTypeImage", 40, 42, 40, 40);
     Label(reward, "rewardCount", 84, 38, 110, 48, 26, TextAlignment::Left);
     // A locked stage's reward is there to see, not yet to take.
-    Picture(*reward.Find("rewardType_01"), "veil", 0, 0, 200, 100, "Image/UI/unavailable");
+    Picture(*reward.Find("rewardType_01"), "veil", 0, 0, 200, 100, "Image/UI/unavailable").style =
+        WidgetStyle::Unavailable;
     Widget& offline = Group(item, "offlineGold", 300, 140, 280, 36, false);
     Picture(offline, "icon", 0, 0, 36, 36, "Image/UsedSpriteOnly/icon_offline_gold");
     Label(offline, "offlineGoldCount", 42, 0, 238, 36, 22, TextAlignment::Left);
@@ -304,11 +332,12 @@ void BossAlertPopup(Widget& frame) {
 
 void ShopPopup(Widget& frame) {
     List(frame, "itemList", 20, 80, 600, 940, {600, 160}, 10);
-    Widget& item = Group(frame, "Item", 0, 0, 600, 160, false);
+    Widget& item = Styled(Group(frame, "Item", 0, 0, 600, 160, false), WidgetStyle::ListCard);
     Picture(item, "iconShop", 10, 20, 120, 120);
     Label(item, "textName", 140, 14, 270, 40, 28, TextAlignment::Left);
     Label(item, "textDesc", 140, 58, 270, 80, 20, TextAlignment::Left);
-    Button& buy = Press(item, "Buy", 420, 30, 170, 100, "Image/UI/btn_buy");
+    Button& buy =
+        Styled(Press(item, "Buy", 420, 30, 170, 100, "Image/UI/btn_buy"), WidgetStyle::ActionButton);
     Group(buy, "buyAds", 0, 0, 170, 100);
     Label(buy, "textCoolTime", 0, 30, 170, 40, 24);
 }
@@ -316,7 +345,7 @@ void ShopPopup(Widget& frame) {
 void AutoMergePopup(Widget& frame) {
     Label(frame, "descText", 20, 80, 600, 160, 24);
     Label(frame, "autoTimeText", 0, 260, kFrameWidth, 60, 36);
-    WideButton(frame, "Auto", 190, 420, "Image/UI/btn_ads_get");
+    WideButton(frame, "Auto", 190, 420, "Image/UI/btn_ads_get", WidgetStyle::VideoButton);
 }
 
 void FrameOnly(Widget&) {}

@@ -18,6 +18,7 @@ Widget::Widget(const Widget& other)
       alpha(other.alpha),
       raycastTarget(other.raycastTarget),
       layer(other.layer),
+      style(other.style),
       m_name(other.m_name),
       m_kind(other.m_kind),
       m_active(other.m_active) {}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/hud/hud_rect.h"
+#include "platform/engine/hud/widget_style.h"
 #include "platform/engine/vector2.h"
 
 namespace kunai {
@@ -38,6 +39,8 @@ class Widget {
     bool raycastTarget = false;
     // The hit-test layer: "UI" unless the layout says otherwise ("Trash" for the trash can).
     std::string layer = "UI";
+    // How the renderer draws it; the layout sets it.
+    WidgetStyle style = WidgetStyle::Plain;
 
     bool activeSelf() const { return m_active; }
     bool activeInHierarchy() const;
