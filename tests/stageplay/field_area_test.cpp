@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,33 @@ TEST_F(FieldAreaTest, EveryFreePointAndEveryPointKeptFreeLiesOutsideTheControls)
     }
     // The side and skill buttons take a real part of the field: the draws above did meet them.
     EXPECT_GT(covered, 50);
+}
+
+// The field answers most points from what it knows of the ground around them; every answer must still be
+// the one the drawn body gives, on a grid finer than its own and around the edges of every control,
+// and again once the camera has moved.
+TEST_F(FieldAreaTest, EveryPointIsFreeExactlyWhenTheCentreOfItsDrawnBodyIsUnderNoControl) {
+    const auto drawnFree = [&](Vector3 point) {
+        const std::optional<DrawnBody> body = DrawnBodyAt(point, 1.0f, false);
+        return !body || std::none_of(field().covered().begin(), field().covered().end(),
+                                     [&](const HudRect& rect) { return rect.Contains(body->centre()); });
+    };
+    const auto countDisagreements = [&] {
+        constexpr int kSteps = 601;
+        int wrong = 0;
+        for (int i = 0; i < kSteps; ++i)
+            for (int j = 0; j < kSteps; ++j) {
+                const Vector3 point{field().min().x + (field().max().x - field().min().x) * i / (kSteps - 1),
+                                    0,
+                                    field().min().z + (field().max().z - field().min().z) * j / (kSteps - 1)};
+                wrong += field().IsFree(point) != drawnFree(point);
+            }
+        return wrong;
+    };
+    EXPECT_EQ(countDisagreements(), 0);
+    Transform& camera = Camera::main()->transform();
+    camera.SetLocalPosition(camera.localPosition() + Vector3{0.7f, 0, -0.4f});
+    EXPECT_EQ(countDisagreements(), 0);
 }
 
 TEST_F(FieldAreaTest, AWalkerNeverChoosesAPathThatPassesUnderAControl) {

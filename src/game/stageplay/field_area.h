@@ -51,6 +51,21 @@ class FieldArea {
         std::array<float, 10> values{};
         bool operator==(const CameraState& other) const;
     };
+    // The centre of a drawn body as a function of the ground point it stands on, worked out in double
+    // from the camera: depth and canvas position, off the game's own float projection by far less
+    // than kSure.
+    struct GroundProjection {
+        double origin[3];
+        double alongX[3];
+        double alongZ[3];
+        double tanHalfHeight = 1;
+        double aspect = 1;
+        double nearClip = 0;
+    };
+    // What a cell of the ground grid is known to be: every point of it free, every point of it under
+    // one control, neither, or not worked out yet.
+    enum class Cell : std::uint8_t { Unknown, Free, Covered, Mixed };
+    static constexpr int kCells = 128;
     struct Remembered {
         std::uint64_t point = 0;
         Vector3 free;
@@ -60,13 +75,26 @@ class FieldArea {
 
     Vector3 Clamp(Vector3 point) const;
     Vector3 SearchFree(Vector3 inside) const;
+    // Forgets every answer when the main camera is no longer the one they were worked out for.
+    void FollowCamera() const;
     void Forget() const;
+    // IsFree for the camera the answers are kept for.
+    bool IsFreeNow(Vector3 point) const;
+    // The body of a unit at the point, worked out in full.
+    bool IsBodyFree(Vector3 point) const;
+    // The same from the ground projection where it is sure, else in full.
+    bool IsBodyFreeNearEdges(Vector3 point) const;
+    Cell Classify(int column, int row) const;
 
     Vector3 m_min;
     Vector3 m_max;
     std::vector<HudRect> m_covered;
     mutable CameraState m_rememberedFor;
     mutable std::array<Remembered, kRemembered> m_remembered{};
+    // The ground in kCells × kCells cells over the field, each worked out the first time a point in it
+    // is asked about, so that most points need no projection.
+    mutable std::array<Cell, kCells * kCells> m_cells{};
+    mutable GroundProjection m_ground{};
 };
 
 }  // namespace kunai
