@@ -191,7 +191,7 @@ void AI::Wander() {
 
 void AI::StepToward(Vector3 point) {
     SetPosition(Vector3::MoveTowards(m_currentPosition, point, Speed() * FrameTime()));
-    m_facing.Toward(transform(), m_currentPosition, point);
+    FaceToward(transform(), m_currentPosition, point);
 }
 
 void AI::MoveAtPosition(Vector3 pos) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/core/enums.h"
-#include "game/units/facing.h"
 #include "game/units/weak_ref.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/vector3.h"
@@ -140,7 +139,6 @@ class AI : public Behaviour {
 
   private:
     float m_refusedDropAt = std::numeric_limits<float>::lowest();
-    Facing m_facing;
 
     Sequence WaitSearch(float waitTime, std::function<void()> action);
     Sequence WalkToPoint(Vector3 pos);

@@ -15,7 +15,7 @@ void AI::Attack(AI* target) {
         return;
     m_currentAttackTarget = target;
     if (target) {
-        m_facing.Toward(transform(), m_currentPosition, target->m_currentPosition);
+        FaceToward(transform(), m_currentPosition, target->m_currentPosition);
         // A target that already fights a live unit keeps its target.
         if (!Alive(target->m_currentAttackTarget.Get()))
             target->Attack(this);

@@ -1,6 +1,7 @@
 #include "platform/engine/transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/engine/scene_object.h"
@@ -18,13 +19,40 @@ void Transform::SetParent(Transform* parent) {
     m_owner.RefreshHierarchyActive();
 }
 
+namespace {
+
+bool Same(const Vector3& a, const Vector3& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+}  // namespace
+
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
-    // Units turn toward their target every frame, mostly by no angle at all: the same angles, bit for
-    // bit, give the same rotation.
-    if (std::memcmp(&degrees, &m_localEuler, sizeof degrees) == 0)
+    // A facing not yet worked out is overtaken. The same angles, bit for bit, give the same rotation.
+    m_facingPending = false;
+    if (Same(degrees, m_localEuler))
         return;
     m_localEuler = degrees;
-    m_localRotation = Quaternion::Euler(degrees);
+    m_rotationPending = true;
+}
+
+void Transform::SettleTurn() const {
+    if (m_facingPending) {
+        m_facingPending = false;
+        if (!m_faced || !Same(m_facing, m_facedAlong)) {
+            m_facedAlong = m_facing;
+            m_facedAngles = {0, std::atan2(m_facing.x, m_facing.z) * 57.29578f, 0};
+            m_faced = true;
+        }
+        if (!Same(m_facedAngles, m_localEuler)) {
+            m_localEuler = m_facedAngles;
+            m_rotationPending = true;
+        }
+    }
+    if (m_rotationPending) {
+        m_rotationPending = false;
+        m_localRotation = Quaternion::Euler(m_localEuler);
+    }
 }
 
 Vector3 Transform::ParentedPosition() const {
