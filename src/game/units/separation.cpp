@@ -35,7 +35,8 @@ const std::vector<Vector3>& Separation::Step(const std::vector<Vector3>& positio
     };
     const auto row = [&](float z) { return std::min(static_cast<int>((z - minZ) / kSpacing), rows - 1); };
 
-    // Bodies sorted by cell (a counting sort): m_sorted[m_cellStart[c] .. m_cellStart[c + 1]) are in c.
+    // Bodies sorted by cell (a counting sort, so each cell holds its bodies in number order):
+    // m_sorted[m_cellStart[c] .. m_cellStart[c + 1]) are in c.
     m_cellOf.resize(count);
     m_cellStart.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
     for (std::size_t i = 0; i < count; ++i) {
@@ -45,28 +46,39 @@ const std::vector<Vector3>& Separation::Step(const std::vector<Vector3>& positio
     for (std::size_t c = 1; c < m_cellStart.size(); ++c)
         m_cellStart[c] += m_cellStart[c - 1];
     m_sorted.resize(count);
-    m_fill.assign(m_cellStart.begin(), m_cellStart.end() - 1);
-    for (std::size_t i = 0; i < count; ++i)
-        m_sorted[static_cast<std::size_t>(m_fill[static_cast<std::size_t>(m_cellOf[i])]++)] =
-            static_cast<int>(i);
+    m_sortedX.resize(count);
+    m_sortedZ.resize(count);
+    m_cursor.assign(m_cellStart.begin(), m_cellStart.end() - 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto at = static_cast<std::size_t>(m_cursor[static_cast<std::size_t>(m_cellOf[i])]++);
+        m_sorted[at] = static_cast<int>(i);
+        m_sortedX[at] = positions[i].x;
+        m_sortedZ[at] = positions[i].z;
+    }
+    m_cursor.assign(m_cellStart.begin(), m_cellStart.end() - 1);
 
     for (std::size_t i = 0; i < count; ++i) {
         const int cx = m_cellOf[i] % columns;
         const int cz = m_cellOf[i] / columns;
+        const float x = positions[i].x, z = positions[i].z;
+        Vector3 pushed = m_push[i];
         for (int nz = std::max(cz - 1, 0); nz <= std::min(cz + 1, rows - 1); ++nz)
             for (int nx = std::max(cx - 1, 0); nx <= std::min(cx + 1, columns - 1); ++nx) {
-                const int cell = nz * columns + nx;
-                for (int k = m_cellStart[cell]; k < m_cellStart[cell + 1]; ++k) {
-                    const auto j = static_cast<std::size_t>(m_sorted[static_cast<std::size_t>(k)]);
-                    if (j <= i)
-                        continue;
-                    float dx = positions[i].x - positions[j].x;
-                    float dz = positions[i].z - positions[j].z;
+                const auto cell = static_cast<std::size_t>(nz * columns + nx);
+                int k = m_cursor[cell];
+                const int end = m_cellStart[cell + 1];
+                while (k < end && m_sorted[static_cast<std::size_t>(k)] <= static_cast<int>(i))
+                    ++k;
+                m_cursor[cell] = k;
+                for (; k < end; ++k) {
+                    float dx = x - m_sortedX[static_cast<std::size_t>(k)];
+                    float dz = z - m_sortedZ[static_cast<std::size_t>(k)];
                     const float squared = dx * dx + dz * dz;
                     // The root is correctly rounded and kSpacing² is exact, so this is the same test
                     // as on the distance, without the root for the pairs far enough apart.
                     if (squared >= kSpacing * kSpacing)
                         continue;
+                    const auto j = static_cast<std::size_t>(m_sorted[static_cast<std::size_t>(k)]);
                     float distance = std::sqrt(squared);
                     if (distance < 1e-4f) {
                         // Two bodies on one spot part in a direction fixed by who they are.
@@ -79,10 +91,11 @@ const std::vector<Vector3>& Separation::Step(const std::vector<Vector3>& positio
                         dz /= distance;
                     }
                     const float half = (kSpacing - std::min(distance, kSpacing)) * 0.5f;
-                    m_push[i] += Vector3{dx * half, 0, dz * half};
+                    pushed += Vector3{dx * half, 0, dz * half};
                     m_push[j] -= Vector3{dx * half, 0, dz * half};
                 }
             }
+        m_push[i] = pushed;
     }
 
     const float limit = kMaxPushSpeed * deltaSeconds;

@@ -25,8 +25,14 @@ class Separation {
     std::vector<Vector3> m_push;
     std::vector<int> m_cellOf;
     std::vector<int> m_cellStart;
+    // The bodies in cell order, with their ground positions beside them: a cell's neighbours are read
+    // from memory in a row.
     std::vector<int> m_sorted;
-    std::vector<int> m_fill;
+    std::vector<float> m_sortedX;
+    std::vector<float> m_sortedZ;
+    // Per cell, its first body of a higher number than the one being pushed: bodies are taken in
+    // number order, so this only moves forward, and the pairs already seen are never read again.
+    std::vector<int> m_cursor;
 };
 
 }  // namespace kunai
