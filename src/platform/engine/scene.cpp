@@ -17,7 +17,7 @@ SceneObject& Scene::Create(std::string name, Transform* parent, bool active) {
     created.m_active = active;
     created.transform().SetParent(parent);
     created.RefreshHierarchyActive();
-    m_byId.emplace(created.id(), &created);
+    m_byId.Insert(created.id(), &created);
     m_objects.push_back(std::move(object));
     return created;
 }
@@ -34,7 +34,7 @@ void Scene::Destroy(SceneObject& object) {
     object.MarkDestroyed();
     if (object.tag() == kMainCameraTag)
         ForgetMainCamera();
-    m_byId.erase(object.id());
+    m_byId.Erase(object.id());
     for (const auto& component : object.components()) {
         if (wasActive)
             component->OnDisable();
@@ -44,11 +44,6 @@ void Scene::Destroy(SceneObject& object) {
     }
     object.transform().SetParent(nullptr);
     m_hasDestroyed = true;
-}
-
-SceneObject* Scene::Find(ObjectId id) const {
-    const auto it = m_byId.find(id);
-    return it == m_byId.end() ? nullptr : it->second;
 }
 
 SceneObject* Scene::FindByName(const std::string& name) const {

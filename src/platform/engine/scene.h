@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/id_table.h"
 #include "platform/engine/scene_object.h"
 
 namespace kunai {
@@ -30,7 +31,7 @@ class Scene {
     SceneObject& Create(std::string name, Transform* parent = nullptr, bool active = true);
     void Destroy(SceneObject& object);
     // Reads a weak reference: none once the object is destroyed.
-    SceneObject* Find(ObjectId id) const;
+    SceneObject* Find(ObjectId id) const { return m_byId.Find(id); }
     SceneObject* FindByName(const std::string& name) const;
     // The objects not destroyed, in creation order.
     std::vector<SceneObject*> LiveObjects() const;
@@ -84,7 +85,7 @@ class Scene {
 
   private:
     std::vector<std::unique_ptr<SceneObject>> m_objects;
-    std::unordered_map<ObjectId, SceneObject*> m_byId;
+    IdTable<SceneObject> m_byId;
     std::array<std::vector<Behaviour*>, kBehaviourListCount> m_lists;
     ObjectId m_nextId = 1;
     bool m_hasDestroyed = false;
