@@ -207,8 +207,18 @@ FieldArea::Cell FieldArea::Classify(int column, int row) const {
 }
 
 Vector3 FieldArea::KeepFree(Vector3 point) const {
-    const Vector3 inside = Clamp({point.x, 0, point.z});
     FollowCamera();
+    return KeepFreeNow(point);
+}
+
+void FieldArea::KeepFree(std::vector<Vector3>& points) const {
+    FollowCamera();
+    for (Vector3& point : points)
+        point = KeepFreeNow(point);
+}
+
+Vector3 FieldArea::KeepFreeNow(Vector3 point) const {
+    const Vector3 inside = Clamp({point.x, 0, point.z});
     const std::uint64_t key = (std::uint64_t{std::bit_cast<std::uint32_t>(inside.x)} << 32) |
                               std::bit_cast<std::uint32_t>(inside.z);
     Remembered& entry = m_remembered[(key * 0x9E3779B97F4A7C15ull) >> 56];
@@ -237,7 +247,7 @@ Vector3 FieldArea::RandomFree(Random& random) const {
         if (IsFreeNow(point))
             return point;
     }
-    return KeepFree(point);
+    return KeepFreeNow(point);
 }
 
 bool FieldArea::IsPathFree(Vector3 from, Vector3 to) const {

@@ -36,6 +36,8 @@ class FieldArea {
     // Every unit on the field is kept free every frame, and most stand where they stood: the answer
     // for a point is remembered while the camera and the covered areas stay exactly as they were.
     Vector3 KeepFree(Vector3 point) const;
+    // KeepFree of every point, in place: the camera is read once for them all.
+    void KeepFree(std::vector<Vector3>& points) const;
     // A uniform draw over the field, drawn again (a few times) while it falls under a control.
     Vector3 RandomFree(Random& random) const;
     // Whether a straight walk from `from` to `to` stays free all the way.
@@ -78,6 +80,7 @@ class FieldArea {
     // Forgets every answer when the main camera is no longer the one they were worked out for.
     void FollowCamera() const;
     void Forget() const;
+    Vector3 KeepFreeNow(Vector3 point) const;
     // IsFree for the camera the answers are kept for.
     bool IsFreeNow(Vector3 point) const;
     // The body of a unit at the point, worked out in full.

@@ -41,8 +41,12 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& current();
-    static World* currentOrNull();
+    static World& current() {
+        if (!s_current) [[unlikely]]
+            NoWorld();
+        return *s_current;
+    }
+    static World* currentOrNull() { return s_current; }
 
     Scene& scene() { return m_scene; }
     Scheduler& scheduler() { return m_scheduler; }
@@ -69,11 +73,20 @@ class World {
         bool canCreate = true;
         bool used = false;
     };
-    SingletonSlot& singletonSlot(std::size_t index);
+    SingletonSlot& singletonSlot(std::size_t index) {
+        if (index < m_singletons.size() && m_singletons[index].used) [[likely]]
+            return m_singletons[index];
+        return FirstUseOfSlot(index);
+    }
     // A number for one more singleton class, the same in every world of the program.
     static std::size_t NewSingletonSlotIndex();
 
   private:
+    [[noreturn]] static void NoWorld();
+    SingletonSlot& FirstUseOfSlot(std::size_t index);
+
+    // The world being played: managers, waits and weak references reach it on every use.
+    static inline World* s_current = nullptr;
     // First, so that it goes last: tweens held by scene objects leave it as the scene is torn down.
     Hud m_hud;
     // Before the scene: listeners leave it as their objects are torn down.
