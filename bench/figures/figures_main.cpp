@@ -13,6 +13,7 @@
 #include "field.h"
 #include "platform/engine/world.h"
 #include "process_probe.h"
+#include "window_frame.h"
 
 // The figures the game is held to, each printed with the floor: what the same machine measures doing
 // the least possible work of the same kind, so that the ratio between them reads the same on a faster
@@ -187,6 +188,15 @@ Measured Screenshot() {
     return measured;
 }
 
+// A whole window frame at phone resolution with the software renderer on this one core; the floor is
+// clearing the frame and copying one whole frame onto it.
+Measured WindowFrame() {
+    constexpr int kWidth = 1080, kHeight = 1920, kFrames = 60;
+    const double frame = WindowFrameSeconds(kWidth, kHeight, kFrames, kRuns) * 1e3;
+    const double floor = ClearAndCopySeconds(kWidth, kHeight, kFrames, kRuns) * 1e3;
+    return Cost(frame, floor);
+}
+
 const std::vector<Figure>& Figures() {
     using Goal = Figure::Goal;
     static const std::vector<Figure> figures{
@@ -205,6 +215,7 @@ const std::vector<Figure>& Figures() {
         {"headless: shared libraries loaded", "libraries", Goal::Described, 0, HeadlessLibraries, "no SDL"},
         {"headless play: peak memory", "MiB", Goal::AtMost, 16, HeadlessMemory},
         {"screenshot of the first frame", "ms", Goal::Described, 0, Screenshot, "fastest deflate"},
+        {"window frame at 1080x1920, software renderer", "ms", Goal::AtMost, 8, WindowFrame},
     };
     return figures;
 }
