@@ -1,5 +1,7 @@
 #include "app/sdl/painter.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -54,17 +56,30 @@ void Painter::FillRows(std::span<const SDL_FPoint> canvasPoints, SDL_Color top, 
         last = std::max(last, m_pixels.back().y);
     }
     m_rows.clear();
+    // The edges a row's centre can cross, by their top: each row reads only the edges that span it.
+    // A row crosses an edge when one end is at or above its centre and the other below it.
+    m_edges.clear();
+    for (std::size_t i = 0; i < m_pixels.size(); ++i) {
+        const SDL_FPoint& a = m_pixels[i];
+        const SDL_FPoint& b = m_pixels[(i + 1) % m_pixels.size()];
+        if (a.y < b.y || b.y < a.y)
+            m_edges.push_back({a, b, std::min(a.y, b.y), std::max(a.y, b.y)});
+    }
+    std::sort(m_edges.begin(), m_edges.end(), [](const Edge& e, const Edge& f) { return e.top < f.top; });
+    m_active.clear();
+    std::size_t entering = 0;
     for (float y = std::floor(first); y < last; ++y) {
         const float centre = y + 0.5f;
+        while (entering < m_edges.size() && m_edges[entering].top <= centre)
+            m_active.push_back(&m_edges[entering++]);
+        std::erase_if(m_active, [&](const Edge* edge) { return edge->bottom <= centre; });
         float left = 1e9f, right = -1e9f;
-        for (std::size_t i = 0; i < m_pixels.size(); ++i) {
-            const SDL_FPoint& a = m_pixels[i];
-            const SDL_FPoint& b = m_pixels[(i + 1) % m_pixels.size()];
-            if ((a.y <= centre && b.y > centre) || (b.y <= centre && a.y > centre)) {
-                const float x = a.x + (b.x - a.x) * (centre - a.y) / (b.y - a.y);
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
+        for (const Edge* edge : m_active) {
+            const SDL_FPoint& a = edge->a;
+            const SDL_FPoint& b = edge->b;
+            const float x = a.x + (b.x - a.x) * (centre - a.y) / (b.y - a.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
         }
         left = std::round(left);
         right = std::round(right);
@@ -150,6 +165,24 @@ void Painter::FillPixelRects(std::span<const SDL_FRect> rects, SDL_Color colour)
         lanes += 0x00800080;
         return ((lanes + ((lanes >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
     };
+    // The same sums four pixels at a time, a channel to each 16-bit lane: src * a + dst * (1 - a) is
+    // at most 255 * 255, so every step stays within its lane. Bytes of an ARGB8888 pixel are B, G, R, A.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i source = _mm_set_epi16(static_cast<short>(255 * a), static_cast<short>(colour.r * a),
+                                         static_cast<short>(colour.g * a), static_cast<short>(colour.b * a),
+                                         static_cast<short>(255 * a), static_cast<short>(colour.r * a),
+                                         static_cast<short>(colour.g * a), static_cast<short>(colour.b * a));
+    const __m128i kept = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i half = _mm_set1_epi16(0x80);
+    auto blend = [&](__m128i pixels) {
+        __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), kept), source);
+        __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), kept), source);
+        low = _mm_add_epi16(low, half);
+        high = _mm_add_epi16(high, half);
+        low = _mm_srli_epi16(_mm_add_epi16(low, _mm_srli_epi16(low, 8)), 8);
+        high = _mm_srli_epi16(_mm_add_epi16(high, _mm_srli_epi16(high, 8)), 8);
+        return _mm_packus_epi16(low, high);
+    };
     for (const SDL_FRect& rect : rects) {
         const int x0 = std::max(bounds.x, static_cast<int>(rect.x));
         const int y0 = std::max(bounds.y, static_cast<int>(rect.y));
@@ -162,7 +195,12 @@ void Painter::FillPixelRects(std::span<const SDL_FRect> rects, SDL_Color colour)
                 std::fill(row + x0, row + std::max(x0, x1), argb);
                 continue;
             }
-            for (int x = x0; x < x1; ++x) {
+            int x = x0;
+            for (; x + 4 <= x1; x += 4) {
+                auto* four = reinterpret_cast<__m128i*>(row + x);
+                _mm_storeu_si128(four, blend(_mm_loadu_si128(four)));
+            }
+            for (; x < x1; ++x) {
                 const Uint32 d = row[x];
                 const Uint32 rb = divide255(sourceRb + (d & 0x00FF00FF) * keep);
                 const Uint32 ag = divide255(sourceAg + ((d >> 8) & 0x00FF00FF) * keep);

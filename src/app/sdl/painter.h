@@ -71,6 +71,15 @@ class Painter {
     std::vector<SDL_FPoint> m_pixels;
     std::vector<SDL_FPoint> m_outline;
     std::vector<SDL_FRect> m_rows;
+    // An edge of the shape FillRows fills, with the rows it spans (window pixels).
+    struct Edge {
+        SDL_FPoint a;
+        SDL_FPoint b;
+        float top;
+        float bottom;
+    };
+    std::vector<Edge> m_edges;
+    std::vector<const Edge*> m_active;
 };
 
 }  // namespace kunai
