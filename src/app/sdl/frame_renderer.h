@@ -39,6 +39,9 @@ class FrameRenderer {
     // The surface a software renderer draws into, for the painter's direct fills.
     void SetDirectTarget(SDL_Surface* surface) { m_painter.SetDirectTarget(surface); }
     TextRenderer& text() { return m_text; }
+    // Whether a frame may reuse what an earlier one drew (the battlefield's still backdrop); without,
+    // every frame is drawn whole and in order, which is what the reuse is checked against.
+    void SetReuse(bool reuse) { m_field.SetKeepsBackdrop(reuse); }
 
   private:
     void DrawError(const std::string& message);

@@ -27,6 +27,22 @@ void Painter::SetBlend(bool blend) {
 }
 
 void Painter::Flush() {
+    if (m_takingBounds && !m_vertices.empty()) {
+        float x0 = m_vertices[0].position.x, x1 = x0, y0 = m_vertices[0].position.y, y1 = y0;
+        for (const SDL_Vertex& v : m_vertices) {
+            x0 = std::min(x0, v.position.x);
+            x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            y1 = std::max(y1, v.position.y);
+        }
+        // A pixel is drawn when its centre is inside a triangle: the rounded-out box and a pixel more.
+        AddBounds(static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                  static_cast<int>(std::ceil(x1)) + 2, static_cast<int>(std::ceil(y1)) + 2);
+        if (m_measureOnly) {
+            m_vertices.clear();
+            return;
+        }
+    }
     if (!m_vertices.empty()) {
         // Opaque shapes skip blending: the software renderer blends a triangle through a scratch
         // surface the size of its bounds, which is what makes large shapes slow.
@@ -142,6 +158,14 @@ void Painter::FillRect(const SDL_FRect& rect, SDL_Color colour) {
 }
 
 void Painter::FillPixelRects(std::span<const SDL_FRect> rects, SDL_Color colour) {
+    if (m_takingBounds) {
+        for (const SDL_FRect& rect : rects)
+            AddBounds(static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+                      static_cast<int>(std::ceil(rect.x + rect.w)),
+                      static_cast<int>(std::ceil(rect.y + rect.h)));
+        if (m_measureOnly)
+            return;
+    }
     if (!m_direct) {
         SetBlend(colour.a != 255);
         SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
@@ -373,6 +397,40 @@ void Painter::Line(SDL_FPoint a, SDL_FPoint b, float thickness, SDL_Color colour
     const SDL_FPoint quad[4] = {
         {a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
     FillPolygon(quad, colour);
+}
+
+void Painter::StartBounds(bool measureOnly) {
+    Flush();
+    m_takingBounds = true;
+    m_measureOnly = measureOnly;
+    m_bounds = {0, 0, 0, 0};
+}
+
+SDL_Rect Painter::TakeBounds() {
+    Flush();
+    m_takingBounds = false;
+    m_measureOnly = false;
+    return m_bounds;
+}
+
+SDL_Rect Painter::clip() const {
+    if (!m_clips.empty())
+        return m_clips.back();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    return {0, 0, width, height};
+}
+
+void Painter::AddBounds(int x0, int y0, int x1, int y1) {
+    const SDL_Rect drawn{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Rect within = clip();
+    SDL_Rect inside;
+    if (drawn.w <= 0 || drawn.h <= 0 || !SDL_IntersectRect(&drawn, &within, &inside))
+        return;
+    if (m_bounds.w <= 0 || m_bounds.h <= 0)
+        m_bounds = inside;
+    else
+        SDL_UnionRect(&m_bounds, &inside, &m_bounds);
 }
 
 void Painter::PushClip(const SDL_FRect& rect) {
