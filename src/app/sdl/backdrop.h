@@ -73,7 +73,8 @@ class KeptBackdrop {
     bool Holds(const Key& key) const { return m_kept && key == m_key; }
     // Keeps the frame as drawn so far, with the still steps' pixels.
     void Keep(Key key, const SDL_Surface& frame, std::vector<BackdropPass::Noted> still);
-    void CopyTo(SDL_Surface& frame) const;
+    // Copies the kept frame, less the pixels of `leftOut` (which something opaque will cover).
+    void CopyTo(SDL_Surface& frame, const std::vector<SDL_Rect>& leftOut) const;
     // Whether the moving steps at these pixels leave every later still step's pixels alone.
     bool ClearOfLaterStill(const std::vector<BackdropPass::Noted>& moving) const;
 

@@ -442,7 +442,7 @@ void BattlefieldView::Draw(const Camera& camera, const FieldScene& scene, float 
         if (m_kept.ClearOfLaterStill(measure.noted())) {
             if (!drawnStill) {
                 m_painter.Flush();
-                m_kept.CopyTo(*frame);
+                m_kept.CopyTo(*frame, m_painter.occluders());
             }
             BackdropPass moving(m_painter, BackdropPass::Mode::Moving);
             DrawBackdrop(moving, camera, scene, time);

@@ -30,6 +30,8 @@ void FrameRenderer::Render(const FrameContent& content, int width, int height) {
         clear();
     m_painter.SetFit(CanvasFit::ForWindow(width, height));
     m_painter.PushClip({0, 0, kCanvasWidth, kCanvasHeight});
+    if (m_reuse && content.error.empty() && content.hud)
+        m_hud.MarkOccluders(*content.hud);
     if (!content.error.empty()) {
         DrawError(content.error);
     } else {

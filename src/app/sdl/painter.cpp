@@ -27,7 +27,7 @@ void Painter::SetBlend(bool blend) {
 }
 
 void Painter::Flush() {
-    if (m_takingBounds && !m_vertices.empty()) {
+    if ((m_takingBounds || !m_occluders.empty()) && !m_vertices.empty()) {
         float x0 = m_vertices[0].position.x, x1 = x0, y0 = m_vertices[0].position.y, y1 = y0;
         for (const SDL_Vertex& v : m_vertices) {
             x0 = std::min(x0, v.position.x);
@@ -36,9 +36,12 @@ void Painter::Flush() {
             y1 = std::max(y1, v.position.y);
         }
         // A pixel is drawn when its centre is inside a triangle: the rounded-out box and a pixel more.
-        AddBounds(static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
-                  static_cast<int>(std::ceil(x1)) + 2, static_cast<int>(std::ceil(y1)) + 2);
-        if (m_measureOnly) {
+        const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+        const int right = static_cast<int>(std::ceil(x1)) + 2, bottom = static_cast<int>(std::ceil(y1)) + 2;
+        if (m_takingBounds)
+            AddBounds(left, top, right, bottom);
+        if (m_measureOnly || Occluded(static_cast<float>(left), static_cast<float>(top),
+                                      static_cast<float>(right), static_cast<float>(bottom))) {
             m_vertices.clear();
             return;
         }
@@ -65,12 +68,17 @@ void Painter::FillRows(std::span<const SDL_FPoint> canvasPoints, SDL_Color top, 
     if (canvasPoints.size() < 3 || (top.a == 0 && bottom.a == 0))
         return;
     m_pixels.clear();
-    float first = 1e9f, last = -1e9f;
+    float first = 1e9f, last = -1e9f, leftmost = 1e9f, rightmost = -1e9f;
     for (const SDL_FPoint& point : canvasPoints) {
         m_pixels.push_back(m_fit.ToPixels(point));
         first = std::min(first, m_pixels.back().y);
         last = std::max(last, m_pixels.back().y);
+        leftmost = std::min(leftmost, m_pixels.back().x);
+        rightmost = std::max(rightmost, m_pixels.back().x);
     }
+    // Rows reach from floor(first) to last and from round(leftmost) to round(rightmost).
+    if (Occluded(std::floor(leftmost) - 1, std::floor(first), std::ceil(rightmost) + 1, std::ceil(last) + 1))
+        return;
     m_rows.clear();
     // The edges a row's centre can cross, by their top: each row reads only the edges that span it.
     // A row crosses an edge when one end is at or above its centre and the other below it.
@@ -208,30 +216,79 @@ void Painter::FillPixelRects(std::span<const SDL_FRect> rects, SDL_Color colour)
         return _mm_packus_epi16(low, high);
     };
     for (const SDL_FRect& rect : rects) {
-        const int x0 = std::max(bounds.x, static_cast<int>(rect.x));
-        const int y0 = std::max(bounds.y, static_cast<int>(rect.y));
-        const int x1 = std::min(bounds.x + bounds.w, static_cast<int>(rect.x + rect.w));
-        const int y1 = std::min(bounds.y + bounds.h, static_cast<int>(rect.y + rect.h));
-        for (int y = y0; y < y1; ++y) {
-            Uint32* row =
-                reinterpret_cast<Uint32*>(static_cast<Uint8*>(m_direct->pixels) + y * m_direct->pitch);
-            if (a == 255) {
-                std::fill(row + x0, row + std::max(x0, x1), argb);
-                continue;
-            }
-            int x = x0;
-            for (; x + 4 <= x1; x += 4) {
-                auto* four = reinterpret_cast<__m128i*>(row + x);
-                _mm_storeu_si128(four, blend(_mm_loadu_si128(four)));
-            }
-            for (; x < x1; ++x) {
-                const Uint32 d = row[x];
-                const Uint32 rb = divide255(sourceRb + (d & 0x00FF00FF) * keep);
-                const Uint32 ag = divide255(sourceAg + ((d >> 8) & 0x00FF00FF) * keep);
-                row[x] = rb | (ag << 8);
+        CutOccluded({std::max(bounds.x, static_cast<int>(rect.x)),
+                     std::max(bounds.y, static_cast<int>(rect.y)),
+                     std::min(bounds.x + bounds.w, static_cast<int>(rect.x + rect.w)),
+                     std::min(bounds.y + bounds.h, static_cast<int>(rect.y + rect.h))});
+        for (const PixelBox& piece : m_pieces) {
+            const int x0 = piece.x0, y0 = piece.y0, x1 = piece.x1, y1 = piece.y1;
+            for (int y = y0; y < y1; ++y) {
+                Uint32* row =
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(m_direct->pixels) + y * m_direct->pitch);
+                if (a == 255) {
+                    std::fill(row + x0, row + std::max(x0, x1), argb);
+                    continue;
+                }
+                int x = x0;
+                for (; x + 4 <= x1; x += 4) {
+                    auto* four = reinterpret_cast<__m128i*>(row + x);
+                    _mm_storeu_si128(four, blend(_mm_loadu_si128(four)));
+                }
+                for (; x < x1; ++x) {
+                    const Uint32 d = row[x];
+                    const Uint32 rb = divide255(sourceRb + (d & 0x00FF00FF) * keep);
+                    const Uint32 ag = divide255(sourceAg + ((d >> 8) & 0x00FF00FF) * keep);
+                    row[x] = rb | (ag << 8);
+                }
             }
         }
     }
+}
+
+void Painter::CutOccluded(PixelBox box) {
+    m_pieces.clear();
+    if (box.x1 <= box.x0 || box.y1 <= box.y0)
+        return;
+    m_pieces.push_back(box);
+    if (m_takingBounds)
+        return;
+    for (const SDL_Rect& o : m_occluders) {
+        const PixelBox cut{o.x, o.y, o.x + o.w, o.y + o.h};
+        m_cutting.clear();
+        for (const PixelBox& p : m_pieces) {
+            if (p.x1 <= cut.x0 || cut.x1 <= p.x0 || p.y1 <= cut.y0 || cut.y1 <= p.y0) {
+                m_cutting.push_back(p);
+                continue;
+            }
+            if (p.y0 < cut.y0)
+                m_cutting.push_back({p.x0, p.y0, p.x1, cut.y0});
+            if (cut.y1 < p.y1)
+                m_cutting.push_back({p.x0, cut.y1, p.x1, p.y1});
+            const int top = std::max(p.y0, cut.y0), bottom = std::min(p.y1, cut.y1);
+            if (p.x0 < cut.x0)
+                m_cutting.push_back({p.x0, top, cut.x0, bottom});
+            if (cut.x1 < p.x1)
+                m_cutting.push_back({cut.x1, top, p.x1, bottom});
+        }
+        m_pieces.swap(m_cutting);
+    }
+}
+
+void Painter::RemoveOccluder(const SDL_Rect& pixels) {
+    const auto same = [&](const SDL_Rect& o) {
+        return o.x == pixels.x && o.y == pixels.y && o.w == pixels.w && o.h == pixels.h;
+    };
+    if (const auto it = std::find_if(m_occluders.begin(), m_occluders.end(), same); it != m_occluders.end())
+        m_occluders.erase(it);
+}
+
+bool Painter::Occluded(float x0, float y0, float x1, float y1) const {
+    if (m_takingBounds || !m_direct)
+        return false;
+    for (const SDL_Rect& o : m_occluders)
+        if (x0 >= o.x && y0 >= o.y && x1 <= o.x + o.w && y1 <= o.y + o.h)
+            return true;
+    return false;
 }
 
 void Painter::SetDirectTarget(SDL_Surface* surface) {

@@ -58,6 +58,15 @@ class Painter {
     // Hands SDL what is left of the shape being built.
     void Flush();
 
+    // Window pixels that an opaque window drawn later in the frame covers whole. Until the window's own
+    // turn comes (RemoveOccluder), fills into the direct target leave them out and a shape or text wholly
+    // inside one is not drawn; what is measured is drawn in full.
+    void AddOccluder(const SDL_Rect& pixels) { m_occluders.push_back(pixels); }
+    void RemoveOccluder(const SDL_Rect& pixels);
+    const std::vector<SDL_Rect>& occluders() const { return m_occluders; }
+    // Whether drawing within these window pixels is left out.
+    bool Occluded(float x0, float y0, float x1, float y1) const;
+
   private:
     int Segments(float radius) const;
     void SetBlend(bool blend);
@@ -72,11 +81,20 @@ class Painter {
     void RoundedOutlinePoints(const SDL_FRect& rect, float radius);
     void AddVertex(SDL_FPoint canvas, SDL_Color colour);
 
+    // Window pixels [x0, x1) × [y0, y1).
+    struct PixelBox {
+        int x0, y0, x1, y1;
+    };
+    // The parts of a box outside every occluder, into m_pieces.
+    void CutOccluded(PixelBox box);
     // Widens the bounds being taken by the pixels [x0, x1) × [y0, y1), cut to the clip.
     void AddBounds(int x0, int y0, int x1, int y1);
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_direct = nullptr;
+    std::vector<SDL_Rect> m_occluders;
+    std::vector<PixelBox> m_pieces;
+    std::vector<PixelBox> m_cutting;
     bool m_takingBounds = false;
     bool m_measureOnly = false;
     SDL_Rect m_bounds{0, 0, 0, 0};
