@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace kunai {
 namespace {
@@ -9,8 +10,33 @@ namespace {
 // A crowd that spreads over a whole field in one frame is capped at this many cells a side.
 constexpr int kMaxCellsPerSide = 256;
 constexpr float kGoldenAngle = 2.39996323f;
+// Up to this many bodies the pairs are found by comparing cells, without laying out the grid.
+constexpr std::size_t kFewBodies = 48;
 
 }  // namespace
+
+// Body i against body j > i, in the order the grid meets them: i's sum runs in `pushed`.
+inline void Separation::Push(std::size_t i, std::size_t j, float dx, float dz, Vector3& pushed) {
+    const float squared = dx * dx + dz * dz;
+    // The root is correctly rounded and kSpacing² is exact, so this is the same test as on the
+    // distance, without the root for the pairs far enough apart.
+    if (squared >= kSpacing * kSpacing)
+        return;
+    float distance = std::sqrt(squared);
+    if (distance < 1e-4f) {
+        // Two bodies on one spot part in a direction fixed by who they are.
+        const float angle = kGoldenAngle * static_cast<float>(i + j);
+        dx = std::cos(angle);
+        dz = std::sin(angle);
+        distance = 1;
+    } else {
+        dx /= distance;
+        dz /= distance;
+    }
+    const float half = (kSpacing - std::min(distance, kSpacing)) * 0.5f;
+    pushed += Vector3{dx * half, 0, dz * half};
+    m_push[j] -= Vector3{dx * half, 0, dz * half};
+}
 
 const std::vector<Vector3>& Separation::Step(const std::vector<Vector3>& positions, float deltaSeconds) {
     const std::size_t count = positions.size();
@@ -34,15 +60,64 @@ const std::vector<Vector3>& Separation::Step(const std::vector<Vector3>& positio
         return std::min(static_cast<int>((x - minX) / kSpacing), columns - 1);
     };
     const auto row = [&](float z) { return std::min(static_cast<int>((z - minZ) / kSpacing), rows - 1); };
+    m_cellOf.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        m_cellOf[i] = row(positions[i].z) * columns + column(positions[i].x);
 
+    if (count <= kFewBodies)
+        PushByScan(positions, columns);
+    else
+        PushByGrid(positions, columns, rows);
+
+    const float limit = kMaxPushSpeed * deltaSeconds;
+    for (Vector3& push : m_push) {
+        const float length = std::sqrt(push.x * push.x + push.z * push.z);
+        if (length > limit)
+            push = push * (limit / length);
+    }
+    return m_push;
+}
+
+// The grid's order without the grid: for each body, the later bodies in the nine cells around it by
+// cell (row by row, a row left to right) and then by number.
+void Separation::PushByScan(const std::vector<Vector3>& positions, int columns) {
+    const std::size_t count = positions.size();
+    m_column.resize(count);
+    m_row.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        m_column[i] = m_cellOf[i] % columns;
+        m_row[i] = m_cellOf[i] / columns;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        m_near.clear();
+        for (std::size_t j = i + 1; j < count; ++j) {
+            if (std::abs(m_column[j] - m_column[i]) > 1 || std::abs(m_row[j] - m_row[i]) > 1)
+                continue;
+            // Into place by cell, after the bodies of its cell met before it.
+            const int cell = m_cellOf[j];
+            std::size_t at = m_near.size();
+            m_near.push_back(static_cast<int>(j));
+            for (; at > 0 && m_cellOf[static_cast<std::size_t>(m_near[at - 1])] > cell; --at)
+                m_near[at] = m_near[at - 1];
+            m_near[at] = static_cast<int>(j);
+        }
+        const float x = positions[i].x, z = positions[i].z;
+        Vector3 pushed = m_push[i];
+        for (const int near : m_near) {
+            const auto j = static_cast<std::size_t>(near);
+            Push(i, j, x - positions[j].x, z - positions[j].z, pushed);
+        }
+        m_push[i] = pushed;
+    }
+}
+
+void Separation::PushByGrid(const std::vector<Vector3>& positions, int columns, int rows) {
+    const std::size_t count = positions.size();
     // Bodies sorted by cell (a counting sort, so each cell holds its bodies in number order):
     // m_sorted[m_cellStart[c] .. m_cellStart[c + 1]) are in c.
-    m_cellOf.resize(count);
     m_cellStart.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
-    for (std::size_t i = 0; i < count; ++i) {
-        m_cellOf[i] = row(positions[i].z) * columns + column(positions[i].x);
+    for (std::size_t i = 0; i < count; ++i)
         ++m_cellStart[static_cast<std::size_t>(m_cellOf[i]) + 1];
-    }
     for (std::size_t c = 1; c < m_cellStart.size(); ++c)
         m_cellStart[c] += m_cellStart[c - 1];
     m_sorted.resize(count);
@@ -71,40 +146,13 @@ const std::vector<Vector3>& Separation::Step(const std::vector<Vector3>& positio
                     ++k;
                 m_cursor[cell] = k;
                 for (; k < end; ++k) {
-                    float dx = x - m_sortedX[static_cast<std::size_t>(k)];
-                    float dz = z - m_sortedZ[static_cast<std::size_t>(k)];
-                    const float squared = dx * dx + dz * dz;
-                    // The root is correctly rounded and kSpacing² is exact, so this is the same test
-                    // as on the distance, without the root for the pairs far enough apart.
-                    if (squared >= kSpacing * kSpacing)
-                        continue;
-                    const auto j = static_cast<std::size_t>(m_sorted[static_cast<std::size_t>(k)]);
-                    float distance = std::sqrt(squared);
-                    if (distance < 1e-4f) {
-                        // Two bodies on one spot part in a direction fixed by who they are.
-                        const float angle = kGoldenAngle * static_cast<float>(i + j);
-                        dx = std::cos(angle);
-                        dz = std::sin(angle);
-                        distance = 1;
-                    } else {
-                        dx /= distance;
-                        dz /= distance;
-                    }
-                    const float half = (kSpacing - std::min(distance, kSpacing)) * 0.5f;
-                    pushed += Vector3{dx * half, 0, dz * half};
-                    m_push[j] -= Vector3{dx * half, 0, dz * half};
+                    const auto at = static_cast<std::size_t>(k);
+                    Push(i, static_cast<std::size_t>(m_sorted[at]), x - m_sortedX[at], z - m_sortedZ[at],
+                         pushed);
                 }
             }
         m_push[i] = pushed;
     }
-
-    const float limit = kMaxPushSpeed * deltaSeconds;
-    for (Vector3& push : m_push) {
-        const float length = std::sqrt(push.x * push.x + push.z * push.z);
-        if (length > limit)
-            push = push * (limit / length);
-    }
-    return m_push;
 }
 
 }  // namespace kunai
