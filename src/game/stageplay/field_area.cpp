@@ -128,12 +128,15 @@ bool FieldArea::IsFreeNow(Vector3 point) const {
     Cell& cell = m_cells[static_cast<std::size_t>(row * kCells + column)];
     if (cell == Cell::Unknown)
         cell = Classify(column, row);
+    if (cell == Cell::Free || cell == Cell::Covered)
+        return cell == Cell::Free;
     if (cell == Cell::Mixed)
-        return IsBodyFreeNearEdges(point);
-    return cell == Cell::Free;
+        return IsBodyFreeNearEdges(point, 0, m_covered.size());
+    const auto near = static_cast<std::size_t>(cell) - static_cast<std::size_t>(Cell::NearOne);
+    return IsBodyFreeNearEdges(point, near, near + 1);
 }
 
-bool FieldArea::IsBodyFreeNearEdges(Vector3 point) const {
+bool FieldArea::IsBodyFreeNearEdges(Vector3 point, std::size_t first, std::size_t end) const {
     // Canvas units: the float projection's rounding is a few thousandths at most.
     constexpr double kSure = 0.1;
     const GroundProjection& g = m_ground;
@@ -150,7 +153,8 @@ bool FieldArea::IsBodyFreeNearEdges(Vector3 point) const {
     const double centreX = feetX;
     const double centreY = feetY - drawn_figure::kBodyTop * height * 0.5;
     bool unsure = false;
-    for (const HudRect& rect : m_covered) {
+    for (std::size_t i = first; i < end; ++i) {
+        const HudRect& rect = m_covered[i];
         const double left = rect.min.x, top = rect.min.y;
         const double right = left + rect.size.x, bottom = top + rect.size.y;
         if (centreX < left - kSure || centreY < top - kSure || centreX >= right + kSure ||
@@ -196,14 +200,24 @@ FieldArea::Cell FieldArea::Classify(int column, int row) const {
         low = {std::min(low.x, centre.x - kMargin), std::min(low.y, centre.y - kMargin)};
         high = {std::max(high.x, centre.x + kMargin), std::max(high.y, centre.y + kMargin)};
     }
-    bool meets = false;
-    for (const HudRect& rect : m_covered) {
+    std::size_t meets = 0, met = 0;
+    for (std::size_t i = 0; i < m_covered.size(); ++i) {
+        const HudRect& rect = m_covered[i];
         const Vector2 end = rect.min + rect.size;
         if (low.x >= rect.min.x && low.y >= rect.min.y && high.x < end.x && high.y < end.y)
             return Cell::Covered;
-        meets = meets || (high.x >= rect.min.x && low.x <= end.x && high.y >= rect.min.y && low.y <= end.y);
+        if (high.x >= rect.min.x && low.x <= end.x && high.y >= rect.min.y && low.y <= end.y) {
+            ++meets;
+            met = i;
+        }
     }
-    return meets ? Cell::Mixed : Cell::Free;
+    if (meets == 0)
+        return Cell::Free;
+    constexpr std::size_t kNearOne = static_cast<std::size_t>(Cell::NearOne);
+    // The bounds clear every other rectangle: only this one can hold a body's centre from the cell.
+    if (meets == 1 && kNearOne + met <= 255)
+        return static_cast<Cell>(kNearOne + met);
+    return Cell::Mixed;
 }
 
 Vector3 FieldArea::KeepFree(Vector3 point) const {

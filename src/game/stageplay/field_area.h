@@ -65,8 +65,9 @@ class FieldArea {
         double nearClip = 0;
     };
     // What a cell of the ground grid is known to be: every point of it free, every point of it under
-    // one control, neither, or not worked out yet.
-    enum class Cell : std::uint8_t { Unknown, Free, Covered, Mixed };
+    // one control, neither, or not worked out yet; kNearOne + i when it is neither and only the covered
+    // rectangle i comes near it.
+    enum class Cell : std::uint8_t { Unknown, Free, Covered, Mixed, NearOne };
     static constexpr int kCells = 128;
     struct Remembered {
         std::uint64_t point = 0;
@@ -85,8 +86,9 @@ class FieldArea {
     bool IsFreeNow(Vector3 point) const;
     // The body of a unit at the point, worked out in full.
     bool IsBodyFree(Vector3 point) const;
-    // The same from the ground projection where it is sure, else in full.
-    bool IsBodyFreeNearEdges(Vector3 point) const;
+    // The same from the ground projection where it is sure, else in full; against the covered
+    // rectangles [first, end).
+    bool IsBodyFreeNearEdges(Vector3 point, std::size_t first, std::size_t end) const;
     Cell Classify(int column, int row) const;
 
     Vector3 m_min;
