@@ -52,6 +52,9 @@ template <class T>
 class ManagerSingleton : public Behaviour {
   public:
     static T* instance() {
+        // Rules ask for their managers many times a frame: the registered instance is read inline.
+        if (Component* registered = Slot().instance) [[likely]]
+            return static_cast<T*>(registered);
         return singleton_detail::LookUp<T>(&Slot, "ManagerSingleton", [](T& found) {
             Slot().instance = &found;
             found.Init();
@@ -87,6 +90,8 @@ template <class T>
 class Immortal : public Behaviour {
   public:
     static T* instance() {
+        if (Component* registered = Slot().instance) [[likely]]
+            return static_cast<T*>(registered);
         return singleton_detail::LookUp<T>(&Slot, "Immortal", [](T& found) { found.Register(); });
     }
     static bool IsInstance() { return Slot().instance != nullptr; }
