@@ -1,5 +1,7 @@
 #include "game/units/separation.h"
 
+#include <xmmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -132,6 +134,8 @@ void Separation::PushByGrid(const std::vector<Vector3>& positions, int columns, 
     }
     m_cursor.assign(m_cellStart.begin(), m_cellStart.end() - 1);
 
+    const __m128 spacing = _mm_set1_ps(kSpacing);
+    const __m128 spacingSquared = _mm_set1_ps(kSpacing * kSpacing);
     for (std::size_t i = 0; i < count; ++i) {
         const int cx = m_cellOf[i] % columns;
         const int cz = m_cellOf[i] / columns;
@@ -145,6 +149,40 @@ void Separation::PushByGrid(const std::vector<Vector3>& positions, int columns, 
                 while (k < end && m_sorted[static_cast<std::size_t>(k)] <= static_cast<int>(i))
                     ++k;
                 m_cursor[cell] = k;
+                // Four neighbours at a time: the same operations lane by lane (each correctly rounded),
+                // the sums taken in order; a pair on one spot takes the scalar way.
+                for (; k + 4 <= end; k += 4) {
+                    const auto at = static_cast<std::size_t>(k);
+                    const __m128 dx = _mm_sub_ps(_mm_set1_ps(x), _mm_loadu_ps(&m_sortedX[at]));
+                    const __m128 dz = _mm_sub_ps(_mm_set1_ps(z), _mm_loadu_ps(&m_sortedZ[at]));
+                    const __m128 squared = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dz, dz));
+                    const int near = _mm_movemask_ps(_mm_cmpnge_ps(squared, spacingSquared));
+                    if (near == 0)
+                        continue;
+                    const __m128 distance = _mm_sqrt_ps(squared);
+                    const int onOneSpot = _mm_movemask_ps(_mm_cmplt_ps(distance, _mm_set1_ps(1e-4f)));
+                    const __m128 half =
+                        _mm_mul_ps(_mm_sub_ps(spacing, _mm_min_ps(spacing, distance)), _mm_set1_ps(0.5f));
+                    alignas(16) float pushX[4], pushZ[4], alongX[4], alongZ[4];
+                    _mm_store_ps(pushX, _mm_mul_ps(_mm_div_ps(dx, distance), half));
+                    _mm_store_ps(pushZ, _mm_mul_ps(_mm_div_ps(dz, distance), half));
+                    _mm_store_ps(alongX, dx);
+                    _mm_store_ps(alongZ, dz);
+                    for (int lane = 0; lane < 4; ++lane) {
+                        if (!(near & (1 << lane)))
+                            continue;
+                        const auto j =
+                            static_cast<std::size_t>(m_sorted[at + static_cast<std::size_t>(lane)]);
+                        if (onOneSpot & (1 << lane)) {
+                            Push(i, j, alongX[lane], alongZ[lane], pushed);
+                            continue;
+                        }
+                        pushed.x += pushX[lane];
+                        pushed.z += pushZ[lane];
+                        m_push[j].x -= pushX[lane];
+                        m_push[j].z -= pushZ[lane];
+                    }
+                }
                 for (; k < end; ++k) {
                     const auto at = static_cast<std::size_t>(k);
                     Push(i, static_cast<std::size_t>(m_sorted[at]), x - m_sortedX[at], z - m_sortedZ[at],
