@@ -81,20 +81,28 @@ const std::vector<Vector3>& Separation::Step(const std::vector<Vector3>& positio
 }
 
 // The grid's order without the grid: for each body, the later bodies in the nine cells around it by
-// cell (row by row, a row left to right) and then by number.
+// cell (row by row, a row left to right) and then by number. Bodies too far apart to push each other
+// change no sum, so the pairs in reach are found first, four at a time, and only they are put in order.
 void Separation::PushByScan(const std::vector<Vector3>& positions, int columns) {
     const std::size_t count = positions.size();
     m_column.resize(count);
     m_row.resize(count);
+    m_sortedX.resize(count);
+    m_sortedZ.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         m_column[i] = m_cellOf[i] % columns;
         m_row[i] = m_cellOf[i] / columns;
+        m_sortedX[i] = positions[i].x;
+        m_sortedZ[i] = positions[i].z;
     }
+    const __m128 spacingSquared = _mm_set1_ps(kSpacing * kSpacing);
     for (std::size_t i = 0; i < count; ++i) {
+        const float x = positions[i].x, z = positions[i].z;
+        const __m128 xs = _mm_set1_ps(x), zs = _mm_set1_ps(z);
         m_near.clear();
-        for (std::size_t j = i + 1; j < count; ++j) {
+        const auto consider = [&](std::size_t j) {
             if (std::abs(m_column[j] - m_column[i]) > 1 || std::abs(m_row[j] - m_row[i]) > 1)
-                continue;
+                return;
             // Into place by cell, after the bodies of its cell met before it.
             const int cell = m_cellOf[j];
             std::size_t at = m_near.size();
@@ -102,12 +110,26 @@ void Separation::PushByScan(const std::vector<Vector3>& positions, int columns) 
             for (; at > 0 && m_cellOf[static_cast<std::size_t>(m_near[at - 1])] > cell; --at)
                 m_near[at] = m_near[at - 1];
             m_near[at] = static_cast<int>(j);
+        };
+        std::size_t j = i + 1;
+        for (; j + 4 <= count; j += 4) {
+            const __m128 dx = _mm_sub_ps(xs, _mm_loadu_ps(&m_sortedX[j]));
+            const __m128 dz = _mm_sub_ps(zs, _mm_loadu_ps(&m_sortedZ[j]));
+            const __m128 squared = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dz, dz));
+            const int near = _mm_movemask_ps(_mm_cmpnge_ps(squared, spacingSquared));
+            for (int lane = 0; lane < 4; ++lane)
+                if (near & (1 << lane))
+                    consider(j + static_cast<std::size_t>(lane));
         }
-        const float x = positions[i].x, z = positions[i].z;
+        for (; j < count; ++j) {
+            const float dx = x - positions[j].x, dz = z - positions[j].z;
+            if (!(dx * dx + dz * dz >= kSpacing * kSpacing))
+                consider(j);
+        }
         Vector3 pushed = m_push[i];
         for (const int near : m_near) {
-            const auto j = static_cast<std::size_t>(near);
-            Push(i, j, x - positions[j].x, z - positions[j].z, pushed);
+            const auto k = static_cast<std::size_t>(near);
+            Push(i, k, x - positions[k].x, z - positions[k].z, pushed);
         }
         m_push[i] = pushed;
     }

@@ -29,8 +29,8 @@ class Separation {
     std::vector<Vector3> m_push;
     std::vector<int> m_cellOf;
     std::vector<int> m_cellStart;
-    // The bodies in cell order, with their ground positions beside them: a cell's neighbours are read
-    // from memory in a row.
+    // The bodies in cell order (by number for few bodies), with their ground positions beside them:
+    // neighbours are read from memory in a row.
     std::vector<int> m_sorted;
     std::vector<float> m_sortedX;
     std::vector<float> m_sortedZ;
