@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,53 @@ TEST(BehaviourStepsTest, EachStepRunsInCreationOrderForTheBehavioursThatTakeIt) 
     world.frame().Tick(0.1f, 0.1f);
     EXPECT_EQ(trace, (std::vector<std::string>{"d start", "e start", "a update", "e update", "d late",
                                                "e late", "a update", "e update", "d late", "e late"}));
+}
+
+// Runs what it is given in its update.
+struct Toggler : Behaviour {
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate)
+            onUpdate();
+    }
+};
+
+// The frame passes hidden objects over by what it knows of them; what an earlier behaviour shows or
+// hides in a step counts for the later ones in that very step, whether directly or through a parent.
+TEST(BehaviourStepsTest, ABehaviourShownOrHiddenByAnEarlierOneTakesOrSkipsThatVeryStep) {
+    World world;
+    std::vector<std::string> trace;
+    Scene& scene = world.scene();
+    Toggler& toggler = scene.Create("t").AddComponent<Toggler>();
+    SceneObject& x = scene.Create("x");
+    x.AddComponent<Stepper<true, false>>().trace = &trace;
+    SceneObject& holder = scene.Create("holder");
+    SceneObject& y = scene.Create("y", &holder.transform());
+    y.AddComponent<Stepper<true, false>>().trace = &trace;
+    SceneObject& z = scene.Create("z");
+    z.AddComponent<Stepper<true, false>>().trace = &trace;
+    world.frame().Tick(0.1f, 0.1f);
+    holder.SetActive(false);
+    z.SetActive(false);
+    trace.clear();
+    world.frame().Tick(0.1f, 0.1f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"x update"}));
+    trace.clear();
+    toggler.onUpdate = [&] {
+        x.SetActive(false);
+        holder.SetActive(true);
+        z.SetActive(true);
+    };
+    world.frame().Tick(0.1f, 0.1f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"y update", "z update"}));
+    trace.clear();
+    toggler.onUpdate = [&] {
+        x.SetActive(true);
+        y.transform().SetParent(&x.transform());
+        x.SetActive(false);
+    };
+    world.frame().Tick(0.1f, 0.1f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"z update"}));
 }
 
 TEST(MainCameraTest, TheFirstTaggedObjectWithACameraAnswersThroughEveryChange) {
