@@ -39,7 +39,8 @@ find_package(nlohmann_json 3 REQUIRED)
 add_library(kunai_deps INTERFACE)
 target_link_libraries(kunai_deps INTERFACE SQLite::SQLite3 OpenSSL::Crypto nlohmann_json::nlohmann_json Threads::Threads)
 
-# The window front end: SDL2 with its font, image and sound companions.
+# The window front end: SDL2 with its font, image and sound companions, and libpng for the screenshots.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+find_package(PNG REQUIRED)
 add_library(kunai_sdl_deps INTERFACE)
-target_link_libraries(kunai_sdl_deps INTERFACE PkgConfig::SDL2)
+target_link_libraries(kunai_sdl_deps INTERFACE PkgConfig::SDL2 PNG::PNG)

@@ -1,6 +1,8 @@
 #include "app/sdl/offscreen.h"
 
-#include <SDL_image.h>
+#include <cstddef>
+
+#include "app/sdl/png_file.h"
 
 namespace kunai {
 
@@ -32,11 +34,10 @@ std::string Offscreen::SavePng(const std::string& path) const {
     SDL_Surface* opaque = SDL_ConvertSurfaceFormat(m_surface, SDL_PIXELFORMAT_RGB24, 0);
     if (!opaque)
         return SDL_GetError();
-    const int result = IMG_SavePNG(opaque, path.c_str());
+    std::string error = WriteRgbPng(path, static_cast<const unsigned char*>(opaque->pixels), opaque->w,
+                                    opaque->h, static_cast<std::size_t>(opaque->pitch));
     SDL_FreeSurface(opaque);
-    if (result != 0)
-        return IMG_GetError();
-    return {};
+    return error;
 }
 
 }  // namespace kunai

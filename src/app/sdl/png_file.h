@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace kunai {
+
+// Writes 8-bit RGB rows (`pitch` bytes apart) as a PNG at the fastest deflate level: a screenshot is
+// written once and looked at, and the strongest levels spent nearly half its time compressing. The
+// error text when that fails, else empty.
+std::string WriteRgbPng(const std::string& path, const unsigned char* pixels, int width, int height,
+                        std::size_t pitch);
+
+}  // namespace kunai
