@@ -13,10 +13,11 @@ if(EMSCRIPTEN)
   # Its libc++ has coroutines only under std::experimental, which clang calls deprecated.
   add_compile_options(-Wno-deprecated-experimental-coroutine)
   # WebAssembly's vector instructions make the software painter fast enough for a phone's screen;
-  # browsers older than Chrome 91, Firefox 89 or Safari 16.4 lack them.
+  # browsers older than Chrome 91, Firefox 89 or Safari 16.4 lack them. Emscripten carries out SSE2's
+  # intrinsics (the painter's translucent fills) with them.
   option(KUNAI_WEB_SIMD "Build the browser version with WebAssembly SIMD" ON)
   if(KUNAI_WEB_SIMD)
-    add_compile_options(-msimd128)
+    add_compile_options(-msimd128 -msse2)
     add_link_options(-msimd128)
   endif()
   add_library(kunai_deps INTERFACE)

@@ -1,6 +1,8 @@
 #include "app/sdl/painter.h"
 
+#ifdef __SSE2__
 #include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -197,6 +199,7 @@ void Painter::FillPixelRects(std::span<const SDL_FRect> rects, SDL_Color colour)
         lanes += 0x00800080;
         return ((lanes + ((lanes >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
     };
+#ifdef __SSE2__
     // The same sums four pixels at a time, a channel to each 16-bit lane: src * a + dst * (1 - a) is
     // at most 255 * 255, so every step stays within its lane. Bytes of an ARGB8888 pixel are B, G, R, A.
     const __m128i zero = _mm_setzero_si128();
@@ -215,6 +218,7 @@ void Painter::FillPixelRects(std::span<const SDL_FRect> rects, SDL_Color colour)
         high = _mm_srli_epi16(_mm_add_epi16(high, _mm_srli_epi16(high, 8)), 8);
         return _mm_packus_epi16(low, high);
     };
+#endif
     for (const SDL_FRect& rect : rects) {
         CutOccluded({std::max(bounds.x, static_cast<int>(rect.x)),
                      std::max(bounds.y, static_cast<int>(rect.y)),
@@ -230,10 +234,12 @@ void Painter::FillPixelRects(std::span<const SDL_FRect> rects, SDL_Color colour)
                     continue;
                 }
                 int x = x0;
+#ifdef __SSE2__
                 for (; x + 4 <= x1; x += 4) {
                     auto* four = reinterpret_cast<__m128i*>(row + x);
                     _mm_storeu_si128(four, blend(_mm_loadu_si128(four)));
                 }
+#endif
                 for (; x < x1; ++x) {
                     const Uint32 d = row[x];
                     const Uint32 rb = divide255(sourceRb + (d & 0x00FF00FF) * keep);

@@ -45,4 +45,14 @@ std::string WriteRgbPng(const std::string& path, const unsigned char* pixels, in
     return {};
 }
 
+std::string WriteSurfacePng(SDL_Surface* surface, const std::string& path) {
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
+    if (!opaque)
+        return SDL_GetError();
+    std::string error = WriteRgbPng(path, static_cast<const unsigned char*>(opaque->pixels), opaque->w,
+                                    opaque->h, static_cast<std::size_t>(opaque->pitch));
+    SDL_FreeSurface(opaque);
+    return error;
+}
+
 }  // namespace kunai

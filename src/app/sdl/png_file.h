@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <cstddef>
 #include <string>
 
@@ -10,5 +12,8 @@ namespace kunai {
 // error text when that fails, else empty.
 std::string WriteRgbPng(const std::string& path, const unsigned char* pixels, int width, int height,
                         std::size_t pitch);
+// Writes a surface as an opaque PNG, as a screenshot is: blending leaves the alpha channel a shade
+// below opaque in places. The error text when that fails, else empty.
+std::string WriteSurfacePng(SDL_Surface* surface, const std::string& path);
 
 }  // namespace kunai

@@ -1,13 +1,14 @@
 #include "game/stageplay/field_area.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
 #include "game/hud/drawn_body.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/float_bits.h"
 #include "platform/engine/hud/hud.h"
 #include "platform/engine/random.h"
 #include "platform/engine/transform.h"
@@ -233,8 +234,7 @@ void FieldArea::KeepFree(std::vector<Vector3>& points) const {
 
 Vector3 FieldArea::KeepFreeNow(Vector3 point) const {
     const Vector3 inside = Clamp({point.x, 0, point.z});
-    const std::uint64_t key = (std::uint64_t{std::bit_cast<std::uint32_t>(inside.x)} << 32) |
-                              std::bit_cast<std::uint32_t>(inside.z);
+    const std::uint64_t key = (std::uint64_t{FloatBits(inside.x)} << 32) | FloatBits(inside.z);
     Remembered& entry = m_remembered[(key * 0x9E3779B97F4A7C15ull) >> 56];
     if (!entry.used || entry.point != key)
         entry = {key, IsFreeNow(inside) ? inside : SearchFree(inside), true};

@@ -1,6 +1,10 @@
 #include "game/units/separation.h"
 
+// Four pairs at a time with SSE; without it (another processor, a browser build without vector
+// instructions) the scalar loops take every pair, with the same sums.
+#ifdef __SSE__
 #include <xmmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -95,10 +99,11 @@ void Separation::PushByScan(const std::vector<Vector3>& positions, int columns) 
         m_sortedX[i] = positions[i].x;
         m_sortedZ[i] = positions[i].z;
     }
+#ifdef __SSE__
     const __m128 spacingSquared = _mm_set1_ps(kSpacing * kSpacing);
+#endif
     for (std::size_t i = 0; i < count; ++i) {
         const float x = positions[i].x, z = positions[i].z;
-        const __m128 xs = _mm_set1_ps(x), zs = _mm_set1_ps(z);
         m_near.clear();
         const auto consider = [&](std::size_t j) {
             if (std::abs(m_column[j] - m_column[i]) > 1 || std::abs(m_row[j] - m_row[i]) > 1)
@@ -112,6 +117,8 @@ void Separation::PushByScan(const std::vector<Vector3>& positions, int columns) 
             m_near[at] = static_cast<int>(j);
         };
         std::size_t j = i + 1;
+#ifdef __SSE__
+        const __m128 xs = _mm_set1_ps(x), zs = _mm_set1_ps(z);
         for (; j + 4 <= count; j += 4) {
             const __m128 dx = _mm_sub_ps(xs, _mm_loadu_ps(&m_sortedX[j]));
             const __m128 dz = _mm_sub_ps(zs, _mm_loadu_ps(&m_sortedZ[j]));
@@ -121,6 +128,7 @@ void Separation::PushByScan(const std::vector<Vector3>& positions, int columns) 
                 if (near & (1 << lane))
                     consider(j + static_cast<std::size_t>(lane));
         }
+#endif
         for (; j < count; ++j) {
             const float dx = x - positions[j].x, dz = z - positions[j].z;
             if (!(dx * dx + dz * dz >= kSpacing * kSpacing))
@@ -156,8 +164,10 @@ void Separation::PushByGrid(const std::vector<Vector3>& positions, int columns, 
     }
     m_cursor.assign(m_cellStart.begin(), m_cellStart.end() - 1);
 
+#ifdef __SSE__
     const __m128 spacing = _mm_set1_ps(kSpacing);
     const __m128 spacingSquared = _mm_set1_ps(kSpacing * kSpacing);
+#endif
     for (std::size_t i = 0; i < count; ++i) {
         const int cx = m_cellOf[i] % columns;
         const int cz = m_cellOf[i] / columns;
@@ -171,6 +181,7 @@ void Separation::PushByGrid(const std::vector<Vector3>& positions, int columns, 
                 while (k < end && m_sorted[static_cast<std::size_t>(k)] <= static_cast<int>(i))
                     ++k;
                 m_cursor[cell] = k;
+#ifdef __SSE__
                 // Four neighbours at a time: the same operations lane by lane (each correctly rounded),
                 // the sums taken in order; a pair on one spot takes the scalar way.
                 for (; k + 4 <= end; k += 4) {
@@ -205,6 +216,7 @@ void Separation::PushByGrid(const std::vector<Vector3>& positions, int columns, 
                         m_push[j].z -= pushZ[lane];
                     }
                 }
+#endif
                 for (; k < end; ++k) {
                     const auto at = static_cast<std::size_t>(k);
                     Push(i, static_cast<std::size_t>(m_sorted[at]), x - m_sortedX[at], z - m_sortedZ[at],

@@ -1,9 +1,8 @@
 #include "platform/engine/camera.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
+#include "platform/engine/float_bits.h"
 #include "platform/engine/world.h"
 
 namespace kunai {
@@ -24,7 +23,7 @@ Camera* Camera::main() {
 float Camera::TanHalfFieldOfView() const {
     // Compared bit for bit: the kept value is the one tan gives for exactly this field of view (the
     // first values, 0 and tan 0, agree too).
-    if (std::bit_cast<std::uint32_t>(fieldOfView) != std::bit_cast<std::uint32_t>(m_tanFieldOfView)) {
+    if (FloatBits(fieldOfView) != FloatBits(m_tanFieldOfView)) {
         m_tanFieldOfView = fieldOfView;
         m_tanHalfFieldOfView = std::tan(fieldOfView * 0.5f * kDegreesToRadians);
     }
