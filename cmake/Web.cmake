@@ -4,8 +4,6 @@ file(GLOB KUNAI_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.
 add_executable(kunai_web ${KUNAI_WEB_SOURCES})
 target_link_libraries(kunai_web PRIVATE kunai_sdl)
 target_compile_definitions(kunai_web PRIVATE KUNAI_VERSION="${PROJECT_VERSION}")
-# The page's file system holds the content at /assets, wherever the page is served from.
-target_compile_definitions(kunai_app PUBLIC KUNAI_INSTALLED_ASSET_DIR="/assets")
 set_target_properties(kunai_web PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY
                                                                           ${CMAKE_BINARY_DIR})
 

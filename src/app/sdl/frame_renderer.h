@@ -39,6 +39,13 @@ class FrameRenderer {
     // The surface a software renderer draws into, for the painter's direct fills.
     void SetDirectTarget(SDL_Surface* surface) { m_painter.SetDirectTarget(surface); }
     TextRenderer& text() { return m_text; }
+    // Whether a frame may reuse what an earlier one drew (the battlefield's still backdrop) and leave out
+    // what an opaque popup window will cover; without, every frame is drawn whole and in order, which is
+    // what the shortcuts are checked against.
+    void SetReuse(bool reuse) {
+        m_reuse = reuse;
+        m_field.SetKeepsBackdrop(reuse);
+    }
 
   private:
     void DrawError(const std::string& message);
@@ -48,6 +55,7 @@ class FrameRenderer {
     SpriteLibrary m_sprites;
     BattlefieldView m_field;
     HudRenderer m_hud;
+    bool m_reuse = true;
 };
 
 }  // namespace kunai

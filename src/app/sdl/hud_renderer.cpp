@@ -68,6 +68,56 @@ void HudRenderer::Draw(Hud& hud, const FieldScene* field) {
     DrawWidget(hud.canvas(), 1);
     m_figures = {};
     m_effects = {};
+    for (const auto& [window, pixels] : m_occluders)
+        m_painter.RemoveOccluder(pixels);
+    m_occluders.clear();
+}
+
+void HudRenderer::MarkOccluders(Hud& hud) {
+    if (!m_painter.directTarget())
+        return;
+    FindOccluders(hud.canvas(), 1, m_painter.clip());
+    for (const auto& [window, pixels] : m_occluders)
+        m_painter.AddOccluder(pixels);
+}
+
+// The conditions are DrawWidget's, DrawImage's and ui_style::Panel's: a popup window's face is its rect
+// less 4 units all round, a rounded rectangle filled row by row in opaque colours when the window's tint
+// is opaque; between its corners' arcs every row spans it whole.
+void HudRenderer::FindOccluders(const Widget& widget, float alpha, SDL_Rect clip) {
+    if (!widget.activeSelf())
+        return;
+    alpha *= std::clamp(widget.alpha, 0.0f, 1.0f);
+    if (alpha <= 0.004f)
+        return;
+    const SDL_FRect rect = ToSdl(widget.canvasRect());
+    const CanvasFit& fit = m_painter.fit();
+    if (widget.kind() == WidgetKind::Image && widget.style == WidgetStyle::PopupWindow &&
+        ToSdl(static_cast<const Image&>(widget).tint, alpha).a == 255) {
+        const float radius = std::min(30.0f, std::min(rect.w, rect.h) * 0.5f);
+        const SDL_FRect face{rect.x + 4, rect.y + 4, rect.w - 8, rect.h - 8};
+        const float corner = std::clamp(std::max(0.0f, radius - 4), 0.0f, std::min(face.w, face.h) * 0.5f);
+        const SDL_FPoint a = fit.ToPixels({face.x, face.y + corner});
+        const SDL_FPoint b = fit.ToPixels({face.x + face.w, face.y + face.h - corner});
+        const SDL_Rect covered{static_cast<int>(std::ceil(a.x)) + 1, static_cast<int>(std::ceil(a.y)) + 1,
+                               static_cast<int>(std::floor(b.x)) - static_cast<int>(std::ceil(a.x)) - 2,
+                               static_cast<int>(std::floor(b.y)) - static_cast<int>(std::ceil(a.y)) - 2};
+        SDL_Rect inside;
+        if (face.w > 0 && face.h > 0 && SDL_IntersectRect(&covered, &clip, &inside))
+            m_occluders.push_back({&widget, inside});
+    }
+    if (widget.clipsChildren()) {
+        // As Painter::PushClip cuts it.
+        const SDL_FPoint a = fit.ToPixels({rect.x, rect.y});
+        const SDL_FPoint b = fit.ToPixels({rect.x + rect.w, rect.y + rect.h});
+        const SDL_Rect pixels{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+                              static_cast<int>(std::ceil(b.x) - std::floor(a.x)),
+                              static_cast<int>(std::ceil(b.y) - std::floor(a.y))};
+        if (!SDL_IntersectRect(&pixels, &clip, &clip))
+            return;
+    }
+    for (std::size_t i = 0; i < widget.childCount(); ++i)
+        FindOccluders(widget.child(i), alpha, clip);
 }
 
 void HudRenderer::DrawAnchoredEffects(const Widget& anchor) {
@@ -108,6 +158,13 @@ void HudRenderer::DrawWidget(const Widget& widget, float alpha) {
     alpha *= std::clamp(widget.alpha, 0.0f, 1.0f);
     if (alpha <= 0.004f)
         return;
+    // A window's own turn: what comes from here on is drawn over it.
+    for (auto it = m_occluders.begin(); it != m_occluders.end(); ++it)
+        if (it->first == &widget) {
+            m_painter.RemoveOccluder(it->second);
+            m_occluders.erase(it);
+            break;
+        }
     const SDL_FRect rect = ToSdl(widget.canvasRect());
     switch (widget.kind()) {
         case WidgetKind::Image:

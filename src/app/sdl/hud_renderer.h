@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "app/sdl/field_scene.h"
 #include "app/sdl/hud_look.h"
@@ -20,8 +22,14 @@ class HudRenderer {
 
     // `field`, when given, holds the models and effects the HUD shows over their anchor widgets.
     void Draw(Hud& hud, const FieldScene* field = nullptr);
+    // Before anything of the frame is drawn: tells the painter the pixels each opaque popup window will
+    // cover whole, so that what is drawn before the window is not drawn there; Draw takes each away at
+    // the window's turn.
+    void MarkOccluders(Hud& hud);
 
   private:
+    // The walk of DrawWidget, to the popup windows it would draw with an opaque face.
+    void FindOccluders(const Widget& widget, float alpha, SDL_Rect clip);
     void DrawWidget(const Widget& widget, float alpha);
     void DrawImage(const Image& image, const SDL_FRect& rect, float alpha);
     // Draws the styles with a look of their own; false leaves the image to the plain drawing.
@@ -37,6 +45,7 @@ class HudRenderer {
     SpriteLibrary& m_sprites;
     std::span<const HudFigure> m_figures;
     std::span<const HudEffect> m_effects;
+    std::vector<std::pair<const Widget*, SDL_Rect>> m_occluders;
 };
 
 }  // namespace kunai

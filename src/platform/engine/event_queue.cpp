@@ -28,7 +28,9 @@ void EventQueue::Subscription::Reset() {
         if (listener->id == m_id)
             listener->live = false;
     // A drain walks the list by position: it removes the dead once it is done.
-    if (!shared->draining)
+    if (shared->draining)
+        shared->endedWhileDraining = true;
+    else
         Compact(channel->second);
 }
 
@@ -51,8 +53,11 @@ void EventQueue::Drain() {
         round.clear();
     }
     m_shared->draining = false;
-    for (auto& [type, listeners] : m_shared->channels)
-        Compact(listeners);
+    if (m_shared->endedWhileDraining) {
+        m_shared->endedWhileDraining = false;
+        for (auto& [type, listeners] : m_shared->channels)
+            Compact(listeners);
+    }
     if (!m_pending.empty())
         Log::Error("events: listeners kept posting for " + std::to_string(kMaxRounds) + " rounds; " +
                    std::to_string(m_pending.size()) + " wait for the next frame");

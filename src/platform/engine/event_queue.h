@@ -25,6 +25,8 @@ class EventQueue {
     struct Shared {
         std::unordered_map<std::type_index, std::vector<std::shared_ptr<Listener>>> channels;
         bool draining = false;
+        // A subscription ended during a drain: its channel is compacted when the drain ends.
+        bool endedWhileDraining = false;
     };
 
   public:
