@@ -203,7 +203,10 @@ FrameContent GameSession::Content() {
         GatherStage(m_field, m_assetDir, m_stagePath);
         GatherFigures(world, *m_effects, m_field);
     }
-    content.camera = &BattlefieldCamera(world);
+    // The field is seen through the game's own camera, the one its drags are aimed with, so that a
+    // window plays exactly as the headless game and its replays do; until the game has made it, while
+    // it loads, there is no field to see. The demo has no game camera and brings its own.
+    content.camera = m_demoTheme ? &BattlefieldCamera(world) : world.scene().MainCamera();
     content.field = &m_field;
     content.hud = &world.hud();
     content.korean = m_korean;
