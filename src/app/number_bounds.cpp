@@ -3,11 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/text/float_chars.h"
+
 namespace kunai {
 
 std::optional<double> ParseFinite(std::string_view text, double low, double high) {
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = FloatFromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < low ||
         value > high)
         return std::nullopt;

@@ -8,12 +8,12 @@
 #include "app/sdl/effect_painter.h"
 #include "app/sdl/figure_painter.h"
 #include "app/sdl/icons.h"
+#include "app/sdl/turn.h"
 #include "platform/engine/transform.h"
 
 namespace kunai {
 namespace {
 
-constexpr float kTau = 6.28318530718f;
 constexpr float kDegreesToRadians = kTau / 360;
 
 // A cheap repeatable hash of a number to 0..1, so that scenery sits in the same place every frame.

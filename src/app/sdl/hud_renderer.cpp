@@ -45,7 +45,7 @@ bool HasText(const Widget& widget) {
     return false;
 }
 
-constexpr SDL_Color kInk{70, 52, 96, 255};
+constexpr SDL_Color kTextInk{70, 52, 96, 255};
 
 // Whether a text sits on a popup's window, a list card or a slot, with no other button between.
 bool OnLightSurface(const Widget& text) {
@@ -404,7 +404,7 @@ void HudRenderer::DrawText(const Text& text, const SDL_FRect& rect, float alpha)
     style.outline = Luminance(text.color) > 0.6f ? std::max(1.5f, style.size * 0.08f) : 0;
     if (!title && OnLightSurface(text) && Luminance(text.color) > 0.95f) {
         // White text the layout leaves on a popup's light window reads in the window's ink.
-        style.colour = WithAlpha(kInk, alpha);
+        style.colour = WithAlpha(kTextInk, alpha);
         style.outline = 0;
     }
     float x = rect.x + rect.w * 0.5f;
