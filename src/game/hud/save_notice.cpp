@@ -29,9 +29,12 @@ int TextId(SaveProblem problem) {
 void SaveNotice::LateUpdate() {
     World& world = World::current();
     const SaveProblem problem = world.store().problem();
+    // Most frames nothing changed: the widgets are looked up only for a change to show.
+    if (problem == m_shown)
+        return;
     Widget* notice = world.hud().Find("saveNotice");
     Text* text = world.hud().Find<Text>("saveNoticeText");
-    if (problem == m_shown || !notice || !text)
+    if (!notice || !text)
         return;
     m_shown = problem;
     notice->SetActive(problem != SaveProblem::None);

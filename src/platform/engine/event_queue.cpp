@@ -45,7 +45,8 @@ void EventQueue::Drain() {
     if (m_shared->draining)
         return;
     m_shared->draining = true;
-    std::vector<Pending> round;
+    std::vector<Pending>& round = m_round;
+    round.clear();
     for (int i = 0; i < kMaxRounds && !m_pending.empty(); ++i) {
         round.swap(m_pending);
         for (const Pending& pending : round)
@@ -72,8 +73,9 @@ void EventQueue::Deliver(const Pending& pending) {
     std::vector<std::shared_ptr<Listener>>& listeners = channel->second;
     const std::size_t count = listeners.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // Held here: the listener may end its own subscription, or add one, while it runs.
-        const std::shared_ptr<Listener> listener = listeners[i];
+        // No listener is freed while a drain runs (the ended ones are compacted after it), so a plain
+        // pointer holds it even when it ends its own subscription or the list grows as it runs.
+        Listener* listener = listeners[i].get();
         if (listener->live)
             listener->call(pending.event.get());
     }

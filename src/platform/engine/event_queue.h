@@ -89,6 +89,9 @@ class EventQueue {
 
     std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
     std::vector<Pending> m_pending;
+    // The round a drain delivers, kept so that its storage and the queue's trade places every frame
+    // instead of being allocated anew.
+    std::vector<Pending> m_round;
     std::uint64_t m_lastId = 0;
 };
 

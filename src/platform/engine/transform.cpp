@@ -11,8 +11,12 @@ namespace kunai {
 void Transform::SetParent(Transform* parent) {
     if (m_parent == parent)
         return;
-    if (m_parent)
-        std::erase(m_parent->m_children, this);
+    // A transform is among its parent's children once: the search stops at it, and the rest moves up
+    // as one block (a pool or a layer may hold thousands of children).
+    if (m_parent) {
+        auto& siblings = m_parent->m_children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    }
     m_parent = parent;
     if (m_parent)
         m_parent->m_children.push_back(this);
