@@ -1,7 +1,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iostream>
+#include <optional>
+#include <string>
 
+#include "app/frame_stats.h"
+#include "app/headless/console.h"
+#include "app/headless/runner.h"
 #include "app/sdl/frame_renderer.h"
 #include "app/sdl/front_end.h"
 #include "app/sdl/game_input.h"
@@ -53,9 +59,15 @@ class Loop {
           m_renderer(window.renderer(), options.assetDir),
           m_input(m_session) {}
 
-    void Run() {
-        Uint64 last = SDL_GetPerformanceCounter();
+    GameSession& session() { return m_session; }
+
+    // Plays until the player closes the window, or for `seconds` of real time when given.
+    void Run(std::optional<double> seconds) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const double startCpu = ProcessCpuSeconds();
+        Uint64 last = start;
         while (!m_quit) {
+            const double frameCpu = ProcessCpuSeconds();
             for (SDL_Event event; SDL_PollEvent(&event);)
                 Handle(event);
             if (m_quit)
@@ -74,14 +86,27 @@ class Loop {
             SDL_GetRendererOutputSize(m_window.renderer(), &width, &height);
             m_renderer.Render(m_session.Content(), width, height);
             SDL_RenderPresent(m_window.renderer());
+            // What the frame cost ends here: the waits below (and a vsync wait in the present) use no CPU.
+            m_stats.Add(ProcessCpuSeconds() - frameCpu);
+            if (seconds && SecondsSince(start) >= *seconds)
+                break;
             if (m_paused)
                 SDL_Delay(50);
         }
         if (Game* game = m_session.game(); game && game->started())
             game->Quit();
+        m_wallSeconds = SecondsSince(start);
+        m_cpuSeconds = ProcessCpuSeconds() - startCpu;
     }
 
+    std::string StatsLine() const { return m_stats.Summary(m_cpuSeconds, m_wallSeconds); }
+
   private:
+    static double SecondsSince(Uint64 start) {
+        return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
     void SetPaused(bool paused) {
         if (paused == m_paused)
             return;
@@ -124,11 +149,14 @@ class Loop {
     bool m_quit = false;
     bool m_paused = false;
     bool m_resumed = false;
+    FrameStats m_stats;
+    double m_wallSeconds = 0;
+    double m_cpuSeconds = 0;
 };
 
 }  // namespace
 
-int RunWindow(const Options& options, std::ostream& err) {
+int RunWindow(const Options& options, std::ostream& out, std::ostream& err) {
     SdlContext sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!sdl.ok()) {
         err << "kunai: " << sdl.error() << std::endl;
@@ -145,7 +173,16 @@ int RunWindow(const Options& options, std::ostream& err) {
         return 1;
     }
     SDL_DisableScreenSaver();
-    Loop(options, window).Run();
+    Loop loop(options, window);
+    if (Game* game = loop.session().game(); game && options.scriptPath && loop.session().running()) {
+        Console console(*game, out);
+        if (RunScriptFile(*game, console, *options.scriptPath, err) != 0)
+            return 2;
+        loop.session().Refresh();
+    }
+    loop.Run(options.seconds);
+    if (options.frameStats)
+        out << loop.StatsLine() << std::endl;
     return 0;
 }
 
