@@ -1,7 +1,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "app/sdl/front_end.h"
 #include "app/sdl/game_input.h"
 #include "app/sdl/game_session.h"
+#include "app/sdl/offscreen.h"
 #include "app/sdl/sdl_context.h"
 
 namespace kunai {
@@ -20,6 +23,8 @@ namespace {
 // A frame longer than this (a stall, the window being dragged) is played as this long, so that a
 // hitch does not turn into one giant step of the battle.
 constexpr float kMaxFrameSeconds = 0.25f;
+// The frame rate the window plays at; without a vsync to hold it there, the loop sleeps.
+constexpr double kFrameSeconds = 1.0 / 60;
 
 class Window {
   public:
@@ -54,10 +59,13 @@ class Window {
 class Loop {
   public:
     Loop(const Options& options, Window& window)
-        : m_window(window),
-          m_session(options),
-          m_renderer(window.renderer(), options.assetDir),
-          m_input(m_session) {}
+        : m_window(window), m_session(options), m_assetDir(options.assetDir), m_input(m_session) {}
+    ~Loop() {
+        if (m_texture)
+            SDL_DestroyTexture(m_texture);
+    }
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
 
     GameSession& session() { return m_session; }
 
@@ -67,6 +75,7 @@ class Loop {
         const double startCpu = ProcessCpuSeconds();
         Uint64 last = start;
         while (!m_quit) {
+            const Uint64 frameStart = SDL_GetPerformanceCounter();
             const double frameCpu = ProcessCpuSeconds();
             for (SDL_Event event; SDL_PollEvent(&event);)
                 Handle(event);
@@ -82,16 +91,15 @@ class Loop {
             } else {
                 m_session.Advance(delta);
             }
-            int width = 0, height = 0;
-            SDL_GetRendererOutputSize(m_window.renderer(), &width, &height);
-            m_renderer.Render(m_session.Content(), width, height);
-            SDL_RenderPresent(m_window.renderer());
+            Present();
             // What the frame cost ends here: the waits below (and a vsync wait in the present) use no CPU.
             m_stats.Add(ProcessCpuSeconds() - frameCpu);
             if (seconds && SecondsSince(start) >= *seconds)
                 break;
             if (m_paused)
                 SDL_Delay(50);
+            else
+                WaitForNextFrame(frameStart);
         }
         if (Game* game = m_session.game(); game && game->started())
             game->Quit();
@@ -102,6 +110,45 @@ class Loop {
     std::string StatsLine() const { return m_stats.Summary(m_cpuSeconds, m_wallSeconds); }
 
   private:
+    // The frame is drawn by the game's software painter into memory, as its screenshots are, and shown
+    // through one texture: a GPU driver draws one picture, not thousands of shapes, and a software
+    // rasteriser behind the window (a virtual display's) is spared the work it does worst.
+    void Present() {
+        SDL_Renderer* renderer = m_window.renderer();
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        if (width <= 0 || height <= 0)
+            return;
+        if (!m_target || m_target->width() != width || m_target->height() != height) {
+            m_frames.reset();
+            if (m_texture)
+                SDL_DestroyTexture(m_texture);
+            m_target = std::make_unique<Offscreen>(width, height);
+            m_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                          width, height);
+            if (!m_target->ok() || !m_texture)
+                return;
+            m_frames = std::make_unique<FrameRenderer>(m_target->renderer(), m_assetDir);
+            m_frames->SetDirectTarget(m_target->surface());
+        }
+        if (!m_frames)
+            return;
+        m_frames->Render(m_session.Content(), width, height);
+        SDL_RenderPresent(m_target->renderer());
+        const SDL_Surface& frame = *m_target->surface();
+        SDL_UpdateTexture(m_texture, nullptr, frame.pixels, frame.pitch);
+        SDL_RenderCopy(renderer, m_texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+    }
+
+    // Sleeps out the rest of the frame's 1/60 s; a present that waited for the display's vsync has
+    // used it up already.
+    static void WaitForNextFrame(Uint64 frameStart) {
+        const double left = kFrameSeconds - SecondsSince(frameStart);
+        if (left > 0.001)
+            SDL_Delay(static_cast<Uint32>(left * 1000));
+    }
+
     static double SecondsSince(Uint64 start) {
         return static_cast<double>(SDL_GetPerformanceCounter() - start) /
                static_cast<double>(SDL_GetPerformanceFrequency());
@@ -144,7 +191,10 @@ class Loop {
 
     Window& m_window;
     GameSession m_session;
-    FrameRenderer m_renderer;
+    std::filesystem::path m_assetDir;
+    std::unique_ptr<Offscreen> m_target;
+    std::unique_ptr<FrameRenderer> m_frames;
+    SDL_Texture* m_texture = nullptr;
     GameInput m_input;
     bool m_quit = false;
     bool m_paused = false;
