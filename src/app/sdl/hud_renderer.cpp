@@ -299,8 +299,10 @@ void HudRenderer::DrawWidgetAndChildren(const Widget& widget, float alpha) {
         // pixel that stays.
         if (m_reuse && (clip || m_within) && child.activeSelf()) {
             const std::optional<SDL_FRect> bounds = DrawnBounds(child);
-            if (bounds && ((clip && !SDL_HasIntersectionF(&*bounds, &rect)) ||
-                           (m_within && Inside(*bounds, *m_within) && !ShowsFieldOver(child))))
+            if (bounds &&
+                ((clip && !SDL_HasIntersectionF(&*bounds, &rect)) ||
+                 (m_within && Inside(*bounds, *m_within))) &&
+                !ShowsFieldOver(child))
                 continue;
         }
         DrawWidget(child, alpha);
