@@ -23,5 +23,5 @@ int main(int argc, char** argv) {
     Log::Info("assets: " + assets.Describe());
     if (options.screenshotPath)
         return RunScreenshot(options, std::cout, std::cerr);
-    return RunWindow(options, std::cerr);
+    return RunWindow(options, std::cout, std::cerr);
 }

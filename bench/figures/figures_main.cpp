@@ -13,6 +13,7 @@
 #include "field.h"
 #include "platform/engine/world.h"
 #include "process_probe.h"
+#include "screen_frame.h"
 #include "window_frame.h"
 
 // The figures the game is held to, each printed with the floor: what the same machine measures doing
@@ -197,6 +198,51 @@ Measured WindowFrame() {
     return Cost(frame, floor);
 }
 
+// The saves the screen states start from, played once for all of them.
+const fs::path& ScreenSaves() {
+    static const fs::path folder = [] {
+        const fs::path dir = fs::temp_directory_path() / "kunai_figures_saves";
+        if (!MakeScreenSaves(dir))
+            std::fprintf(stderr, "the saves of the screen states could not be played\n");
+        return dir;
+    }();
+    return folder;
+}
+
+// A window frame on a screen of the game with the software renderer; the floor is clearing the frame
+// and copying one whole frame onto it.
+Measured ScreenFrame(const ScreenState& state, int width, int height) {
+    constexpr int kFrames = 60;
+    const double frame = ScreenFrameSeconds(state, ScreenSaves(), width, height, kFrames, kRuns) * 1e3;
+    const double floor = ClearAndCopySeconds(width, height, kFrames, kRuns) * 1e3;
+    return Cost(frame, floor);
+}
+
+const ScreenState kUpgradeList{"popup-Enhance", {"scroll Popup_Upgrade/itemList 6"}};
+const ScreenState kRelicList{"popup-Relic", {"scroll Popup_Relic/tr_Have 15"}};
+const ScreenState kStageMap{"map", {}};
+const ScreenState kShop{"popup-Shop", {}};
+const ScreenState kLateBattle{"late", {}};
+const ScreenState kFullField{"field-full", {}};
+
+// The CPU the whole window process takes per second of wall-clock time over a 10 s run at 60 frames a
+// second in the late battle (its start and script included), on the display when there is one, else
+// on SDL's dummy display. The floor is what clearing and copying a 540x960 frame 60 times a second takes.
+Measured WindowCores() {
+    std::vector<std::string> argv{"/usr/bin/env", "SDL_AUDIODRIVER=dummy"};
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        argv.push_back("SDL_VIDEODRIVER=dummy");
+    const std::string save = ScratchSaveFor(kLateBattle.script, ScreenSaves()).string();
+    argv.insert(argv.end(), {kGame, "--fixed-clock", "--lang", "en", "--data-dir", save, "--script",
+                             ScreenScript(kLateBattle.script).string(), "--seconds", "10"});
+    const ProcessCost run = RunProcess(argv);
+    const double floor = ClearAndCopySeconds(540, 960, 60, kRuns) * 60;
+    Measured measured = Cost(run.seconds > 0 ? run.cpuSeconds / run.seconds : 0, floor);
+    if (run.exitCode != 0)
+        measured.met = false;
+    return measured;
+}
+
 const std::vector<Figure>& Figures() {
     using Goal = Figure::Goal;
     static const std::vector<Figure> figures{
@@ -216,6 +262,28 @@ const std::vector<Figure>& Figures() {
         {"headless play: peak memory", "MiB", Goal::AtMost, 16, HeadlessMemory},
         {"screenshot of the first frame", "ms", Goal::Described, 0, Screenshot, "fastest deflate"},
         {"window frame at 1080x1920, software renderer", "ms", Goal::AtMost, 8, WindowFrame},
+        {"screen frame: upgrade list scrolled, 540x960", "ms", Goal::AtMost, 8,
+         [] { return ScreenFrame(kUpgradeList, 540, 960); }},
+        {"screen frame: upgrade list scrolled, 1080x2340", "ms", Goal::AtMost, 8,
+         [] { return ScreenFrame(kUpgradeList, 1080, 2340); }},
+        {"screen frame: relic list scrolled, 540x960", "ms", Goal::AtMost, 8,
+         [] { return ScreenFrame(kRelicList, 540, 960); }},
+        {"screen frame: relic list scrolled, 1080x2340", "ms", Goal::AtMost, 8,
+         [] { return ScreenFrame(kRelicList, 1080, 2340); }},
+        {"screen frame: stage map, 540x960", "ms", Goal::AtMost, 8,
+         [] { return ScreenFrame(kStageMap, 540, 960); }},
+        {"screen frame: stage map, 1080x2340", "ms", Goal::AtMost, 8,
+         [] { return ScreenFrame(kStageMap, 1080, 2340); }},
+        {"screen frame: shop, 540x960", "ms", Goal::AtMost, 8, [] { return ScreenFrame(kShop, 540, 960); }},
+        {"screen frame: late battle, 540x960", "ms", Goal::AtMost, 8,
+         [] { return ScreenFrame(kLateBattle, 540, 960); }},
+        {"screen frame: late battle, 1080x2340", "ms", Goal::AtMost, 8,
+         [] { return ScreenFrame(kLateBattle, 1080, 2340); }},
+        {"screen frame: full field battle, 540x960", "ms", Goal::AtMost, 8,
+         [] { return ScreenFrame(kFullField, 540, 960); }},
+        {"screen frame: full field battle, 1080x2340", "ms", Goal::AtMost, 8,
+         [] { return ScreenFrame(kFullField, 1080, 2340); }},
+        {"window: CPU per wall second, late battle, 10 s at 60 fps", "cores", Goal::AtMost, 1, WindowCores},
     };
     return figures;
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,13 +71,18 @@ ProcessCost RunProcess(const std::vector<std::string>& argv, bool countLibraries
         return cost;
     for (;;) {
         int status = 0;
-        if (::waitpid(pid, &status, 0) != pid) {
+        rusage usage{};
+        if (::wait4(pid, &status, 0, &usage) != pid) {
             if (errno == EINTR)
                 continue;
             break;
         }
         if (WIFEXITED(status) || WIFSIGNALED(status)) {
             cost.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            const auto seconds = [](const timeval& t) {
+                return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6;
+            };
+            cost.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
             break;
         }
         int signal = 0;

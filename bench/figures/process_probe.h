@@ -9,6 +9,8 @@ namespace kunai::bench {
 struct ProcessCost {
     double seconds = 0;
     double peakMiB = 0;
+    // User and system CPU time of the program and all its threads.
+    double cpuSeconds = 0;
     int exitCode = -1;
     // The shared libraries the dynamic loader initialised, and how many of them are the window's (SDL
     // and its companions); only when asked for.

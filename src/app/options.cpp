@@ -31,8 +31,9 @@ std::string UsageText() {
   (no option)            play in a window
   --headless             run without a window
   --seconds N            headless: play N game seconds (0 to 1000000) at 1/60 s steps, print the final
-                         state, exit
-  --script FILE          headless: run console commands from FILE, or - for standard input
+                         state, exit; window: close it after N seconds of real time
+  --script FILE          headless: run console commands from FILE, or - for standard input; window
+                         and screenshots: run them before the first frame
   --keep-going           with --script: a refused command prints one line and the script goes on
                          (the exit code is still 2)
   --autoplay PROFILE     a player plays --seconds game seconds (default 600) through the game's inputs
@@ -75,6 +76,9 @@ std::string UsageText() {
   --size WxH             window or screenshot size in pixels (default 540x960)
   --demo THEME           show a busy demo battle (forest|desert|snow|volcano|night|beach|castle)
   --popup                with --demo, open a demo popup over the battle
+  --frame-stats          window: when it closes, print one line with the CPU time of its frames (the
+                         update, drawing and present of each, waits left out: median, 99th percentile,
+                         longest, in ms), the frame count and the cores used over the run
   --version              print the game's version and exit
   --help                 show this text
 
@@ -224,6 +228,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             options.demoTheme = text;
         } else if (name == "--popup") {
             options.popup = true;
+        } else if (name == "--frame-stats") {
+            options.frameStats = true;
         } else {
             return {std::nullopt, "unknown option: " + name};
         }

@@ -159,13 +159,20 @@ void FillPlay(GameSnapshot& snapshot) {
 
 }  // namespace
 
+double Game::GameTime() const {
+    if (!m_world)
+        return 0;
+    if (const GameManager* game = GameManager::IsInstance() ? GameManager::instance() : nullptr)
+        return game->GameTime();
+    return m_world->clock().gameTime;
+}
+
 GameSnapshot Game::Snapshot(SnapshotScope scope) const {
     GameSnapshot snapshot;
     if (!m_world)
         return snapshot;
-    snapshot.gameTime = m_world->clock().gameTime;
+    snapshot.gameTime = GameTime();
     if (GameManager* game = GameManager::IsInstance() ? GameManager::instance() : nullptr) {
-        snapshot.gameTime = game->GameTime();
         snapshot.languageType = game->languageType();
         snapshot.playStage = game->playStage();
         snapshot.loadPhase = game->loadPhase();

@@ -51,6 +51,8 @@ class Game {
     void Tick(float scaledDelta, float realDelta);
     void Tick(float delta) { Tick(delta, delta); }
     GameSnapshot Snapshot(SnapshotScope scope = {}) const;
+    // The game time Snapshot() reports, without the rest of the snapshot (its HUD walk is costly).
+    double GameTime() const;
     // The pointer in canvas units: the HUD's buttons and the battlefield's one finger both follow it,
     // so a press, drag and release of a mouse button is one touch.
     void PointerDown(float x, float y);

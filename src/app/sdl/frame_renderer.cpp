@@ -43,6 +43,7 @@ void FrameRenderer::Render(const FrameContent& content, int width, int height) {
             VideoScreen::Draw(m_painter, m_text, *content.videoSecondsLeft, content.time, content.korean);
     }
     m_painter.PopClip();
+    m_text.EndFrame();
 }
 
 void FrameRenderer::DrawError(const std::string& message) {

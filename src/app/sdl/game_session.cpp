@@ -122,7 +122,7 @@ void GameSession::ShowDemoHud() {
 }
 
 float GameSession::GameSeconds() const {
-    return running() ? static_cast<float>(m_game->Snapshot().gameTime) : 0;
+    return running() ? static_cast<float>(m_game->GameTime()) : 0;
 }
 
 void GameSession::Tick(float scaledDelta, float realDelta) {
