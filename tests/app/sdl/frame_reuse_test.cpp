@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "app/sdl/demo/demo_scene.h"
 #include "app/sdl/demo/sample_hud.h"
-#include "app/sdl/frame_renderer.h"
-#include "app/sdl/offscreen.h"
 #include "app/sdl/scene_gather.h"
 #include "app/sdl/sdl_context.h"
 #include "game/hud/layout/hud_layout.h"
 #include "game/hud/popup_table.h"
 #include "platform/engine/world.h"
+#include "twin_renderers.h"
 
 namespace kunai {
 namespace {
@@ -34,12 +32,8 @@ TEST(FrameReuseTest, AFrameReusingEarlierOnesIsTheFrameDrawnWhole) {
             int width, height;
         };
         for (const Size size : {Size{270, 480}, Size{405, 600}}) {
-            Offscreen a(size.width, size.height), b(size.width, size.height);
-            ASSERT_TRUE(a.ok() && b.ok());
-            FrameRenderer reusing(a.renderer(), world.assetDir()), whole(b.renderer(), world.assetDir());
-            reusing.SetDirectTarget(a.surface());
-            whole.SetDirectTarget(b.surface());
-            whole.SetReuse(false);
+            testing_support::TwinRenderers twins(size.width, size.height, world.assetDir());
+            ASSERT_TRUE(twins.ok());
             int differing = 0;
             for (int frame = 0; frame < 40; ++frame) {
                 const float time = 0.37f * static_cast<float>(frame);
@@ -51,15 +45,8 @@ TEST(FrameReuseTest, AFrameReusingEarlierOnesIsTheFrameDrawnWhole) {
                 content.field = &field;
                 content.hud = &world.hud();
                 content.time = time;
-                reusing.Render(content, size.width, size.height);
-                whole.Render(content, size.width, size.height);
-                SDL_RenderPresent(a.renderer());
-                SDL_RenderPresent(b.renderer());
-                for (int y = 0; y < size.height; ++y)
-                    differing +=
-                        std::memcmp(static_cast<const Uint8*>(a.surface()->pixels) + y * a.surface()->pitch,
-                                    static_cast<const Uint8*>(b.surface()->pixels) + y * b.surface()->pitch,
-                                    static_cast<std::size_t>(size.width) * 4) != 0;
+                twins.Render(content, size.width, size.height);
+                differing += twins.DifferingRows();
             }
             EXPECT_EQ(differing, 0) << theme << " at " << size.width << "x" << size.height;
         }

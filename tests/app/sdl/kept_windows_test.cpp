@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/sdl/demo/demo_scene.h"
 #include "app/sdl/demo/sample_hud.h"
-#include "app/sdl/frame_renderer.h"
-#include "app/sdl/offscreen.h"
 #include "app/sdl/scene_gather.h"
 #include "app/sdl/sdl_context.h"
 #include "game/hud/layout/hud_layout.h"
@@ -17,6 +14,7 @@
 #include "platform/engine/hud/graphic_widgets.h"
 #include "platform/engine/hud/list_container.h"
 #include "platform/engine/world.h"
+#include "twin_renderers.h"
 
 namespace kunai {
 namespace {
@@ -42,15 +40,6 @@ Button* FirstButton(Widget& widget) {
             return found;
     }
     return nullptr;
-}
-
-int DifferingRows(const Offscreen& a, const Offscreen& b) {
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        differing += std::memcmp(static_cast<const Uint8*>(a.surface()->pixels) + y * a.surface()->pitch,
-                                 static_cast<const Uint8*>(b.surface()->pixels) + y * b.surface()->pitch,
-                                 static_cast<std::size_t>(a.width()) * 4) != 0;
-    return differing;
 }
 
 // A popup's face copied from an earlier frame must be the face drawn anew, pixel for pixel, after any
@@ -120,12 +109,8 @@ TEST(KeptWindowsTest, AKeptPopupFaceIsTheFaceDrawnAnewAfterEveryChange) {
     };
     // The second size is also a window resized between frames: the same renderers draw it.
     for (const Size size : {Size{270, 480}, Size{405, 720}}) {
-        Offscreen a(size.width, size.height), b(size.width, size.height);
-        ASSERT_TRUE(a.ok() && b.ok());
-        FrameRenderer reusing(a.renderer(), world.assetDir()), whole(b.renderer(), world.assetDir());
-        reusing.SetDirectTarget(a.surface());
-        whole.SetDirectTarget(b.surface());
-        whole.SetReuse(false);
+        testing_support::TwinRenderers twins(size.width, size.height, world.assetDir());
+        ASSERT_TRUE(twins.ok());
         float time = 0;
         auto draw = [&](int width, int height) {
             time += 1 / 60.0f;
@@ -135,28 +120,25 @@ TEST(KeptWindowsTest, AKeptPopupFaceIsTheFaceDrawnAnewAfterEveryChange) {
             content.field = &field;
             content.hud = &hud;
             content.time = time;
-            reusing.Render(content, width, height);
-            whole.Render(content, width, height);
-            SDL_RenderPresent(a.renderer());
-            SDL_RenderPresent(b.renderer());
+            twins.Render(content, width, height);
         };
         draw(size.width, size.height);
         for (const Change& change : changes) {
             change.make();
             for (int frameNumber = 0; frameNumber < 2; ++frameNumber) {
                 draw(size.width, size.height);
-                EXPECT_EQ(DifferingRows(a, b), 0)
+                EXPECT_EQ(twins.DifferingRows(), 0)
                     << change.what << ", frame " << frameNumber << " at " << size.width << "x" << size.height;
             }
         }
         // A window made smaller between frames, drawing into the same memory.
         draw(size.width * 3 / 4, size.height * 3 / 4);
-        EXPECT_EQ(DifferingRows(a, b), 0) << "resized window at " << size.width << "x" << size.height;
+        EXPECT_EQ(twins.DifferingRows(), 0) << "resized window at " << size.width << "x" << size.height;
         draw(size.width * 3 / 4, size.height * 3 / 4);
-        EXPECT_EQ(DifferingRows(a, b), 0) << "resized window at " << size.width << "x" << size.height;
+        EXPECT_EQ(twins.DifferingRows(), 0) << "resized window at " << size.width << "x" << size.height;
         // Most frames above changed nothing of the face: they copied it.
-        EXPECT_GE(reusing.keptWindowsCopied(), changes.size() / 2) << size.width << "x" << size.height;
-        EXPECT_EQ(whole.keptWindowsCopied(), 0u);
+        EXPECT_GE(twins.reusing.keptWindowsCopied(), changes.size() / 2) << size.width << "x" << size.height;
+        EXPECT_EQ(twins.whole.keptWindowsCopied(), 0u);
         popup->alpha = 1;
         FillSampleHud(hud, false);
         FillSampleUpgradeList(hud, false);
