@@ -13,10 +13,11 @@ if(EMSCRIPTEN)
   # Its libc++ has coroutines only under std::experimental, which clang calls deprecated.
   add_compile_options(-Wno-deprecated-experimental-coroutine)
   # WebAssembly's vector instructions make the software painter fast enough for a phone's screen;
-  # browsers older than Chrome 91, Firefox 89 or Safari 16.4 lack them.
+  # browsers older than Chrome 91, Firefox 89 or Safari 16.4 lack them. Emscripten carries out SSE2's
+  # intrinsics (the painter's translucent fills) with them.
   option(KUNAI_WEB_SIMD "Build the browser version with WebAssembly SIMD" ON)
   if(KUNAI_WEB_SIMD)
-    add_compile_options(-msimd128)
+    add_compile_options(-msimd128 -msse2)
     add_link_options(-msimd128)
   endif()
   add_library(kunai_deps INTERFACE)
@@ -39,7 +40,8 @@ find_package(nlohmann_json 3 REQUIRED)
 add_library(kunai_deps INTERFACE)
 target_link_libraries(kunai_deps INTERFACE SQLite::SQLite3 OpenSSL::Crypto nlohmann_json::nlohmann_json Threads::Threads)
 
-# The window front end: SDL2 with its font, image and sound companions.
+# The window front end: SDL2 with its font, image and sound companions, and libpng for the screenshots.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+find_package(PNG REQUIRED)
 add_library(kunai_sdl_deps INTERFACE)
-target_link_libraries(kunai_sdl_deps INTERFACE PkgConfig::SDL2)
+target_link_libraries(kunai_sdl_deps INTERFACE PkgConfig::SDL2 PNG::PNG)

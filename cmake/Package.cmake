@@ -1,6 +1,6 @@
 # `cpack` in a build folder makes kunai_<version>_<arch>.deb, installing into /usr. Its library
-# dependencies are read from what the binary links (dpkg-shlibdeps); the fonts the texts are drawn
-# with are named by hand, since the game opens them by path.
+# dependencies are read from what the game binary and the window front end link (dpkg-shlibdeps); the
+# fonts the texts are drawn with are named by hand, since the game opens them by path.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kunai)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -4,8 +4,6 @@ file(GLOB KUNAI_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.
 add_executable(kunai_web ${KUNAI_WEB_SOURCES})
 target_link_libraries(kunai_web PRIVATE kunai_sdl)
 target_compile_definitions(kunai_web PRIVATE KUNAI_VERSION="${PROJECT_VERSION}")
-# The page's file system holds the content at /assets, wherever the page is served from.
-target_compile_definitions(kunai_app PUBLIC KUNAI_INSTALLED_ASSET_DIR="/assets")
 set_target_properties(kunai_web PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY
                                                                           ${CMAKE_BINARY_DIR})
 
@@ -17,7 +15,9 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/services/notificati
 
 set(_kunai_fonts /usr/share/fonts/truetype/nanum/NanumGothic.ttf /usr/share/fonts/truetype/nanum/NanumGothicBold.ttf)
 set(_kunai_web_files ${CMAKE_SOURCE_DIR}/src/app/web/shell.html ${CMAKE_SOURCE_DIR}/src/app/web/page.js)
-set(_kunai_preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
+# The page plays silently (no SDL_mixer in its libraries), so the sounds stay out of its data file.
+set(_kunai_preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+                   "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/Sound")
 foreach(_font ${_kunai_fonts})
   list(APPEND _kunai_preload "SHELL:--preload-file ${_font}@${_font}")
 endforeach()

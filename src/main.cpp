@@ -8,8 +8,7 @@
 #include "app/headless/runner.h"
 #include "app/options.h"
 #include "app/save_transfer.h"
-#include "app/sdl/front_end.h"
-#include "platform/engine/log.h"
+#include "app/window_launch.h"
 
 int main(int argc, char** argv) {
     using namespace kunai;
@@ -43,10 +42,6 @@ int main(int argc, char** argv) {
         return RunCheckData(options, std::cout, std::cerr);
     if (options.headless)
         return RunHeadless(options, std::cout, std::cerr);
-    // The runs that draw say first which content they show; the others keep their output to the
-    // report or state that scripts read.
-    Log::Info("assets: " + assets.Describe());
-    if (options.screenshotPath)
-        return RunScreenshot(options, std::cout, std::cerr);
-    return RunWindow(options, std::cerr);
+    // A window or a screenshot: the window front end takes over this process.
+    return ExecWindowProgram(argv, std::cerr);
 }

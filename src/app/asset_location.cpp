@@ -26,12 +26,25 @@ AssetLocation FindAssets(const std::filesystem::path& option, const std::filesys
     return {buildTree, AssetLocation::Source::BuildTree};
 }
 
-AssetLocation FindAssets(const std::filesystem::path& option) {
+namespace {
+
+AssetLocation FindFromThisProgram(const std::filesystem::path& option,
+                                  const std::filesystem::path& installedRelative) {
     // Without /proc the binary cannot be found, and only the development tree is left to look in.
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return FindAssets(option, error ? std::filesystem::path() : executable, KUNAI_INSTALLED_ASSET_DIR,
+    return FindAssets(option, error ? std::filesystem::path() : executable, installedRelative,
                       KUNAI_ASSET_DIR);
+}
+
+}  // namespace
+
+AssetLocation FindAssets(const std::filesystem::path& option) {
+    return FindFromThisProgram(option, KUNAI_INSTALLED_ASSET_DIR);
+}
+
+AssetLocation FindWindowAssets(const std::filesystem::path& option) {
+    return FindFromThisProgram(option, KUNAI_INSTALLED_WINDOW_ASSET_DIR);
 }
 
 }  // namespace kunai

@@ -24,5 +24,7 @@ AssetLocation FindAssets(const std::filesystem::path& option, const std::filesys
 
 // The same with this process's executable (/proc/self/exe) and the folders this build was made with.
 AssetLocation FindAssets(const std::filesystem::path& option);
+// The same for the window front end, which is installed in a folder of its own.
+AssetLocation FindWindowAssets(const std::filesystem::path& option);
 
 }  // namespace kunai

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "app/number_bounds.h"
 #include "platform/text/float_chars.h"
 
 namespace kunai {
@@ -29,8 +30,10 @@ std::string UsageText() {
 
   (no option)            play in a window
   --headless             run without a window
-  --seconds N            headless: play N game seconds at 1/60 s steps, print the final state, exit
-  --script FILE          headless: run console commands from FILE, or - for standard input
+  --seconds N            headless: play N game seconds (0 to 1000000) at 1/60 s steps, print the final
+                         state, exit; window: close it after N seconds of real time
+  --script FILE          headless: run console commands from FILE, or - for standard input; window
+                         and screenshots: run them before the first frame
   --keep-going           with --script: a refused command prints one line and the script goes on
                          (the exit code is still 2)
   --autoplay PROFILE     a player plays --seconds game seconds (default 600) through the game's inputs
@@ -56,7 +59,8 @@ std::string UsageText() {
   --ads watch|close|fail rewarded videos are watched to the reward (default), closed early, or fail
   --ad-fill R            chance (0 to 1) that an ad load finds a video (default 1)
   --offline              the device has no network: rewarded videos report -1
-  --clock-offset S       run the device's wall clock S seconds ahead of the machine's (negative: behind)
+  --clock-offset S       run the device's wall clock S seconds ahead of the machine's (negative: behind;
+                         at most 3155760000, a hundred years, either way)
   --fixed-clock          window and screenshots: the wall clock starts at 2027-01-01 12:00 (moved by
                          --clock-offset) and moves only with the frames played
   --dev                  development run: keys D, G and R add diamonds, gold and relic pieces
@@ -68,23 +72,30 @@ std::string UsageText() {
                          the folder, and a file that fails changes nothing (exit 1)
   --check-data           load and cross-check the game data tables, print a summary, exit 0 when clean
   --screenshot FILE      write the frame after --after S game seconds (and --script) as a PNG
-  --after S              game seconds to run before the screenshot (default 0)
+  --after S              game seconds to run before the screenshot (0 to 1000000, default 0)
   --size WxH             window or screenshot size in pixels (default 540x960)
   --demo THEME           show a busy demo battle (forest|desert|snow|volcano|night|beach|castle)
   --popup                with --demo, open a demo popup over the battle
+  --frame-stats          window: when it closes, print one line with the CPU time of its frames (the
+                         update, drawing and present of each, waits left out: median, 99th percentile,
+                         longest, in ms), the frame count and the cores used over the run
   --version              print the game's version and exit
   --help                 show this text
 
-console commands (one per line; # starts a comment):
-  wait S                 advance S game seconds at 1/60 s steps
-  frames N               advance N frames of 1/60 s
-  pause S                go to the background for S seconds of wall-clock time and come back
-  clock S                move the device's wall clock forward by S seconds
+console commands (one per line; # starts a comment; times are finite decimal numbers within the
+bounds given, and nan, inf or anything beyond them is refused):
+  wait S                 advance S game seconds (0 to 1000000) at 1/60 s steps
+  frames N               advance N frames of 1/60 s (0 to 60000000)
+  pause S                go to the background for S seconds of wall-clock time (0 to 3155760000, a
+                         hundred years) and come back
+  clock S                move the device's wall clock forward by S seconds (negative: back; at most
+                         3155760000, a hundred years, either way)
   box K                  tap the drop box with key K on the field
   state                  print the game's state as one JSON line
   tap NAME               press and release the HUD button with that widget path where a finger would
   press X Y, move X Y, release X Y
-                         the pointer (one finger) at canvas units X Y, then one frame
+                         the pointer (one finger) at canvas units X Y (each within 1000000 either
+                         way), then one frame
   merge A B              drag ninja A onto ninja B (ids as in "state")
   trash A                drag ninja A onto the trash can
   key C                  a key of the keyboard (the debug keys D, G, R need --dev)
@@ -119,10 +130,10 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--version") {
             options.version = true;
         } else if (name == "--seconds") {
-            double seconds = 0;
-            if (!value(text) || !ParseNumber(text, seconds) || seconds < 0)
-                return {std::nullopt, "--seconds needs a number of seconds"};
-            options.seconds = seconds;
+            options.seconds = value(text) ? ParseFinite(text, 0, kMaxGameSeconds) : std::nullopt;
+            if (!options.seconds)
+                return {std::nullopt,
+                        "--seconds needs a number of seconds " + RangeWords(0, kMaxGameSeconds, "seconds")};
         } else if (name == "--script") {
             if (!value(text))
                 return {std::nullopt, "--script needs a file name or -"};
@@ -172,14 +183,17 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
                 return {std::nullopt, "--ads needs watch, close or fail"};
             options.ads.mode = text == "watch" ? Mode::Watch : text == "close" ? Mode::Close : Mode::Fail;
         } else if (name == "--ad-fill") {
-            double fill = 0;
-            if (!value(text) || !ParseNumber(text, fill) || fill < 0 || fill > 1)
+            const auto fill = value(text) ? ParseFinite(text, 0, 1) : std::nullopt;
+            if (!fill)
                 return {std::nullopt, "--ad-fill needs a number from 0 to 1"};
-            options.ads.fillRate = fill;
+            options.ads.fillRate = *fill;
         } else if (name == "--clock-offset") {
-            std::string text;
-            if (!value(text) || !ParseNumber(text, options.clockOffset))
-                return {std::nullopt, "--clock-offset needs a number of seconds"};
+            const auto offset =
+                value(text) ? ParseFinite(text, -kMaxClockSeconds, kMaxClockSeconds) : std::nullopt;
+            if (!offset)
+                return {std::nullopt, "--clock-offset needs a number of seconds " +
+                                          RangeWords(-kMaxClockSeconds, kMaxClockSeconds, "seconds")};
+            options.clockOffset = *offset;
         } else if (name == "--offline") {
             options.offline = true;
         } else if (name == "--fixed-clock") {
@@ -197,8 +211,11 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
                 return {std::nullopt, "--screenshot needs a file name"};
             options.screenshotPath = text;
         } else if (name == "--after") {
-            if (!value(text) || !ParseNumber(text, options.after) || options.after < 0)
-                return {std::nullopt, "--after needs a number of seconds"};
+            const auto after = value(text) ? ParseFinite(text, 0, kMaxGameSeconds) : std::nullopt;
+            if (!after)
+                return {std::nullopt,
+                        "--after needs a number of seconds " + RangeWords(0, kMaxGameSeconds, "seconds")};
+            options.after = *after;
         } else if (name == "--size") {
             const std::size_t x = value(text) ? text.find('x') : std::string::npos;
             if (x == std::string::npos || !ParseNumber(text.substr(0, x), options.width) ||
@@ -211,6 +228,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             options.demoTheme = text;
         } else if (name == "--popup") {
             options.popup = true;
+        } else if (name == "--frame-stats") {
+            options.frameStats = true;
         } else {
             return {std::nullopt, "unknown option: " + name};
         }

@@ -59,6 +59,8 @@ struct Options {
     // A busy battle on this stage theme with a full HUD, to look at and to measure; `popup` adds a popup.
     std::optional<std::string> demoTheme;
     bool popup = false;
+    // Window: print the CPU time its frames took (median, 99th percentile, longest) when it closes.
+    bool frameStats = false;
 };
 
 struct ParseResult {

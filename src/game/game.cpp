@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "game/core/data_check.h"
 #include "game/core/data_manager.h"
 #include "game/core/language_ids.h"
 #include "game/core/loading_manager.h"
@@ -10,6 +11,7 @@
 #include "game/hud/hud_state.h"
 #include "game/hud/input_manager.h"
 #include "game/hud/language_text.h"
+#include "game/hud/save_notice.h"
 #include "game/hud/ui_manager.h"
 #include "game/save/save_file.h"
 #include "game/save/user_data_manager.h"
@@ -35,6 +37,14 @@ namespace kunai {
 
 Game::Game(GameOptions options)
     : m_dataDir(std::move(options.dataDir)), m_importsSaves(options.importsSaves) {
+    // Checked before the save is opened: a game that cannot start leaves its save folder as it was.
+    m_dataErrors = LoadAndCheckData(options.assetDir).problems;
+    if (!m_dataErrors.empty()) {
+        m_startError = "the game data did not load: " + m_dataErrors.front();
+        if (m_dataErrors.size() > 1)
+            m_startError += " (and " + std::to_string(m_dataErrors.size() - 1) + " more)";
+        return;
+    }
     WorldOptions worldOptions;
     worldOptions.seed = options.seed;
     worldOptions.assetDir = std::move(options.assetDir);
@@ -55,6 +65,7 @@ Game::Game(GameOptions options)
     InstallLocalServices(m_world->scene(), {options.ads, m_dataDir});
     m_sound = std::make_unique<SoundManager>(*m_world);
     ListenToSettings();
+    m_world->scene().Create("SaveNotice").AddComponent<SaveNotice>();
     auto& loading = m_world->scene().Create("LoadingManager").AddComponent<LoadingManager>();
     // The managers load, and then update, in this order.
     loading.SetManagers({LoadingManager::LoadOf<UserDataManager>(), LoadingManager::LoadOf<GameManager>(),
@@ -148,13 +159,20 @@ void FillPlay(GameSnapshot& snapshot) {
 
 }  // namespace
 
+double Game::GameTime() const {
+    if (!m_world)
+        return 0;
+    if (const GameManager* game = GameManager::IsInstance() ? GameManager::instance() : nullptr)
+        return game->GameTime();
+    return m_world->clock().gameTime;
+}
+
 GameSnapshot Game::Snapshot(SnapshotScope scope) const {
     GameSnapshot snapshot;
     if (!m_world)
         return snapshot;
-    snapshot.gameTime = m_world->clock().gameTime;
+    snapshot.gameTime = GameTime();
     if (GameManager* game = GameManager::IsInstance() ? GameManager::instance() : nullptr) {
-        snapshot.gameTime = game->GameTime();
         snapshot.languageType = game->languageType();
         snapshot.playStage = game->playStage();
         snapshot.loadPhase = game->loadPhase();
@@ -233,16 +251,6 @@ bool Game::CloseVideo() {
     if (m_observer)
         m_observer->VideoClosed();
     return true;
-}
-
-std::vector<std::string> Game::DataErrors() const {
-    if (!m_world || !DataManager::IsInstance())
-        return {};
-    return DataManager::instance()->Errors();
-}
-
-bool Game::DataBroken() const {
-    return m_world && DataManager::IsInstance() && !DataManager::instance()->Errors().empty();
 }
 
 void Game::Quit() {

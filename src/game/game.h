@@ -39,8 +39,10 @@ class SoundManager;
 
 class Game {
   public:
-    // Opens the save in `dataDir` (an in-memory save when empty) and starts the game. When the save
-    // cannot be opened — another game holds the folder — nothing starts and startError() says why.
+    // Checks the game data, opens the save in `dataDir` (an in-memory save when empty) and starts the
+    // game. When the data has a problem --check-data would report, or the save cannot be opened —
+    // another game holds the folder — nothing starts, nothing of the save folder is touched, and
+    // startError() says why.
     explicit Game(GameOptions options);
     ~Game();
     Game(const Game&) = delete;
@@ -49,6 +51,8 @@ class Game {
     void Tick(float scaledDelta, float realDelta);
     void Tick(float delta) { Tick(delta, delta); }
     GameSnapshot Snapshot(SnapshotScope scope = {}) const;
+    // The game time Snapshot() reports, without the rest of the snapshot (its HUD walk is costly).
+    double GameTime() const;
     // The pointer in canvas units: the HUD's buttons and the battlefield's one finger both follow it,
     // so a press, drag and release of a mouse button is one touch.
     void PointerDown(float x, float y);
@@ -62,9 +66,9 @@ class Game {
     bool ScrollList(float x, float y, float offset);
     // The player's close button on the rewarded video that is showing; false when none is.
     bool CloseVideo();
-    // The problems met loading the game data; the game cannot be played when there are any.
-    std::vector<std::string> DataErrors() const;
-    bool DataBroken() const;
+    // The problems of the game data that kept the game from starting.
+    const std::vector<std::string>& DataErrors() const { return m_dataErrors; }
+    bool DataBroken() const { return !m_dataErrors.empty(); }
     // Closes the game as a player would: quit steps, then the scene is torn down and the save flushed.
     void Quit();
     // The app goes to the background (true) or comes back. Going away writes the save to disk; while
@@ -109,6 +113,7 @@ class Game {
     std::filesystem::path m_dataDir;
     bool m_importsSaves = false;
     std::string m_startError;
+    std::vector<std::string> m_dataErrors;
     bool m_paused = false;
     InputObserver* m_observer = nullptr;
 };

@@ -15,6 +15,7 @@ using testing_support::TempDir;
 TEST(GameServicesTest, TheGameStartBringsUpAnalyticsAndAdsWithTheBannerHiddenAndTheOptionsApplied) {
     TempDir dir("game-services");
     GameOptions options;
+    options.assetDir = std::filesystem::path(KUNAI_SOURCE_DIR) / "assets";
     options.dataDir = dir.path();
     options.ads.mode = LocalAdSettings::Mode::Close;
     Game game(std::move(options));

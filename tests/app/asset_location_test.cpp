@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "app/window_launch.h"
 #include "support/temp_dir.h"
 
 namespace kunai {
@@ -38,6 +40,24 @@ TEST(AssetLocationTest, TheOptionWinsThenTheInstalledTablesBesideTheBinaryThenTh
         EXPECT_EQ(found.dir, c.dir) << c.what;
         EXPECT_EQ(found.source, c.source) << c.what;
     }
+}
+
+TEST(WindowProgramTest, TheWindowFrontEndBesideTheBinaryElseInTheInstalledLibexecFolder) {
+    const testing_support::TempDir root("window");
+    fs::create_directories(root / "build");
+    std::ofstream(root / "build/kunai-window") << "";
+    EXPECT_EQ(WindowProgram(root / "build/kunai"), root / "build/kunai-window");
+    EXPECT_EQ(WindowProgram(root / "prefix/bin/kunai"), root / "prefix/libexec/kunai/kunai-window");
+}
+
+// The window front end, installed in libexec/kunai/, finds the content as the game binary does.
+TEST(WindowProgramTest, TheInstalledWindowFrontEndFindsTheInstalledContent) {
+    const testing_support::TempDir root("window_assets");
+    fs::create_directories(root / "prefix/share/kunai/Table");
+    const AssetLocation found = FindAssets("", root / "prefix/libexec/kunai/kunai-window",
+                                           KUNAI_INSTALLED_WINDOW_ASSET_DIR, root / "source/assets");
+    EXPECT_EQ(found.dir, root / "prefix/share/kunai");
+    EXPECT_EQ(found.source, Source::NextToBinary);
 }
 
 }  // namespace

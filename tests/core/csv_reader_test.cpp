@@ -30,6 +30,24 @@ TEST(CsvParseTest, HeaderOnlyBlankLinesAndLineBreaksEndTheTableWhereTheyShould) 
     EXPECT_EQ(CSVReader::ParseData("A,B\n1,2\n,3\n4,5\n").rows.size(), 1u);
 }
 
+TEST(CsvParseTest, TheRowsABlankLineLeavesUnreadAreCounted) {
+    struct Case {
+        const char* text;
+        int endLine;
+        int rowsAfterEnd;
+    };
+    // A line whose first cell is empty ends the table and is counted itself when it holds a cell.
+    const Case cases[] = {
+        {"A,B\n1,2\n3,4\n", 0, 0},        {"A,B\n1,2\n\n\r\n", 0, 0},    {"A,B\n1,2\n,,\n \n", 0, 0},
+        {"A,B\n1,2\n\n3,4\n5,6\n", 3, 2}, {"A,B\n1,2\n,3\n4,5\n", 3, 2}, {"A,B\n\n\n1,2\n", 2, 1},
+    };
+    for (const Case& c : cases) {
+        const CsvTable table = CSVReader::ParseData(c.text);
+        EXPECT_EQ(table.endLine, c.endLine) << c.text;
+        EXPECT_EQ(table.rowsAfterEnd, c.rowsAfterEnd) << c.text;
+    }
+}
+
 TEST(CsvParseTest, CellsAreCleanedAndConvertedAndColumnsMatchTheHeader) {
     const CsvTable table = CSVReader::ParseData(
         "Id,Text,Text,Short\n"
@@ -154,6 +172,10 @@ TEST_F(CsvReadTest, UndecodableBytesAndMissingFilesNameTheFile) {
         {"Id,Name\n1,\xB4", "Table/Table_Bad.csv line 2: truncated byte sequence at the end for EUC-KR"},
         {std::string(TableFixture::kMark) + "Id\n1\n\xC3\x28\n",
          "Table/Table_Bad.csv line 3: invalid byte sequence for UTF-8"},
+        // UTF-8 without its mark fails as EUC-KR, and the message says what the file really is.
+        {"Id,Name\n1,\xEB\x98\xA0\xEB\xB0\xA9 \xEA\xB6\x81\n",
+         "Table/Table_Bad.csv line 2: invalid byte sequence for EUC-KR (byte 10); the file reads as UTF-8 "
+         "without its byte-order mark"},
     };
     for (const Case& c : cases) {
         fixture.SetTableBytes("Bad", c.bytes);

@@ -113,6 +113,31 @@ TEST_F(DataManagerTest, BrokenTablesAreReportedWithFileLineColumnAndCellAndLeftE
          "Table/Table_RelicSlot.csv line 2, column \"slot\": \"1.5\" is not an integer"},
         {"Generic", "Data,Value\nMergeRange,wide\n",
          "Table/Table_Generic.csv line 2, column \"Value\": \"wide\" is not a number"},
+        // A number is quoted as the file writes it, not as it reads back.
+        {"RelicSlot", "slot,openStage,priceType,price\n99999999999,1,1,0\n",
+         "Table/Table_RelicSlot.csv line 2, column \"slot\": \"99999999999\" is not an integer"},
+        // A huge cell is quoted in part, with its length.
+        {"RelicSlot", "slot,openStage,priceType,price\n1," + std::string(10 << 20, 'x') + ",1,0\n",
+         "Table/Table_RelicSlot.csv line 2, column \"openStage\": \"" + std::string(80, 'x') +
+             "…\" (10485760 bytes) is not an integer"},
+        // An asset path that would open a file outside the asset folder names its cell.
+        {"Ninja",
+         "Level,Name_KOR,Name_ENG,Prefab,Damage,HP,Speed,Critical,AttackTime,AttackRange,AttackType,"
+         "ProjectileType,StunTime,HireCost,GetReward,AttackName\n"
+         "1,닌자,Ninja,../../x,10,100,2,0.1,1,1.5,1,0,2,100,5,Attack01\n",
+         "Table/Table_Ninja.csv line 2, column \"Prefab\": \"../../x\" leaves the asset folder: an asset "
+         "path "
+         "is relative, without \"..\""},
+        {"Upgrade",
+         "Name_KOR,Name_ENG,Type,Level,Pricetype,Price,Amount,Value,Value2,Sprite,Unit,Upgrade\n"
+         "씨앗,Seed,1,1,2,10,0,1,0,/etc/passwd,%,0\n",
+         "Table/Table_Upgrade.csv line 2, column \"Sprite\": \"/etc/passwd\" leaves the asset folder: an "
+         "asset "
+         "path is relative, without \"..\""},
+        {"RelicSlot", "slot,openStage,priceType,price\n1,1,1,0\n\n2,3,1,100\n",
+         "Table/Table_RelicSlot.csv line 3: a blank line, or one whose first cell is empty, ends the table "
+         "here, "
+         "and the 1 row with cells from here on would not be read"},
     };
     for (const Case& c : cases) {
         TableFixture broken;

@@ -63,6 +63,7 @@ class GameStartTest : public ::testing::Test {
   protected:
     static GameOptions OptionsWith(std::string language) {
         GameOptions options;
+        options.assetDir = std::filesystem::path(KUNAI_SOURCE_DIR) / "assets";
         options.device = std::make_unique<ManualDevice>(kUnixEpochTicks, std::move(language));
         return options;
     }

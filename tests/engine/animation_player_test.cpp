@@ -89,6 +89,22 @@ TEST_F(AnimationPlayerTest, MissingOrMalformedFilesAreLoggedAndReadAsNone) {
     EXPECT_TRUE(log.Contains("malformed"));
 }
 
+// A number the model's member cannot hold makes the file malformed rather than overflow it.
+TEST_F(AnimationPlayerTest, NumbersBeyondTheirMembersMakeTheFileMalformed) {
+    for (const char* text :
+         {R"({ "look": { "badge": 3e52 } })", R"({ "look": { "badge": 2147483648 } })",
+          R"({ "look": { "size": 1e300 } })", R"({ "look": { "size": -1e39 } })",
+          R"({ "clips": [ { "name": "Die", "length": 1e300 } ] })",
+          R"({ "clips": [ { "name": "Die", "length": 1, "events": [ { "name": "A", "time": -1e300 } ] } ] })",
+          R"({ "settings": { "skillEffectOnTime": 1e40 } })"}) {
+        LogCapture log;
+        EXPECT_FALSE(ModelLibrary::Parse(text, "Prefab/Huge", "huge.json")) << text;
+        EXPECT_TRUE(log.Contains("out of range")) << text;
+    }
+    EXPECT_TRUE(
+        ModelLibrary::Parse(R"({ "look": { "badge": 2147483647, "size": 3.4e38 } })", "Prefab/Edge", "edge"));
+}
+
 TEST_F(AnimationPlayerTest, EventsArriveAtTheirMomentsInOrderOncePerPass) {
     AnimationPlayer& player = MakePlayer();
     ASSERT_TRUE(player.Play("Attack01"));

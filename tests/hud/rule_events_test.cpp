@@ -39,7 +39,7 @@ class RuleEventsTest : public StageFixture {
     RuleEventsTest() {
         ReplaceRows("Stage", "1,", TwoWaveStage(3, 4));
         ReplaceRows("Enemy", "1,0,", {kMinion});
-        ReplaceRows("Relic", "", kHireDiscount);
+        ReplaceRows("Relic", "집결의 나팔,", kHireDiscount);
     }
 
     // A first start, past its boss alert.

@@ -14,7 +14,8 @@ deb=$work/kunai_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb") among: $(ls "$work")"
 
 dpkg-deb -c "$deb" | awk '{ print $NF }' >"$work/contents.txt"
-expected=(./usr/bin/kunai ./usr/share/applications/kunai.desktop ./usr/share/doc/kunai/README.md)
+expected=(./usr/bin/kunai ./usr/libexec/kunai/kunai-window ./usr/share/applications/kunai.desktop
+    ./usr/share/doc/kunai/README.md)
 for table in "$source_assets"/Table/*.csv; do
     expected+=("./usr/share/kunai/Table/$(basename "$table")")
 done

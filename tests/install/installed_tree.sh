@@ -16,6 +16,11 @@ game=$prefix/bin/kunai
 assets=$prefix/share/kunai
 
 [ -x "$game" ] || fail "no binary at bin/kunai"
+[ -x "$prefix/libexec/kunai/kunai-window" ] || fail "no window front end at libexec/kunai/kunai-window"
+# The runs without a window never load the window's libraries: the game binary does not link them.
+if ldd "$game" | grep -q SDL; then
+    fail "bin/kunai links SDL: $(ldd "$game" | grep SDL)"
+fi
 for table in "$source_assets"/Table/*.csv; do
     cmp -s "$table" "$assets/Table/$(basename "$table")" || fail "table $(basename "$table") not installed"
 done

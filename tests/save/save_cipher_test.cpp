@@ -89,6 +89,10 @@ TEST(SaveCipherTest, TextsThatAreNotOurCipherTextAreRefused) {
     EXPECT_EQ(AES256Cipher::AES_decrypt(good, kKey), std::optional<std::string>("hello"));
     EXPECT_EQ(Base64Decode(Base64Encode(std::string("\0\xff\x10", 3))), std::string("\0\xff\x10", 3));
     EXPECT_EQ(Base64Encode(""), "");
+    // Left-over bits of the last character must be zero, as the encoder writes them.
+    EXPECT_EQ(Base64Decode("AlM="), std::string("\x02\x53", 2));
+    EXPECT_FALSE(Base64Decode("AlO="));
+    EXPECT_FALSE(Base64Decode("QR=="));
 }
 
 }  // namespace

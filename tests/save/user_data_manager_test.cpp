@@ -58,14 +58,14 @@ TEST(UserDataLoadTest, AFirstStartWritesOnlyTheRecordAndTheThreeTimesAndReadsDef
 TEST(UserDataLoadTest, StoredValuesReadBackInTheirFormats) {
     SaveFixture save({{"GameData", RecordText(5, 12.5f, 3, 4)},
                       {"Upgrade", "3:2&"},
-                      {"StageInfo", "2:5&4:1&"},
+                      {"StageInfo", "2:3&4:1&"},
                       {"Ninja", "0&7:3:1:3&"},
                       {"Relic", "2:3:4:1&"},
                       {"RelicNew", "2&"},
                       {"RewardGetStage", "3&"},
-                      {"DropBox_4", "7:2:1.5:0:3.25&9:1:0:0:0&"},
+                      {"DropBox_4", "7:102:1.5:0:3.25&9:101:0:0:0&"},
                       {"DropBox_1", "1:8:1:1:1&"},
-                      {"BossBoxIds_4", "6&2&"},
+                      {"BossBoxIds_4", "106&102&"},
                       {"FreeBoxTime", "630822816000000000"},
                       {"HireLevel", 4},
                       {"NinjaNewLevel", 6},
@@ -81,7 +81,7 @@ TEST(UserDataLoadTest, StoredValuesReadBackInTheirFormats) {
     EXPECT_EQ(user.PlayStage(), 4);
     EXPECT_EQ(user.GetUpgradeItemLevel(static_cast<UpgradeDef>(3)), 2);
     EXPECT_EQ(user.GetUpgradeItemLevel(static_cast<UpgradeDef>(1)), 1);
-    EXPECT_EQ(user.GetWaveNo(2), 5);
+    EXPECT_EQ(user.GetWaveNo(2), 3);
     EXPECT_EQ(user.GetWaveNo(4), 1);
     EXPECT_EQ(user.GetNinja(0), std::vector<int>());
     EXPECT_EQ(user.GetNinja(7), (std::vector<int>{3, 1, 3}));
@@ -98,10 +98,10 @@ TEST(UserDataLoadTest, StoredValuesReadBackInTheirFormats) {
     // The drop boxes of the play stage only, renumbered 1 … n; the stored keys 7 and 9 are not read.
     ASSERT_EQ(user.GetDropBoxLastKey(), 2);
     ASSERT_TRUE(user.GetDropBoxData(1) && user.GetDropBoxData(2));
-    EXPECT_EQ(*user.GetDropBoxData(1)->Find(2), Vector3(1.5f, 0, 3.25f));
-    EXPECT_EQ(*user.GetDropBoxData(2)->Find(1), Vector3(0, 0, 0));
+    EXPECT_EQ(*user.GetDropBoxData(1)->Find(102), Vector3(1.5f, 0, 3.25f));
+    EXPECT_EQ(*user.GetDropBoxData(2)->Find(101), Vector3(0, 0, 0));
     EXPECT_FALSE(user.GetDropBoxData(7));
-    EXPECT_EQ(user.BossBoxIds(), (std::vector<int>{6, 2}));
+    EXPECT_EQ(user.BossBoxIds(), (std::vector<int>{106, 102}));
 
     EXPECT_EQ(user.FreeBoxOpenTime(), 630'822'816'000'000'000);  // 2000-01-01 00:00
     EXPECT_EQ(user.NinjaHireLevel(), 4);
@@ -316,7 +316,9 @@ TEST(UserDataFlushTest, UnflushedChangesReachTheStoreWithinASecondOfRealTime) {
 }
 
 TEST(UserDataFlushTest, GoingToTheBackgroundFlushesTheSave) {
-    Game game(GameOptions{});
+    GameOptions options;
+    options.assetDir = std::filesystem::path(KUNAI_SOURCE_DIR) / "assets";
+    Game game(std::move(options));
     UserDataManager& user = *UserDataManager::instance();
     user.Load([] {});
     user.AddGold(5);

@@ -61,7 +61,8 @@ TEST_F(NotificationStoreTest, ANotificationIsPendingOnlyUntilItIsDue) {
 }
 
 TEST_F(NotificationStoreTest, AFileThatDoesNotReadIsKeptAsideAndTheStoreStartsEmpty) {
-    for (const char* bad : {"{ not json", R"({"notifications":[{"id":"one"}]})"}) {
+    for (const char* bad :
+         {"{ not json", R"({"notifications":[{"id":"one"}]})", R"({"notifications":[{"id":3e52}]})"}) {
         std::ofstream(file) << bad;
         NotificationStore store(file);
         EXPECT_TRUE(store.Pending(0).empty()) << bad;

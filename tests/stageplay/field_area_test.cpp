@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/hud/drawn_body.h"
 #include "game/stageplay/map_manager.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/hud/hud.h"
 #include "platform/engine/random.h"
 #include "stageplay/stage_fixture.h"
@@ -47,6 +51,33 @@ TEST_F(FieldAreaTest, EveryFreePointAndEveryPointKeptFreeLiesOutsideTheControls)
     EXPECT_GT(covered, 50);
 }
 
+// The field answers most points from what it knows of the ground around them; every answer must still be
+// the one the drawn body gives, on a grid finer than its own and around the edges of every control,
+// and again once the camera has moved.
+TEST_F(FieldAreaTest, EveryPointIsFreeExactlyWhenTheCentreOfItsDrawnBodyIsUnderNoControl) {
+    const auto drawnFree = [&](Vector3 point) {
+        const std::optional<DrawnBody> body = DrawnBodyAt(point, 1.0f, false);
+        return !body || std::none_of(field().covered().begin(), field().covered().end(),
+                                     [&](const HudRect& rect) { return rect.Contains(body->centre()); });
+    };
+    const auto countDisagreements = [&] {
+        constexpr int kSteps = 601;
+        int wrong = 0;
+        for (int i = 0; i < kSteps; ++i)
+            for (int j = 0; j < kSteps; ++j) {
+                const Vector3 point{field().min().x + (field().max().x - field().min().x) * i / (kSteps - 1),
+                                    0,
+                                    field().min().z + (field().max().z - field().min().z) * j / (kSteps - 1)};
+                wrong += field().IsFree(point) != drawnFree(point);
+            }
+        return wrong;
+    };
+    EXPECT_EQ(countDisagreements(), 0);
+    Transform& camera = Camera::main()->transform();
+    camera.SetLocalPosition(camera.localPosition() + Vector3{0.7f, 0, -0.4f});
+    EXPECT_EQ(countDisagreements(), 0);
+}
+
 TEST_F(FieldAreaTest, AWalkerNeverChoosesAPathThatPassesUnderAControl) {
     // Along the right edge the side buttons stand between the bottom corner and the top of the field.
     const Vector3 bottom{field().max().x, 0, field().min().z};
@@ -63,6 +94,45 @@ TEST_F(FieldAreaTest, AWalkerNeverChoosesAPathThatPassesUnderAControl) {
                 ASSERT_EQ(ControlOver(on), "") << "walk " << walk << " at " << on.x << ", " << on.z;
             }
         }
+}
+
+// Points kept free are remembered; moving the camera or the covered areas must not leave an old answer.
+TEST_F(FieldAreaTest, APointKeptFreeAgainAfterTheCameraOrTheControlsMoveIsWorkedOutAfresh) {
+    Random random(9);
+    std::vector<Vector3> points;
+    for (int draw = 0; draw < 300; ++draw)
+        points.push_back({random.Range(field().min().x, field().max().x), 0,
+                          random.Range(field().min().z, field().max().z)});
+    const auto keptFree = [&](const FieldArea& area) {
+        std::vector<Vector3> kept;
+        for (const Vector3 point : points)
+            kept.push_back(area.KeepFree(point));
+        return kept;
+    };
+    const auto same = [](const std::vector<Vector3>& a, const std::vector<Vector3>& b) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!(a[i] == b[i]))
+                return false;
+        return true;
+    };
+    const std::vector<Vector3> before = keptFree(field());
+    EXPECT_TRUE(same(keptFree(field()), before));
+
+    Transform& camera = Camera::main()->transform();
+    camera.SetLocalPosition(camera.localPosition() + Vector3{1.5f, 0, 0});
+    const FieldArea fresh = [&] {
+        FieldArea area;
+        area.SetBounds(field().min(), field().max());
+        area.SetCovered(field().covered(), 0);
+        return area;
+    }();
+    const std::vector<Vector3> moved = keptFree(field());
+    EXPECT_FALSE(same(moved, before)) << "the camera moved, so the covered ground moved too";
+    EXPECT_TRUE(same(moved, keptFree(fresh)));
+
+    FieldArea fewer = fresh;
+    fewer.SetCovered({}, 0);
+    EXPECT_TRUE(same(keptFree(fewer), points)) << "nothing covered: every point is free";
 }
 
 }  // namespace

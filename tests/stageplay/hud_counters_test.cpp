@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -25,7 +26,7 @@ constexpr const char* kMinion =
 constexpr const char* kBox = "903,1,10,10,100,2,2,0,1,1,0,1,1,0,1,1,1400";
 // Stage 1 earns 10 gold a minute away and 1 to 2 diamonds.
 constexpr const char* kReward = "1,903,10,10,100,1,2,0,1,1,0,1,1,0,1,1,20,96,903,15,150";
-// The hire discount as the only relic: 20 % of the hire cost, 40 % one level up.
+// The hire discount in place of the shipped one: 20 % of the hire cost, 40 % one level up.
 const std::vector<std::string> kHireDiscount{
     "주판,Abacus,19,2,1,2,0,1,20,Image/Icon/Relic_HireCostDec,%,a,a",
     "주판,Abacus,19,2,2,2,10,1,40,Image/Icon/Relic_HireCostDec,%,a,a",
@@ -44,7 +45,7 @@ class HudCountersTest : public StageFixture {
         ReplaceRows("Enemy", "1,0,", {kMinion});
         ReplaceRows("Box", "90", {kBox});
         ReplaceRows("StageReward", "1,", {kReward});
-        ReplaceRows("Relic", "", kHireDiscount);
+        ReplaceRows("Relic", "상인의 주판,", kHireDiscount);
     }
 
     // A first start, past its boss alert.
@@ -318,7 +319,12 @@ TEST_F(HudCountersTest, EveryCounterShowsTheStateOnceItsChangeHasPlayedOut) {
              Fund();
              UIManager::instance()->SetPopup(UIPopup::Relic);
              auto& relics = PopupAs<Popup_Relic>(UIPopup::Relic);
-             relics.item_Relics()[0]->Item_OnClick();  // the only relic of the table
+             const auto& items = relics.item_Relics();
+             const auto discount = std::find_if(items.begin(), items.end(), [](const auto& item) {
+                 return item->shownRow() && item->shownRow()->Type == static_cast<int>(RelicDef::HireCostDec);
+             });
+             ASSERT_NE(discount, items.end());
+             (*discount)->Item_OnClick();
              relics.Upgrade_OnClick();
              ASSERT_TRUE(TickUntil([&] { return user().GetRelicInfo(RelicDef::HireCostDec)->level == 2; }));
          },

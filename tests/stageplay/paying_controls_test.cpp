@@ -16,9 +16,9 @@ namespace kunai::testing_support {
 namespace {
 
 // Gold 10 and diamonds 2, every time; the stage's free box and runner box too.
-constexpr const char* kBox = "903,1,10,10,100,2,2,0,1,1,0,1,1,0,1,1,1400";
+constexpr const char* kPayingBox = "903,1,10,10,100,2,2,0,1,1,0,1,1,0,1,1,1400";
 // Stage 1 earns 10 gold a minute away; its shop pays 20 diamonds or 96 gold.
-constexpr const char* kReward = "1,903,10,10,0,1,2,0,1,1,0,1,1,0,1,1,20,96,903,15,150";
+constexpr const char* kPayingReward = "1,903,10,10,0,1,2,0,1,1,0,1,1,0,1,1,20,96,903,15,150";
 
 // The gold bonus as a ladder whose level 2 is paid by watching a video, the kind of offer these controls
 // must answer once.
@@ -51,8 +51,8 @@ LocalAdSettings AdFailing() {
 class PayingControlsTest : public StageFixture {
   protected:
     PayingControlsTest() {
-        ReplaceRows("Box", "90", {kBox});
-        ReplaceRows("StageReward", "1,", {kReward});
+        ReplaceRows("Box", "90", {kPayingBox});
+        ReplaceRows("StageReward", "1,", {kPayingReward});
         ReplaceRows("Upgrade", "골드 획득량 증가,Gold Bonus,9,", {kBonusStart, kVideoBonus});
     }
 

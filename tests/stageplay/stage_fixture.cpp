@@ -27,12 +27,22 @@ void StageFixture::ReplaceRows(const std::string& table, const std::string& pref
     const std::filesystem::path file = assets.path() / "Table" / ("Table_" + table + ".csv");
     std::ifstream in(file, std::ios::binary);
     std::stringstream kept;
+    // The new rows stand where the first replaced one stood, so that stages keep their order.
+    bool placed = false;
+    const auto place = [&] {
+        for (const std::string& row : rows)
+            kept << row << '\n';
+        placed = true;
+    };
     std::string line;
-    for (bool header = true; std::getline(in, line); header = false)
+    for (bool header = true; std::getline(in, line); header = false) {
         if (header || line.rfind(prefix, 0) != 0)
             kept << line << '\n';
-    for (const std::string& row : rows)
-        kept << row << '\n';
+        else if (!placed)
+            place();
+    }
+    if (!placed)
+        place();
     in.close();
     std::ofstream(file, std::ios::binary) << kept.str();
 }

@@ -35,7 +35,8 @@ class StageFixture : public ::testing::Test {
     StageFixture();
     ~StageFixture() override;
 
-    // Drops every row of `table` ("Stage", "Enemy", …) whose text starts with `prefix` and appends `rows`.
+    // Drops every row of `table` ("Stage", "Enemy", …) whose text starts with `prefix` and puts `rows`
+    // where the first of them stood (at the end when none did).
     void ReplaceRows(const std::string& table, const std::string& prefix,
                      const std::vector<std::string>& rows);
     // Starts (or restarts) the game on the save folder and runs it until the load has finished.

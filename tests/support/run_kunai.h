@@ -13,9 +13,10 @@ struct CommandResult {
     std::string output;
 };
 
-// Runs the game binary with `arguments` and collects what it prints to either stream.
-inline CommandResult RunKunai(const std::string& arguments) {
-    const std::string command = std::string(KUNAI_BINARY) + " " + arguments + " 2>&1";
+// Runs the game binary with `arguments` and collects what it prints to either stream; `prefix` goes
+// before the binary (an `env ...` for its environment).
+inline CommandResult RunKunai(const std::string& arguments, const std::string& prefix = "") {
+    const std::string command = prefix + std::string(KUNAI_BINARY) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     std::array<char, 4096> buffer;

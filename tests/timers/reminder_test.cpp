@@ -40,8 +40,9 @@ TEST(ReminderDelayTest, RemindersComeDueAtNoonOneThreeAndSevenDaysAfterTheStartD
         EXPECT_EQ(ReminderDelaySeconds(c.now, c.days), c.seconds) << c.name;
 }
 
-std::vector<PendingNotification> StartAt(const std::filesystem::path& dataDir, WallTicks now) {
+std::vector<PendingNotification> RemindersAfterStartAt(const std::filesystem::path& dataDir, WallTicks now) {
     GameOptions options;
+    options.assetDir = std::filesystem::path(KUNAI_SOURCE_DIR) / "assets";
     options.dataDir = dataDir;
     options.device = std::make_unique<ManualDevice>(now);
     Game game(std::move(options));
@@ -53,9 +54,9 @@ std::vector<PendingNotification> StartAt(const std::filesystem::path& dataDir, W
 TEST(ReminderTest, EachStartReplacesTheThreeRemindersOfTheLastOne) {
     TempDir dir("reminders");
     const WallTicks firstStart = WallTicksAt(2026, 12, 23, 11, 30);
-    ASSERT_EQ(StartAt(dir.path(), firstStart).size(), 3u);
+    ASSERT_EQ(RemindersAfterStartAt(dir.path(), firstStart).size(), 3u);
     const WallTicks secondStart = WallTicksAt(2026, 12, 20, 23, 59);
-    const std::vector<PendingNotification> pending = StartAt(dir.path(), secondStart);
+    const std::vector<PendingNotification> pending = RemindersAfterStartAt(dir.path(), secondStart);
 
     ASSERT_EQ(pending.size(), 3u);
     const int ids[] = {1, 3, 7};

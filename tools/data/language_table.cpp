@@ -142,6 +142,13 @@ constexpr Entry kEntries[] = {
     {kTextSantaBox, "산타의 선물", "Santa's Gift", kLabel},
     {kTextClearBox, "클리어 보상 상자", "Clear Reward Box", kLabel},
 
+    // The notice shown while progress cannot be saved.
+    {1500, "진행 상황을 저장할 수 없습니다: 디스크가 가득 찼습니다",
+     "Progress cannot be saved: the disk is full", kLabel},
+    {1501, "진행 상황을 저장할 수 없습니다: 저장 폴더가 읽기 전용입니다",
+     "Progress cannot be saved: the save folder is read-only", kLabel},
+    {1502, "진행 상황을 저장할 수 없습니다: 저장 파일에 쓸 수 없습니다",
+     "Progress cannot be saved: the save cannot be written", kLabel},
     // The settings popup.
     {1600, "설정", "Settings", kTitle},
     {1601, "음악", "Music", kLabel},

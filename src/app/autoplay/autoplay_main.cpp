@@ -9,7 +9,9 @@
 #include "app/autoplay/progress_report.h"
 #include "app/autoplay/save_folder.h"
 #include "app/autoplay/state_hash.h"
+#include "app/headless/runner.h"
 #include "platform/engine/log.h"
+#include "platform/services/wall_ticks.h"
 
 namespace kunai {
 namespace {
@@ -90,10 +92,8 @@ int RunAutoplay(const Options& options, std::ostream& out, std::ostream& err) {
     RunSettings settings = AutoplaySettings(options, save.path());
     settings.start.usedSave = usedSave;
     Run run(settings);
-    if (!run.startError().empty()) {
-        err << "kunai: " << run.startError() << std::endl;
-        return 1;
-    }
+    if (!run.startError().empty())
+        return ReportStartFailure(run.game(), err);
     std::optional<ProgressReport> report;
     if (options.reportPath) {
         report.emplace(*options.reportPath, profile->name, options.seed, settings.start.clockStart);
@@ -109,12 +109,6 @@ int RunAutoplay(const Options& options, std::ostream& out, std::ostream& err) {
         report->Note(run, "end");
     if (run.game().started() && !run.broken())
         run.Quit();
-    if (run.game().DataBroken()) {
-        for (const std::string& error : run.game().DataErrors())
-            err << error << std::endl;
-        err << "kunai: the game data did not load; see the lines above" << std::endl;
-        return 1;
-    }
     return ReportAutoplay(options, run, outcome, out, err);
 }
 
@@ -126,9 +120,7 @@ std::uint64_t PlayerSeed(std::uint64_t seed) {
 RunSettings AutoplaySettings(const Options& options, const std::filesystem::path& dataDir) {
     RunSettings settings;
     settings.start.seed = options.seed;
-    settings.start.clockStart =
-        AutoplayClockStart() +
-        static_cast<WallTicks>(options.clockOffset * static_cast<double>(kTicksPerSecond));
+    settings.start.clockStart = AddSeconds(AutoplayClockStart(), options.clockOffset);
     settings.start.language = options.language.empty() ? "en" : options.language;
     settings.start.network = !options.offline;
     settings.start.ads = options.ads;

@@ -21,7 +21,7 @@ InvariantChecker::InvariantChecker(int readbackFrames) {
 InvariantChecker::~InvariantChecker() = default;
 
 std::optional<BrokenInvariant> InvariantChecker::Check(Game& game) {
-    if (!game.started() || game.DataBroken() || !GameManager::IsInstance() ||
+    if (!game.started() || !GameManager::IsInstance() ||
         GameManager::instance()->loadPhase() == LoadPhase::Loading)
         return std::nullopt;
     // Every invariant looks at every frame, so that those that remember earlier frames miss none.

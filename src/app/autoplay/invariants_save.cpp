@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "app/autoplay/invariant_set.h"
+#include "app/autoplay/kept_progress.h"
 #include "game/core/game_manager.h"
 #include "game/save/user_data_codec.h"
 #include "game/save/user_data_manager.h"
@@ -11,15 +12,6 @@
 namespace kunai {
 namespace {
 
-std::string Shown(const PreferenceValue& value) {
-    std::ostringstream text;
-    if (const std::int32_t* number = std::get_if<std::int32_t>(&value))
-        text << *number;
-    else
-        text << '"' << std::get<std::string>(value) << '"';
-    return text.str();
-}
-
 // The first key whose value differs between what the game holds and what the save holds.
 std::string FirstDifference(const PreferenceStore::Values& live, const PreferenceStore::Values& stored) {
     for (const auto& [key, value] : live) {
@@ -27,7 +19,7 @@ std::string FirstDifference(const PreferenceStore::Values& live, const Preferenc
         if (on == stored.end())
             return key + " is missing from the save";
         if (on->second != value)
-            return key + " reads back " + Shown(on->second) + " instead of " + Shown(value);
+            return key + " reads back " + ShownValue(on->second) + " instead of " + ShownValue(value);
     }
     for (const auto& [key, value] : stored)
         if (!live.contains(key))

@@ -26,19 +26,19 @@ std::string ListText(const std::vector<int>& numbers) {
     return text.str();
 }
 
-std::string Shown(const PreferenceValue& value) {
-    if (const auto* number = std::get_if<std::int32_t>(&value))
-        return std::to_string(*number);
-    const std::string& text = std::get<std::string>(value);
-    return "\"" + (text.size() > 40 ? text.substr(0, 40) + "…" : text) + "\"";
-}
-
 // A word of the value lists: no blank or line break inside.
 bool PlainWord(const std::string& word) {
     return !word.empty() && word.find_first_of(" \n\t\r") == std::string::npos;
 }
 
 }  // namespace
+
+std::string ShownValue(const PreferenceValue& value) {
+    if (const auto* number = std::get_if<std::int32_t>(&value))
+        return std::to_string(*number);
+    const std::string& text = std::get<std::string>(value);
+    return "\"" + (text.size() > 40 ? text.substr(0, 40) + "…" : text) + "\"";
+}
 
 KeptProgress KeptProgress::OfGame() {
     const UserDataManager& user = *UserDataManager::instance();
@@ -135,7 +135,7 @@ std::string CompareValues(const PreferenceStore::Values& expected, const Prefere
         if (it == found.end())
             return key + " is missing";
         if (it->second != value)
-            return key + " reads " + Shown(it->second) + " instead of " + Shown(value);
+            return key + " reads " + ShownValue(it->second) + " instead of " + ShownValue(value);
     }
     for (const auto& [key, value] : found)
         if (!expected.contains(key))

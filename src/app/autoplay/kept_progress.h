@@ -41,6 +41,9 @@ std::string CompareValues(const PreferenceStore::Values& expected, const Prefere
 // The keys whose value the game holds and the save does not: what a kill now would lose.
 std::set<std::string> Unflushed(const PreferenceStore::Values& live, const PreferenceStore::Values& stored);
 
+// A stored value as a message shows it: a number, or a text in quotes cut after 40 characters.
+std::string ShownValue(const PreferenceValue& value);
+
 // The values as text, and back; none when the text is not such a list.
 std::string WriteValues(const PreferenceStore::Values& values);
 std::optional<PreferenceStore::Values> ReadValues(const std::string& text);

@@ -16,14 +16,14 @@
 #include "app/autoplay/life.h"
 #include "app/autoplay/save_folder.h"
 #include "platform/engine/random.h"
+#include "platform/services/wall_ticks.h"
 
 namespace kunai {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 // Now and then a process is killed while its game still loads and brings the army back.
 constexpr float kEarlyKillChance = 0.15f;
-constexpr int kEarlyKillFrames = 5 * kFramesPerSecond;
+constexpr int kEarlyKillFrames = 5 * Run::kFramesPerSecond;
 // Between a kill and the next start the player is away a moment or for hours.
 constexpr float kShortAwayChance = 0.6f;
 constexpr float kShortAwaySeconds = 300;
@@ -33,7 +33,7 @@ constexpr float kLongAwaySeconds = 3 * 3600;
 // late, and now and then one that comes while the game loads.
 std::vector<Life> PlanLives(const Options& options) {
     Random random(options.seed ^ 0x6b696c6c73ull);
-    const long total = std::lround(AutoplaySeconds(options) * kFramesPerSecond);
+    const long total = std::lround(AutoplaySeconds(options) * Run::kFramesPerSecond);
     const double piece = static_cast<double>(total) / (options.kills + 1);
     std::vector<Life> lives;
     long before = 0;
@@ -116,10 +116,9 @@ int RunWithKills(const Options& options, const Profile& profile, std::ostream& o
     for (const Life& life : lives) {
         // The save this process begins on, kept in case it fails.
         CopyFolder(save.path(), startCopy);
-        LifeStart start{
-            life,     clock + static_cast<WallTicks>(life.away * static_cast<double>(kTicksPerSecond)),
-            runStart, before,
-            totals,   work / ("process-" + std::to_string(life.index + 1) + ".tape")};
+        LifeStart start{life,     AddSeconds(clock, life.away),
+                        runStart, before,
+                        totals,   work / ("process-" + std::to_string(life.index + 1) + ".tape")};
         int pipeFds[2];
         out.flush();
         err.flush();

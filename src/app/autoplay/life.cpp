@@ -14,19 +14,13 @@
 #include "game/save/user_data_codec.h"
 #include "game/save/user_data_manager.h"
 #include "platform/store/sqlite_preference_store.h"
+#include "platform/text/float_chars.h"
 
 namespace kunai {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 // Frames a reopened game may take to load before its progress is read.
-constexpr long kLoadFrames = 10 * kFramesPerSecond;
-
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
+constexpr long kLoadFrames = 10 * Run::kFramesPerSecond;
 
 int CountStarts(const Tape& tape) {
     return static_cast<int>(std::count_if(tape.events.begin(), tape.events.end(),
@@ -105,7 +99,7 @@ class LifePlayer {
             return {};
         if (loading())
             return AfterKill() + "the game did not load in " +
-                   std::to_string(kLoadFrames / kFramesPerSecond) + " seconds";
+                   std::to_string(kLoadFrames / Run::kFramesPerSecond) + " seconds";
         if (m_report)
             m_report->Note(run, "reopen", std::to_string(m_start.life.index));
         if (!m_start.before->progress)
@@ -156,11 +150,12 @@ class LifePlayer {
             return Fail("invariant",
                         "invariant " + broken.name + " broken at frame " + std::to_string(run.frame()) +
                             " of process " + std::to_string(m_start.life.index + 1) + " (game second " +
-                            Fixed(static_cast<double>(run.frame()) * Run::kStep, 2) + "): " + broken.message,
+                            FixedDecimals(static_cast<double>(run.frame()) * Run::kStep, 2) +
+                            "): " + broken.message,
                         3);
         }
-        if (run.game().DataBroken() || !run.game().started())
-            return Fail("start", "the game data did not load", 1);
+        if (!run.game().started())
+            return Fail("start", run.game().startError(), 1);
         if (m_report)
             m_report->Note(run, "end");
         const GameSnapshot state = run.game().Snapshot({.texts = false, .buttons = false});

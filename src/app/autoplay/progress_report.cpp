@@ -5,17 +5,18 @@
 #include <cstdio>
 #include <sstream>
 
+#include "app/autoplay/run.h"
 #include "game/core/data_manager.h"
 #include "game/core/function.h"
 #include "game/core/game_manager.h"
 #include "game/save/user_data_manager.h"
 #include "game/units/unit_manager.h"
+#include "platform/text/float_chars.h"
 
 namespace kunai {
 namespace {
 
 constexpr double kRowSeconds = 60;
-constexpr int kFramesPerSecond = 60;
 
 // The ladders a player can buy: those the upgrade list shows, the hire level and the field's limit.
 bool Sold(UpgradeDef type, const std::vector<UpgradeData>& rows) {
@@ -80,16 +81,9 @@ std::string Number(double value) {
     return text;
 }
 
-std::string Fixed(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
 bool Ready(Game& game) {
-    return game.started() && !game.DataBroken() && GameManager::IsInstance() &&
-           UserDataManager::IsInstance() && UnitManager::IsInstance() &&
-           GameManager::instance()->loadPhase() != LoadPhase::Loading;
+    return game.started() && GameManager::IsInstance() && UserDataManager::IsInstance() &&
+           UnitManager::IsInstance() && GameManager::instance()->loadPhase() != LoadPhase::Loading;
 }
 
 }  // namespace
@@ -174,7 +168,7 @@ void ProgressReport::Frame(Run& run) {
     }
     m_bossFleeing = fleeing;
 
-    if (++m_frames % kFramesPerSecond == 0)
+    if (++m_frames % Run::kFramesPerSecond == 0)
         EverySecond(game);
     if (Seconds() >= m_nextMinute) {
         m_nextMinute += kRowSeconds;
@@ -234,12 +228,13 @@ void ProgressReport::Row(Game& game, const char* event, const std::string& note)
     const ProgressTotals now = totals();
     const double wall =
         static_cast<double>(game.world().device().Now() - m_wallStart) / static_cast<double>(kTicksPerSecond);
-    m_out << m_profile << ',' << m_seed << ',' << event << ',' << note << ',' << Fixed(now.seconds) << ','
-          << Fixed(wall) << ',' << Fixed(now.realSeconds) << ',' << flow.StageNo() << ',' << user.OpenStage()
-          << ',' << user.ClearStageNo() << ',' << flow.WaveNo() << ',' << Number(user.CurrentGold()) << ','
-          << Number(user.CurrentDiamond()) << ',' << Number(now.goldEarned) << ',' << Number(now.goldSpent)
-          << ',' << Number(now.diamondsSpent) << ',' << army << ',' << top << ',' << relicLevels << ','
-          << now.bossEscapes << ',' << Number(now.idleSeconds) << ',' << Number(now.gapSeconds);
+    m_out << m_profile << ',' << m_seed << ',' << event << ',' << note << ',' << FixedDecimals(now.seconds, 2)
+          << ',' << FixedDecimals(wall, 2) << ',' << FixedDecimals(now.realSeconds, 2) << ','
+          << flow.StageNo() << ',' << user.OpenStage() << ',' << user.ClearStageNo() << ',' << flow.WaveNo()
+          << ',' << Number(user.CurrentGold()) << ',' << Number(user.CurrentDiamond()) << ','
+          << Number(now.goldEarned) << ',' << Number(now.goldSpent) << ',' << Number(now.diamondsSpent) << ','
+          << army << ',' << top << ',' << relicLevels << ',' << now.bossEscapes << ','
+          << Number(now.idleSeconds) << ',' << Number(now.gapSeconds);
     for (const UpgradeDef type : kAllLadders)
         m_out << ',' << LadderLevel(type);
     // A row is written whole: a killed process leaves no half line.

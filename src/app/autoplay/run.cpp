@@ -40,7 +40,7 @@ void Run::Open(std::uint64_t seed) {
 }
 
 bool Run::stopped() const {
-    return m_broken || !m_startError.empty() || m_game->DataBroken();
+    return m_broken || !m_startError.empty();
 }
 
 bool Run::Frame() {

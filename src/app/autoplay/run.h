@@ -30,7 +30,8 @@ struct RunSettings {
 // every input goes on the run's tape. Once an invariant breaks, the run stops where it is.
 class Run {
   public:
-    static constexpr float kStep = 1.0f / 60.0f;
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr float kStep = 1.0f / kFramesPerSecond;
 
     explicit Run(RunSettings settings);
     ~Run();

@@ -26,9 +26,9 @@ class RunDevice : public Device {
 
 }  // namespace
 
-WallTicks RunClock::Ticks(double seconds) {
-    // Whole ticks per step, rounded the same way on every machine.
-    return static_cast<WallTicks>(std::llround(seconds * static_cast<double>(kTicksPerSecond)));
+void RunClock::Advance(double seconds) {
+    // Whole ticks per step, rounded the same way on every machine, and never past the clock's dates.
+    m_now = AddTicks(m_now, std::round(seconds * static_cast<double>(kTicksPerSecond)));
 }
 
 std::unique_ptr<Device> MakeRunDevice(std::shared_ptr<RunClock> clock, std::string language,

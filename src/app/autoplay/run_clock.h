@@ -15,10 +15,7 @@ class RunClock {
     explicit RunClock(WallTicks start) : m_now(start) {}
 
     WallTicks Now() const { return m_now; }
-    void Advance(double seconds) { m_now += Ticks(seconds); }
-
-  private:
-    static WallTicks Ticks(double seconds);
+    void Advance(double seconds);
 
     WallTicks m_now;
 };

@@ -10,12 +10,14 @@
 #include "app/headless/list_drag.h"
 #include "app/headless/pointer_script.h"
 #include "app/headless/state_json.h"
+#include "app/number_bounds.h"
 #include "game/hud/popup_table.h"
 #include "game/hud/ui_manager.h"
 #include "game/stageplay/box_manager.h"
 #include "game/stageplay/item_drop_box.h"
 #include "platform/engine/hud/hud.h"
 #include "platform/text/float_chars.h"
+#include "platform/text/quote.h"
 
 namespace kunai {
 namespace {
@@ -56,8 +58,7 @@ void Console::Advance(double seconds) {
 }
 
 void Console::Frames(long count) {
-    // A game whose data did not load stands still: nothing of it can be played.
-    for (long i = 0; i < count && !m_game.DataBroken(); ++i)
+    for (long i = 0; i < count; ++i)
         m_game.Tick(kStep);
 }
 
@@ -82,20 +83,20 @@ Console::Result Console::Execute(const std::string& line) {
     const std::size_t arguments = words.size() - 1;
 
     if (command == "wait") {
-        double seconds = 0;
-        if (arguments != 1 || !ParseNumber(words[1], seconds) || seconds < 0)
-            return Error("wait needs a number of seconds");
-        Advance(seconds);
+        const auto seconds = arguments == 1 ? ParseFinite(words[1], 0, kMaxGameSeconds) : std::nullopt;
+        if (!seconds)
+            return Error("wait needs a number of seconds " + RangeWords(0, kMaxGameSeconds, "seconds"));
+        Advance(*seconds);
     } else if (command == "frames") {
-        long count = 0;
-        if (arguments != 1 || !ParseNumber(words[1], count) || count < 0)
-            return Error("frames needs a number of frames");
-        Frames(count);
+        const auto count = arguments == 1 ? ParseCount(words[1], 0, kMaxFrames) : std::nullopt;
+        if (!count)
+            return Error("frames needs a number of frames " + RangeWords(0, kMaxFrames, "frames"));
+        Frames(*count);
     } else if (command == "pause") {
-        double seconds = 0;
-        if (arguments != 1 || !ParseNumber(words[1], seconds) || seconds < 0)
-            return Error("pause needs a number of seconds");
-        Pause(seconds);
+        const auto seconds = arguments == 1 ? ParseFinite(words[1], 0, kMaxClockSeconds) : std::nullopt;
+        if (!seconds)
+            return Error("pause needs a number of seconds " + RangeWords(0, kMaxClockSeconds, "seconds"));
+        Pause(*seconds);
     } else if (command == "state") {
         if (arguments != 0)
             return Error("state takes no arguments");
@@ -116,23 +117,30 @@ Console::Result Console::Execute(const std::string& line) {
         pointer.Press(at->x, at->y);
         pointer.Release(at->x, at->y);
     } else if (command == "clock") {
-        double seconds = 0;
-        if (arguments != 1 || !ParseNumber(words[1], seconds))
-            return Error("clock needs a number of seconds");
-        m_game.ShiftClock(seconds);
+        const auto seconds =
+            arguments == 1 ? ParseFinite(words[1], -kMaxClockSeconds, kMaxClockSeconds) : std::nullopt;
+        if (!seconds)
+            return Error("clock needs a number of seconds " +
+                         RangeWords(-kMaxClockSeconds, kMaxClockSeconds, "seconds"));
+        m_game.ShiftClock(*seconds);
     } else if (command == "tap") {
         if (arguments != 1)
             return Error("tap needs a widget name");
         if (std::string problem = PointerScript(m_game).Tap(words[1]); !problem.empty())
             return Error(problem);
     } else if (command == "press" || command == "move" || command == "release") {
-        float x = 0, y = 0;
-        if (arguments != 2 || !ParseNumber(words[1], x) || !ParseNumber(words[2], y))
-            return Error(command + " needs canvas units X Y");
+        const auto x =
+            arguments == 2 ? ParseFinite(words[1], -kMaxCanvasUnits, kMaxCanvasUnits) : std::nullopt;
+        const auto y =
+            arguments == 2 ? ParseFinite(words[2], -kMaxCanvasUnits, kMaxCanvasUnits) : std::nullopt;
+        if (!x || !y)
+            return Error(command + " needs canvas units X Y " +
+                         RangeWords(-kMaxCanvasUnits, kMaxCanvasUnits, "each"));
+        const auto at = [](double value) { return static_cast<float>(value); };
         PointerScript pointer(m_game);
-        command == "press"  ? pointer.Press(x, y)
-        : command == "move" ? pointer.Move(x, y)
-                            : pointer.Release(x, y);
+        command == "press"  ? pointer.Press(at(*x), at(*y))
+        : command == "move" ? pointer.Move(at(*x), at(*y))
+                            : pointer.Release(at(*x), at(*y));
     } else if (command == "merge") {
         int selected = 0, target = 0;
         if (arguments != 2 || !ParseNumber(words[1], selected) || !ParseNumber(words[2], target))
@@ -176,7 +184,7 @@ Console::Result Console::Execute(const std::string& line) {
             return Error("popup works only in a development run (--dev)");
         const std::optional<UIPopup> popup = PopupNamed(words[1]);
         if (!popup || !UIManager::IsInstance())
-            return Error("no popup " + words[1]);
+            return Error("no popup " + Shorten(words[1]));
         UIManager::instance()->SetPopup(*popup);
         Frames(1);
     } else if (command == "quit") {
@@ -185,7 +193,7 @@ Console::Result Console::Execute(const std::string& line) {
         m_game.Quit();
         return {Status::Quit, {}};
     } else {
-        return Error("unknown command: " + command);
+        return Error("unknown command: " + Shorten(command));
     }
     return {};
 }

@@ -5,6 +5,7 @@
 
 #include "platform/engine/hud/hud.h"
 #include "platform/engine/hud/list_container.h"
+#include "platform/text/quote.h"
 
 namespace kunai {
 namespace {
@@ -25,18 +26,19 @@ ListDrag PlanListDrag(Hud& hud, const std::string& path, int index) {
     ListDrag drag;
     ListContainer* list = hud.Find<ListContainer>(path);
     if (!list || !list->activeInHierarchy()) {
-        drag.error = "no shown list " + path;
+        drag.error = "no shown list " + Shorten(path);
         return drag;
     }
     if (index < 0 || static_cast<std::size_t>(index) >= list->itemCount()) {
-        drag.error = path + " has no item " + std::to_string(index);
+        drag.error = Shorten(path) + " has no item " + std::to_string(index);
         return drag;
     }
     const HudRect rect = list->canvasRect();
     drag.at = rect.min + rect.size * 0.5f;
     const Widget* top = hud.HitTest(drag.at);
     if (hud.ListAt(drag.at) != list || (top && !top->IsSelfOrDescendantOf(TopLevel(*list)))) {
-        drag.error = path + " is covered by " + (top ? top->name() : std::string("another list"));
+        drag.error =
+            Shorten(path) + " is covered by " + (top ? Shorten(top->name()) : std::string("another list"));
         return drag;
     }
     // The item's place along the list, as the list lays it out, and the offset that shows it whole

@@ -8,6 +8,7 @@
 #include "game/units/unit_manager.h"
 #include "platform/engine/hud/hud.h"
 #include "platform/engine/hud/tap_point.h"
+#include "platform/text/quote.h"
 
 namespace kunai {
 
@@ -43,11 +44,12 @@ std::string PointerScript::Tap(const std::string& path) {
     Hud& hud = m_game.world().hud();
     Button* button = hud.Find<Button>(path);
     if (!button || !button->activeInHierarchy())
-        return "no shown button " + path;
+        return "no shown button " + Shorten(path);
     const std::optional<Vector2> at = TapPoint(hud, *button);
     if (!at) {
         const Widget* top = hud.HitTest(Centre(*button));
-        return path + " is covered by " + (top ? top->name() : std::string("nothing that takes touches"));
+        return Shorten(path) + " is covered by " +
+               (top ? Shorten(top->name()) : std::string("nothing that takes touches"));
     }
     if (InputObserver* observer = m_game.inputObserver())
         observer->Tapping(path);

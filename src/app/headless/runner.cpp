@@ -11,10 +11,19 @@
 
 namespace kunai {
 
-int RunScript(Game& game, Console& console, std::istream& script, std::ostream& err, bool keepGoing) {
+int ReportStartFailure(const Game& game, std::ostream& err) {
+    for (const std::string& error : game.DataErrors())
+        err << error << std::endl;
+    err << "kunai: "
+        << (game.DataBroken() ? "the game data did not load; see the lines above" : game.startError())
+        << std::endl;
+    return 1;
+}
+
+int RunScript(Game&, Console& console, std::istream& script, std::ostream& err, bool keepGoing) {
     std::string line;
     int code = 0;
-    for (int number = 1; !game.DataBroken() && std::getline(script, line); ++number) {
+    for (int number = 1; std::getline(script, line); ++number) {
         const Console::Result result = console.Execute(line);
         if (result.status == Console::Status::Quit)
             return code;
@@ -57,10 +66,8 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         recording = StartRecording(options, gameOptions,
                                    options.scriptPath ? "script " + *options.scriptPath : "headless");
     Game game(std::move(gameOptions));
-    if (!game.started()) {
-        err << "kunai: " << game.startError() << std::endl;
-        return 1;
-    }
+    if (!game.started())
+        return ReportStartFailure(game, err);
     if (recording)
         recording->recorder->Follow(game);
     Console console(game, out);
@@ -70,14 +77,7 @@ int RunHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         code = RunScriptFile(game, console, *options.scriptPath, err, options.keepGoing);
     } else {
         console.Advance(options.seconds.value_or(0));
-        if (!game.DataBroken())
-            console.PrintState();
-    }
-    if (game.DataBroken()) {
-        for (const std::string& error : game.DataErrors())
-            err << error << std::endl;
-        err << "kunai: the game data did not load; see the lines above" << std::endl;
-        code = 1;
+        console.PrintState();
     }
     game.Quit();
     game.SetInputObserver(nullptr);

@@ -8,8 +8,11 @@
 
 namespace kunai {
 
+// Prints why a game did not start (each problem of its data first) and returns the exit code, 1.
+int ReportStartFailure(const Game& game, std::ostream& err);
+
 // Runs console commands from a stream, or from a file ("-" is standard input), up to a quit, the
-// first bad line (or, with `keepGoing`, past every bad line) or broken game data. Returns 0 done,
+// first bad line (or, with `keepGoing`, past every bad line). Returns 0 done,
 // 2 a bad command or an unreadable file.
 int RunScript(Game& game, Console& console, std::istream& script, std::ostream& err, bool keepGoing = false);
 int RunScriptFile(Game& game, Console& console, const std::string& path, std::ostream& err,

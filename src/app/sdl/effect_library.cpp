@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "app/sdl/colour.h"
+#include "platform/engine/asset_path.h"
 #include "platform/engine/log.h"
+#include "platform/text/quote.h"
 
 namespace kunai {
 
@@ -14,7 +16,10 @@ const DrawnEffect& EffectLibrary::Find(const std::string& assetPath) {
     DrawnEffect drawn;
     std::string problem;
     std::optional<EffectLook> look;
-    if (std::ifstream in(m_assetDir / (assetPath + ".json"), std::ios::binary); in) {
+    const std::optional<std::filesystem::path> file = ResolveAsset(m_assetDir, assetPath);
+    if (!file) {
+        problem = "the path leaves the asset folder";
+    } else if (std::ifstream in(*file, std::ios::binary); in) {
         std::ostringstream text;
         text << in.rdbuf();
         look = ParseEffectLook(text.str(), problem);
@@ -26,7 +31,7 @@ const DrawnEffect& EffectLibrary::Find(const std::string& assetPath) {
         drawn.colour = ParseHexColour(look->color, drawn.colour);
         drawn.size = look->size;
     } else {
-        Log::Warning("effect " + assetPath + " is drawn as a plain hit: " + problem);
+        Log::Warning("effect " + Quote(assetPath) + " is drawn as a plain hit: " + problem);
     }
     return m_cache.emplace(assetPath, drawn).first->second;
 }

@@ -5,13 +5,10 @@
 
 #include "app/sdl/colour.h"
 #include "app/sdl/icons.h"
+#include "app/sdl/turn.h"
 
 namespace kunai {
-namespace {
-
-constexpr float kTau = 6.28318530718f;
-
-}  // namespace
+namespace {}  // namespace
 
 void DrawFieldEffect(Painter& painter, const FieldEffect& effect, SDL_FPoint ground, float unit) {
     const float t = std::clamp(effect.normalizedTime, 0.0f, 1.0f);

@@ -7,14 +7,14 @@
 
 #include "app/sdl/colour.h"
 #include "app/sdl/icons.h"
+#include "app/sdl/turn.h"
 #include "app/sdl/ui_style.h"
 #include "game/hud/drawn_body.h"
 
 namespace kunai {
 namespace {
 
-constexpr float kTau = 6.28318530718f;
-constexpr SDL_Color kInk{40, 30, 50, 255};
+constexpr SDL_Color kFigureInk{40, 30, 50, 255};
 constexpr SDL_Color kSkin{255, 224, 189, 255};
 constexpr SDL_Color kSteel{225, 232, 240, 255};
 
@@ -30,7 +30,7 @@ SDL_Color LevelRamp(int level) {
 
 // A figure's own frame: x to its front, y up from its feet, both in figure heights; the pose's lean,
 // tilt and lift are applied on the way to the canvas.
-struct Frame {
+struct FigureFrame {
     SDL_FPoint feet;
     float height;
     float facing;  // 1 faces right, -1 left
@@ -54,7 +54,7 @@ struct Frame {
     }
 };
 
-void Ellipse(Painter& p, const Frame& f, float cx, float cy, float rx, float ry, SDL_Color colour) {
+void Ellipse(Painter& p, const FigureFrame& f, float cx, float cy, float rx, float ry, SDL_Color colour) {
     constexpr int kPoints = 18;
     std::array<SDL_FPoint, kPoints> points;
     for (int i = 0; i < kPoints; ++i) {
@@ -64,16 +64,16 @@ void Ellipse(Painter& p, const Frame& f, float cx, float cy, float rx, float ry,
     p.FillPolygon(points, f.C(colour));
 }
 
-void Quad(Painter& p, const Frame& f, float x0, float y0, float x1, float y1, SDL_Color colour) {
+void Quad(Painter& p, const FigureFrame& f, float x0, float y0, float x1, float y1, SDL_Color colour) {
     const SDL_FPoint points[4] = {f.P(x0, y0), f.P(x1, y0), f.P(x1, y1), f.P(x0, y1)};
     p.FillPolygon(points, f.C(colour));
 }
 
-void Tri(Painter& p, const Frame& f, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color colour) {
+void Tri(Painter& p, const FigureFrame& f, SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_Color colour) {
     p.Triangle(f.P(a.x, a.y), f.P(b.x, b.y), f.P(c.x, c.y), f.C(colour));
 }
 
-void Stroke(Painter& p, const Frame& f, SDL_FPoint a, SDL_FPoint b, float width, SDL_Color colour) {
+void Stroke(Painter& p, const FigureFrame& f, SDL_FPoint a, SDL_FPoint b, float width, SDL_Color colour) {
     p.Line(f.P(a.x, a.y), f.P(b.x, b.y), width * f.height, f.C(colour));
 }
 
@@ -87,7 +87,7 @@ float SwingAngle(float t) {
     return -1.2f + 1.4f * std::clamp((t - 0.45f) / 0.55f, 0.0f, 1.0f);
 }
 
-void Weapon(Painter& p, const Frame& f, const ModelLook& look, SDL_Color accent, Pose pose, float t) {
+void Weapon(Painter& p, const FigureFrame& f, const ModelLook& look, SDL_Color accent, Pose pose, float t) {
     const SDL_FPoint hand{0.25f, 0.33f};
     const bool attacking = pose == Pose::Attack;
     if (look.cue == "ranged") {
@@ -127,7 +127,7 @@ void Weapon(Painter& p, const Frame& f, const ModelLook& look, SDL_Color accent,
     Ellipse(p, f, hand.x, hand.y, 0.06f, 0.06f, kSkin);
 }
 
-void Ninja(Painter& p, const Frame& f, const FieldFigure& figure, Pose pose, float time) {
+void Ninja(Painter& p, const FigureFrame& f, const FieldFigure& figure, Pose pose, float time) {
     const ModelLook& look = figure.look;
     const SDL_Color body =
         look.body == "#FFFFFF" ? LevelRamp(look.badge) : ParseHexColour(look.body, LevelRamp(1));
@@ -136,8 +136,8 @@ void Ninja(Painter& p, const Frame& f, const FieldFigure& figure, Pose pose, flo
     const float wave = std::sin(time * 9 + figure.position.x * 3) * 0.04f;
     Tri(p, f, {-0.18f, 0.78f}, {-0.5f, 0.86f + wave}, {-0.46f, 0.74f + wave}, accent);
     Tri(p, f, {-0.18f, 0.76f}, {-0.46f, 0.66f - wave}, {-0.4f, 0.6f - wave}, Shade(accent, 0.8f));
-    Ellipse(p, f, -0.1f - step, 0.05f, 0.09f, 0.05f, kInk);
-    Ellipse(p, f, 0.1f + step, 0.05f, 0.09f, 0.05f, kInk);
+    Ellipse(p, f, -0.1f - step, 0.05f, 0.09f, 0.05f, kFigureInk);
+    Ellipse(p, f, 0.1f + step, 0.05f, 0.09f, 0.05f, kFigureInk);
     Ellipse(p, f, -0.22f, 0.32f, 0.06f, 0.06f, Shade(body, 0.7f));
     Ellipse(p, f, 0, 0.3f, 0.22f, 0.22f, Shade(body, 0.75f));
     Ellipse(p, f, 0.02f, 0.32f, 0.19f, 0.19f, body);
@@ -146,13 +146,13 @@ void Ninja(Painter& p, const Frame& f, const FieldFigure& figure, Pose pose, flo
     Ellipse(p, f, 0.02f, 0.68f, 0.24f, 0.23f, body);
     Ellipse(p, f, 0.06f, 0.65f, 0.19f, 0.085f, kSkin);
     if (pose == Pose::Stunned) {
-        Stroke(p, f, {0.0f, 0.63f}, {0.06f, 0.68f}, 0.025f, kInk);
-        Stroke(p, f, {0.0f, 0.68f}, {0.06f, 0.63f}, 0.025f, kInk);
-        Stroke(p, f, {0.13f, 0.63f}, {0.19f, 0.68f}, 0.025f, kInk);
-        Stroke(p, f, {0.13f, 0.68f}, {0.19f, 0.63f}, 0.025f, kInk);
+        Stroke(p, f, {0.0f, 0.63f}, {0.06f, 0.68f}, 0.025f, kFigureInk);
+        Stroke(p, f, {0.0f, 0.68f}, {0.06f, 0.63f}, 0.025f, kFigureInk);
+        Stroke(p, f, {0.13f, 0.63f}, {0.19f, 0.68f}, 0.025f, kFigureInk);
+        Stroke(p, f, {0.13f, 0.68f}, {0.19f, 0.63f}, 0.025f, kFigureInk);
     } else {
-        Ellipse(p, f, 0.03f, 0.655f, 0.03f, 0.035f, kInk);
-        Ellipse(p, f, 0.16f, 0.655f, 0.03f, 0.035f, kInk);
+        Ellipse(p, f, 0.03f, 0.655f, 0.03f, 0.035f, kFigureInk);
+        Ellipse(p, f, 0.16f, 0.655f, 0.03f, 0.035f, kFigureInk);
     }
     Quad(p, f, -0.24f, 0.76f, 0.25f, 0.81f, accent);
     Weapon(p, f, look, accent, pose, figure.normalizedTime);
@@ -160,7 +160,7 @@ void Ninja(Painter& p, const Frame& f, const FieldFigure& figure, Pose pose, flo
         Ellipse(p, f, 0.05f, 0.45f, 0.45f, 0.5f, {140, 220, 255, 70});
 }
 
-void Monster(Painter& p, const Frame& f, const FieldFigure& figure, Pose pose, bool boss, float time) {
+void Monster(Painter& p, const FigureFrame& f, const FieldFigure& figure, Pose pose, bool boss, float time) {
     const ModelLook& look = figure.look;
     const SDL_Color body =
         ParseHexColour(look.body, boss ? SDL_Color{150, 60, 170, 255} : SDL_Color{200, 80, 90, 255});
@@ -181,15 +181,15 @@ void Monster(Painter& p, const Frame& f, const FieldFigure& figure, Pose pose, b
     Ellipse(p, f, 0.0f, 0.52f, 0.08f, 0.08f, {255, 255, 255, 255});
     Ellipse(p, f, 0.18f, 0.52f, 0.08f, 0.08f, {255, 255, 255, 255});
     if (pose == Pose::Stunned) {
-        Stroke(p, f, {-0.04f, 0.5f}, {0.04f, 0.55f}, 0.03f, kInk);
-        Stroke(p, f, {0.14f, 0.55f}, {0.22f, 0.5f}, 0.03f, kInk);
+        Stroke(p, f, {-0.04f, 0.5f}, {0.04f, 0.55f}, 0.03f, kFigureInk);
+        Stroke(p, f, {0.14f, 0.55f}, {0.22f, 0.5f}, 0.03f, kFigureInk);
     } else {
-        Ellipse(p, f, 0.03f, 0.51f, 0.04f, 0.045f, kInk);
-        Ellipse(p, f, 0.21f, 0.51f, 0.04f, 0.045f, kInk);
-        Stroke(p, f, {-0.07f, 0.63f}, {0.07f, 0.59f}, 0.035f, kInk);
-        Stroke(p, f, {0.11f, 0.59f}, {0.25f, 0.63f}, 0.035f, kInk);
+        Ellipse(p, f, 0.03f, 0.51f, 0.04f, 0.045f, kFigureInk);
+        Ellipse(p, f, 0.21f, 0.51f, 0.04f, 0.045f, kFigureInk);
+        Stroke(p, f, {-0.07f, 0.63f}, {0.07f, 0.59f}, 0.035f, kFigureInk);
+        Stroke(p, f, {0.11f, 0.59f}, {0.25f, 0.63f}, 0.035f, kFigureInk);
     }
-    Quad(p, f, 0.02f, 0.34f, 0.2f, 0.37f, kInk);
+    Quad(p, f, 0.02f, 0.34f, 0.2f, 0.37f, kFigureInk);
     Tri(p, f, {0.05f, 0.37f}, {0.08f, 0.37f}, {0.065f, 0.33f}, {255, 255, 255, 255});
     Tri(p, f, {0.14f, 0.37f}, {0.17f, 0.37f}, {0.155f, 0.33f}, {255, 255, 255, 255});
     if (boss) {
@@ -208,18 +208,18 @@ void Monster(Painter& p, const Frame& f, const FieldFigure& figure, Pose pose, b
     Ellipse(p, f, hand.x, hand.y, 0.07f, 0.07f, Shade(body, 0.8f));
 }
 
-void Runner(Painter& p, const Frame& f, const FieldFigure& figure) {
+void Runner(Painter& p, const FigureFrame& f, const FieldFigure& figure) {
     const SDL_Color red = ParseHexColour(figure.look.body, {220, 50, 50, 255});
     const float step = std::sin(figure.normalizedTime * kTau * 2) * 0.09f;
     Ellipse(p, f, -0.32f, 0.45f, 0.2f, 0.24f, {170, 120, 70, 255});
-    Ellipse(p, f, -0.1f - step, 0.05f, 0.09f, 0.05f, kInk);
-    Ellipse(p, f, 0.1f + step, 0.05f, 0.09f, 0.05f, kInk);
+    Ellipse(p, f, -0.1f - step, 0.05f, 0.09f, 0.05f, kFigureInk);
+    Ellipse(p, f, 0.1f + step, 0.05f, 0.09f, 0.05f, kFigureInk);
     Ellipse(p, f, 0, 0.32f, 0.25f, 0.25f, red);
-    Quad(p, f, -0.24f, 0.2f, 0.25f, 0.26f, kInk);
+    Quad(p, f, -0.24f, 0.2f, 0.25f, 0.26f, kFigureInk);
     Ellipse(p, f, 0.04f, 0.64f, 0.2f, 0.18f, kSkin);
     Ellipse(p, f, 0.06f, 0.54f, 0.18f, 0.12f, {255, 255, 255, 255});
-    Ellipse(p, f, 0.08f, 0.66f, 0.03f, 0.035f, kInk);
-    Ellipse(p, f, 0.18f, 0.66f, 0.03f, 0.035f, kInk);
+    Ellipse(p, f, 0.08f, 0.66f, 0.03f, 0.035f, kFigureInk);
+    Ellipse(p, f, 0.18f, 0.66f, 0.03f, 0.035f, kFigureInk);
     Tri(p, f, {-0.2f, 0.74f}, {0.24f, 0.74f}, {-0.1f, 1.02f}, red);
     Quad(p, f, -0.22f, 0.72f, 0.26f, 0.78f, {255, 255, 255, 255});
     Ellipse(p, f, -0.12f, 1.02f, 0.06f, 0.06f, {255, 255, 255, 255});
@@ -227,11 +227,11 @@ void Runner(Painter& p, const Frame& f, const FieldFigure& figure) {
 
 // A drop box as a chest in the figure's frame: "Appear" drops it in from above with a squash and a
 // ring of sparkles, "Idle" bobs it gently under a glow, "open" lifts its lid on a burst of light.
-void Chest(Painter& p, const Frame& frame, const FieldFigure& figure, float t) {
+void Chest(Painter& p, const FigureFrame& frame, const FieldFigure& figure, float t) {
     const SDL_Color body = ParseHexColour(figure.look.body, {180, 110, 60, 255});
     const SDL_Color trim = ParseHexColour(figure.look.accent, {90, 50, 25, 255});
     const SDL_Color gold{255, 214, 90, 255};
-    Frame f = frame;
+    FigureFrame f = frame;
     float squash = 1, lid = 0, burst = 0;
     if (figure.clip == "Appear") {
         const float fall = std::clamp(t / 0.55f, 0.0f, 1.0f);
@@ -325,9 +325,9 @@ void DrawFigure(Painter& p, TextRenderer& text, const FieldFigure& figure, const
     const ModelLook& look = figure.look;
     const Pose pose = PoseForClip(figure.clip);
     const float t = std::clamp(figure.normalizedTime, 0.0f, 1.0f);
-    Frame f{at.canvas,
-            at.unit * std::max(look.size, drawn_figure::kMinimumSize) * drawn_figure::kFigureHeight,
-            figure.facingLeft ? -1.0f : 1.0f};
+    FigureFrame f{at.canvas,
+                  at.unit * std::max(look.size, drawn_figure::kMinimumSize) * drawn_figure::kFigureHeight,
+                  figure.facingLeft ? -1.0f : 1.0f};
     f.tint = figure.tint;
     if (figure.refusedFor >= 0) {
         // A refused drop: a short shake that dies away, and a red flush.

@@ -20,21 +20,30 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const std::filesystem::path
 
 void FrameRenderer::Render(const FrameContent& content, int width, int height) {
     SDL_Renderer* renderer = m_painter.renderer();
-    SDL_SetRenderDrawColor(renderer, 18, 14, 28, 255);
-    SDL_RenderClear(renderer);
+    const auto clear = [renderer] {
+        SDL_SetRenderDrawColor(renderer, 18, 14, 28, 255);
+        SDL_RenderClear(renderer);
+    };
+    // The battlefield fills the whole frame itself, from a cleared one or from its kept backdrop.
+    const bool field = content.error.empty() && content.camera && content.field;
+    if (!field)
+        clear();
     m_painter.SetFit(CanvasFit::ForWindow(width, height));
     m_painter.PushClip({0, 0, kCanvasWidth, kCanvasHeight});
+    if (m_reuse && content.error.empty() && content.hud)
+        m_hud.MarkOccluders(*content.hud);
     if (!content.error.empty()) {
         DrawError(content.error);
     } else {
-        if (content.camera && content.field)
-            m_field.Draw(*content.camera, *content.field, content.time);
+        if (field)
+            m_field.Draw(*content.camera, *content.field, content.time, clear);
         if (content.hud)
             m_hud.Draw(*content.hud, content.field);
         if (content.videoSecondsLeft)
             VideoScreen::Draw(m_painter, m_text, *content.videoSecondsLeft, content.time, content.korean);
     }
     m_painter.PopClip();
+    m_text.EndFrame();
 }
 
 void FrameRenderer::DrawError(const std::string& message) {

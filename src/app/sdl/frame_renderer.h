@@ -39,6 +39,16 @@ class FrameRenderer {
     // The surface a software renderer draws into, for the painter's direct fills.
     void SetDirectTarget(SDL_Surface* surface) { m_painter.SetDirectTarget(surface); }
     TextRenderer& text() { return m_text; }
+    // How many popup window faces were copied from an earlier frame rather than drawn.
+    std::size_t keptWindowsCopied() const { return m_hud.keptWindowsCopied(); }
+    // Whether a frame may reuse what an earlier one drew (the battlefield's still backdrop) and leave out
+    // what an opaque popup window will cover; without, every frame is drawn whole and in order, which is
+    // what the shortcuts are checked against.
+    void SetReuse(bool reuse) {
+        m_reuse = reuse;
+        m_field.SetKeepsBackdrop(reuse);
+        m_hud.SetReuse(reuse);
+    }
 
   private:
     void DrawError(const std::string& message);
@@ -48,6 +58,7 @@ class FrameRenderer {
     SpriteLibrary m_sprites;
     BattlefieldView m_field;
     HudRenderer m_hud;
+    bool m_reuse = true;
 };
 
 }  // namespace kunai

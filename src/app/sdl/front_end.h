@@ -6,8 +6,10 @@
 
 namespace kunai {
 
-// Plays in a window until the player closes it. Returns the exit code.
-int RunWindow(const Options& options, std::ostream& err);
+// Plays in a window until the player closes it (or for `options.seconds`), after the commands of
+// `options.scriptPath`; with `options.frameStats` prints what its frames cost on `out`. Returns the exit
+// code: 2 for a refused script command.
+int RunWindow(const Options& options, std::ostream& out, std::ostream& err);
 // Runs the game for `options.after` game seconds (after its script, if any) and writes the frame as
 // a PNG, drawn offscreen: no display is needed. Returns 0 written, 1 a failure, 2 a bad script.
 int RunScreenshot(const Options& options, std::ostream& out, std::ostream& err);

@@ -20,6 +20,7 @@
 #include "game/save/save_file.h"
 #include "platform/engine/log.h"
 #include "platform/services/local_ad_network.h"
+#include "platform/services/wall_ticks.h"
 
 namespace kunai {
 
@@ -56,8 +57,7 @@ void GameSession::StartGame() {
     gameOptions.ads = options.ads;
     gameOptions.device = MakeSystemDevice(options.language, !options.offline);
     if (options.fixedClock) {
-        m_frameClock = std::make_unique<FrameClock>(
-            AutoplayClockStart() + static_cast<WallTicks>(options.clockOffset * kTicksPerSecond));
+        m_frameClock = std::make_unique<FrameClock>(AddSeconds(AutoplayClockStart(), options.clockOffset));
         gameOptions.device = m_frameClock->MakeDevice(gameOptions.device->SystemLanguage(), !options.offline);
     } else {
         gameOptions.device->ShiftClock(options.clockOffset);
@@ -122,7 +122,7 @@ void GameSession::ShowDemoHud() {
 }
 
 float GameSession::GameSeconds() const {
-    return running() ? static_cast<float>(m_game->Snapshot().gameTime) : 0;
+    return running() ? static_cast<float>(m_game->GameTime()) : 0;
 }
 
 void GameSession::Tick(float scaledDelta, float realDelta) {
@@ -183,13 +183,6 @@ void GameSession::Refresh() {
         return;
     if (m_demoTheme)
         ShowDemoHud();
-    // Broken tables leave the game without its data: show why rather than an empty field.
-    if (m_game->DataBroken()) {
-        const std::vector<std::string> errors = m_game->DataErrors();
-        m_error = "The game data did not load. " + errors.front();
-        if (errors.size() > 1)
-            m_error += " (and " + std::to_string(errors.size() - 1) + " more)";
-    }
 }
 
 FrameContent GameSession::Content() {
@@ -210,7 +203,10 @@ FrameContent GameSession::Content() {
         GatherStage(m_field, m_assetDir, m_stagePath);
         GatherFigures(world, *m_effects, m_field);
     }
-    content.camera = &BattlefieldCamera(world);
+    // The field is seen through the game's own camera, the one its drags are aimed with, so that a
+    // window plays exactly as the headless game and its replays do; until the game has made it, while
+    // it loads, there is no field to see. The demo has no game camera and brings its own.
+    content.camera = m_demoTheme ? &BattlefieldCamera(world) : world.scene().MainCamera();
     content.field = &m_field;
     content.hud = &world.hud();
     content.korean = m_korean;

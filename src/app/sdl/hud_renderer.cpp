@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/sdl/canvas_fit.h"
 #include "app/sdl/colour.h"
@@ -45,7 +46,7 @@ bool HasText(const Widget& widget) {
     return false;
 }
 
-constexpr SDL_Color kInk{70, 52, 96, 255};
+constexpr SDL_Color kTextInk{70, 52, 96, 255};
 
 // Whether a text sits on a popup's window, a list card or a slot, with no other button between.
 bool OnLightSurface(const Widget& text) {
@@ -58,6 +59,38 @@ bool OnLightSurface(const Widget& text) {
     return false;
 }
 
+// Canvas units around a widget's rectangle that its drawing may reach: shadows, rims, a title's ribbon,
+// a hint's tip.
+constexpr float kOverdraw = 48;
+
+// Where a shown widget and its subtree may draw, in canvas units; none when that has no bound (a text
+// with no width to fit is drawn as wide as it is).
+std::optional<SDL_FRect> DrawnBounds(const Widget& widget) {
+    if (!widget.activeSelf())
+        return SDL_FRect{0, 0, 0, 0};
+    const SDL_FRect rect = ToSdl(widget.canvasRect());
+    float grow = kOverdraw;
+    if (widget.kind() == WidgetKind::Text) {
+        if (rect.w <= 1)
+            return std::nullopt;
+        grow += static_cast<float>(static_cast<const Text&>(widget).fontSize);
+    }
+    SDL_FRect bounds{rect.x - grow, rect.y - grow, rect.w + grow * 2, rect.h + grow * 2};
+    for (std::size_t i = 0; i < widget.childCount(); ++i) {
+        const std::optional<SDL_FRect> child = DrawnBounds(widget.child(i));
+        if (!child)
+            return std::nullopt;
+        if (child->w > 0 && child->h > 0)
+            SDL_UnionFRect(&bounds, &*child, &bounds);
+    }
+    return bounds;
+}
+
+bool Inside(const SDL_FRect& inner, const SDL_FRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 }  // namespace
 
 void HudRenderer::Draw(Hud& hud, const FieldScene* field) {
@@ -68,6 +101,57 @@ void HudRenderer::Draw(Hud& hud, const FieldScene* field) {
     DrawWidget(hud.canvas(), 1);
     m_figures = {};
     m_effects = {};
+    for (const auto& [window, pixels] : m_occluders)
+        m_painter.RemoveOccluder(pixels);
+    m_occluders.clear();
+    m_kept.EndFrame();
+}
+
+void HudRenderer::MarkOccluders(Hud& hud) {
+    if (!m_painter.directTarget())
+        return;
+    FindOccluders(hud.canvas(), 1, m_painter.clip());
+    for (const auto& [window, pixels] : m_occluders)
+        m_painter.AddOccluder(pixels);
+}
+
+// The conditions are DrawWidget's, DrawImage's and ui_style::Panel's: a popup window's face is its rect
+// less 4 units all round, a rounded rectangle filled row by row in opaque colours when the window's tint
+// is opaque; between its corners' arcs every row spans it whole.
+void HudRenderer::FindOccluders(const Widget& widget, float alpha, SDL_Rect clip) {
+    if (!widget.activeSelf())
+        return;
+    alpha *= std::clamp(widget.alpha, 0.0f, 1.0f);
+    if (alpha <= 0.004f)
+        return;
+    const SDL_FRect rect = ToSdl(widget.canvasRect());
+    const CanvasFit& fit = m_painter.fit();
+    if (widget.kind() == WidgetKind::Image && widget.style == WidgetStyle::PopupWindow &&
+        ToSdl(static_cast<const Image&>(widget).tint, alpha).a == 255) {
+        const float radius = std::min(30.0f, std::min(rect.w, rect.h) * 0.5f);
+        const SDL_FRect face{rect.x + 4, rect.y + 4, rect.w - 8, rect.h - 8};
+        const float corner = std::clamp(std::max(0.0f, radius - 4), 0.0f, std::min(face.w, face.h) * 0.5f);
+        const SDL_FPoint a = fit.ToPixels({face.x, face.y + corner});
+        const SDL_FPoint b = fit.ToPixels({face.x + face.w, face.y + face.h - corner});
+        const SDL_Rect covered{static_cast<int>(std::ceil(a.x)) + 1, static_cast<int>(std::ceil(a.y)) + 1,
+                               static_cast<int>(std::floor(b.x)) - static_cast<int>(std::ceil(a.x)) - 2,
+                               static_cast<int>(std::floor(b.y)) - static_cast<int>(std::ceil(a.y)) - 2};
+        SDL_Rect inside;
+        if (face.w > 0 && face.h > 0 && SDL_IntersectRect(&covered, &clip, &inside))
+            m_occluders.push_back({&widget, inside});
+    }
+    if (widget.clipsChildren()) {
+        // As Painter::PushClip cuts it.
+        const SDL_FPoint a = fit.ToPixels({rect.x, rect.y});
+        const SDL_FPoint b = fit.ToPixels({rect.x + rect.w, rect.y + rect.h});
+        const SDL_Rect pixels{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+                              static_cast<int>(std::ceil(b.x) - std::floor(a.x)),
+                              static_cast<int>(std::ceil(b.y) - std::floor(a.y))};
+        if (!SDL_IntersectRect(&pixels, &clip, &clip))
+            return;
+    }
+    for (std::size_t i = 0; i < widget.childCount(); ++i)
+        FindOccluders(widget.child(i), alpha, clip);
 }
 
 void HudRenderer::DrawAnchoredEffects(const Widget& anchor) {
@@ -108,6 +192,70 @@ void HudRenderer::DrawWidget(const Widget& widget, float alpha) {
     alpha *= std::clamp(widget.alpha, 0.0f, 1.0f);
     if (alpha <= 0.004f)
         return;
+    // A window's own turn: what comes from here on is drawn over it.
+    for (auto it = m_occluders.begin(); it != m_occluders.end(); ++it)
+        if (it->first == &widget) {
+            const SDL_Rect face = it->second;
+            m_painter.RemoveOccluder(face);
+            m_occluders.erase(it);
+            DrawWindow(widget, alpha, face);
+            return;
+        }
+    DrawWidgetAndChildren(widget, alpha);
+}
+
+bool HudRenderer::ShowsFieldOver(const Widget& widget) const {
+    for (const HudFigure& shown : m_figures)
+        if (shown.anchor && shown.anchor->IsSelfOrDescendantOf(widget))
+            return true;
+    for (const HudEffect& shown : m_effects)
+        if (shown.anchor && shown.anchor->IsSelfOrDescendantOf(widget))
+            return true;
+    return false;
+}
+
+void HudRenderer::DrawWindow(const Widget& window, float alpha, const SDL_Rect& face) {
+    SDL_Surface* frame = m_painter.directTarget();
+    if (!frame || ShowsFieldOver(window)) {
+        DrawWidgetAndChildren(window, alpha);
+        return;
+    }
+    // Besides the subtree: the alpha it is drawn with, the canvas fit, the clip, the frame's size and
+    // the faces of the windows above it, which its turn leaves out.
+    KeptWindows::Key key;
+    AppendDrawnState(window, key);
+    const CanvasFit& fit = m_painter.fit();
+    const SDL_Rect clip = m_painter.clip();
+    for (const float v : {alpha, fit.scale, fit.viewport.x, fit.viewport.y, fit.viewport.w, fit.viewport.h})
+        key.append(reinterpret_cast<const char*>(&v), sizeof v);
+    std::vector<SDL_Rect> rects{clip, {0, 0, frame->w, frame->h}};
+    rects.insert(rects.end(), m_painter.occluders().begin(), m_painter.occluders().end());
+    key.append(reinterpret_cast<const char*>(rects.data()), rects.size() * sizeof(SDL_Rect));
+    if (m_kept.Holds(&window, key, face)) {
+        // Everything outside the face is drawn as ever; the face comes from the kept pixels.
+        m_painter.AddOccluder(face);
+        // A child drawn wholly within the face is not drawn at all; a pixel in from its edges.
+        const CanvasFit& fit = m_painter.fit();
+        const SDL_FPoint a = fit.ToCanvas({static_cast<float>(face.x + 1), static_cast<float>(face.y + 1)});
+        const SDL_FPoint b =
+            fit.ToCanvas({static_cast<float>(face.x + face.w - 1), static_cast<float>(face.y + face.h - 1)});
+        m_within = SDL_FRect{a.x, a.y, b.x - a.x, b.y - a.y};
+        DrawWidgetAndChildren(window, alpha);
+        m_within.reset();
+        m_painter.Flush();
+        SDL_RenderFlush(m_painter.renderer());
+        m_painter.RemoveOccluder(face);
+        m_kept.CopyTo(&window, *frame);
+        ++m_keptCopied;
+        return;
+    }
+    DrawWidgetAndChildren(window, alpha);
+    m_painter.Flush();
+    SDL_RenderFlush(m_painter.renderer());
+    m_kept.Keep(&window, std::move(key), *frame, face);
+}
+
+void HudRenderer::DrawWidgetAndChildren(const Widget& widget, float alpha) {
     const SDL_FRect rect = ToSdl(widget.canvasRect());
     switch (widget.kind()) {
         case WidgetKind::Image:
@@ -145,8 +293,20 @@ void HudRenderer::DrawWidget(const Widget& widget, float alpha) {
     const bool clip = widget.clipsChildren();
     if (clip)
         m_painter.PushClip(rect);
-    for (std::size_t i = 0; i < widget.childCount(); ++i)
-        DrawWidget(widget.child(i), alpha);
+    for (std::size_t i = 0; i < widget.childCount(); ++i) {
+        const Widget& child = widget.child(i);
+        // The items of a list scrolled out of its rectangle, and what a kept face will cover, draw no
+        // pixel that stays.
+        if (m_reuse && (clip || m_within) && child.activeSelf()) {
+            const std::optional<SDL_FRect> bounds = DrawnBounds(child);
+            if (bounds &&
+                ((clip && !SDL_HasIntersectionF(&*bounds, &rect)) ||
+                 (m_within && Inside(*bounds, *m_within))) &&
+                !ShowsFieldOver(child))
+                continue;
+        }
+        DrawWidget(child, alpha);
+    }
     if (clip)
         m_painter.PopClip();
 }
@@ -347,7 +507,7 @@ void HudRenderer::DrawText(const Text& text, const SDL_FRect& rect, float alpha)
     style.outline = Luminance(text.color) > 0.6f ? std::max(1.5f, style.size * 0.08f) : 0;
     if (!title && OnLightSurface(text) && Luminance(text.color) > 0.95f) {
         // White text the layout leaves on a popup's light window reads in the window's ink.
-        style.colour = WithAlpha(kInk, alpha);
+        style.colour = WithAlpha(kTextInk, alpha);
         style.outline = 0;
     }
     float x = rect.x + rect.w * 0.5f;

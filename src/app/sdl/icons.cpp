@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/sdl/colour.h"
+#include "app/sdl/turn.h"
 
 namespace kunai {
 namespace {
 
-constexpr float kTau = 6.28318530718f;
-constexpr SDL_Color kInk{45, 35, 60, 255};
+constexpr SDL_Color kIconInk{45, 35, 60, 255};
 
 struct Icon {
     Painter& p;
@@ -117,15 +117,15 @@ void Boot(const Icon& i) {
     i.p.Line(i.At(0.2f, 0.55f), i.At(0.9f, 0.35f), i.s * 0.1f, WithAlpha(i.accent, 0.8f));
 }
 
-void Clock(const Icon& i) {
+void ClockFace(const Icon& i) {
     i.p.FillCircle(i.c, i.s * 0.92f, Shade(i.colour, 0.7f));
     i.p.FillCircle(i.c, i.s * 0.74f, i.accent);
     for (int k = 0; k < 12; k += 3) {
         const float a = kTau * k / 12;
-        i.p.FillCircle(i.At(std::sin(a) * 0.58f, -std::cos(a) * 0.58f), i.s * 0.06f, kInk);
+        i.p.FillCircle(i.At(std::sin(a) * 0.58f, -std::cos(a) * 0.58f), i.s * 0.06f, kIconInk);
     }
-    i.p.Line(i.c, i.At(0, -0.5f), i.s * 0.1f, kInk);
-    i.p.Line(i.c, i.At(0.35f, 0.1f), i.s * 0.1f, kInk);
+    i.p.Line(i.c, i.At(0, -0.5f), i.s * 0.1f, kIconInk);
+    i.p.Line(i.c, i.At(0.35f, 0.1f), i.s * 0.1f, kIconInk);
     i.p.FillCircle(i.c, i.s * 0.09f, i.colour);
 }
 
@@ -167,8 +167,8 @@ void ArrowUp(const Icon& i) {
 void NinjaHead(const Icon& i) {
     i.p.FillCircle(i.c, i.s * 0.85f, i.colour);
     i.p.FillRoundedRect(i.Box(-0.72f, -0.3f, 1.44f, 0.42f), i.s * 0.2f, {255, 226, 196, 255});
-    i.p.FillCircle(i.At(-0.28f, -0.09f), i.s * 0.1f, kInk);
-    i.p.FillCircle(i.At(0.28f, -0.09f), i.s * 0.1f, kInk);
+    i.p.FillCircle(i.At(-0.28f, -0.09f), i.s * 0.1f, kIconInk);
+    i.p.FillCircle(i.At(0.28f, -0.09f), i.s * 0.1f, kIconInk);
     i.p.FillRect(i.Box(-0.82f, -0.55f, 1.64f, 0.16f), i.accent);
     i.p.Triangle(i.At(0.7f, -0.5f), i.At(1.0f, -0.75f), i.At(1.0f, -0.3f), i.accent);
 }
@@ -199,7 +199,7 @@ void Bin(const Icon& i) {
 }
 
 // A ring around whatever the picture frames: a relic's rarity.
-void Frame(const Icon& i) {
+void RarityFrame(const Icon& i) {
     i.p.RoundedOutline(i.Box(-1.2f, -1.2f, 2.4f, 2.4f), i.s * 0.35f, i.s * 0.14f, i.colour);
 }
 
@@ -236,7 +236,7 @@ void DrawIcon(Painter& painter, std::string_view shape, SDL_FPoint centre, float
         {"staff", Staff},
         {"heart", Heart},
         {"boot", Boot},
-        {"clock", Clock},
+        {"clock", ClockFace},
         {"skull", Skull},
         {"scroll", Scroll},
         {"arrow-up", ArrowUp},
@@ -245,7 +245,7 @@ void DrawIcon(Painter& painter, std::string_view shape, SDL_FPoint centre, float
         {"video", Video},
         {"cross", Cross},
         {"bin", Bin},
-        {"frame", Frame},
+        {"frame", RarityFrame},
         {"gear", Gear},
         {"star",
          [](const Icon& i) {

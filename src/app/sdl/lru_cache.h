@@ -39,6 +39,17 @@ class LruCache {
         return m_order.front().second;
     }
 
+    // Drops values from the least recently used on for as long as `stale` holds for them.
+    template <class Stale>
+    void DropOldestWhile(Stale&& stale) {
+        while (!m_order.empty() && stale(m_order.back().second)) {
+            if (m_release)
+                m_release(m_order.back().second);
+            m_index.erase(m_order.back().first);
+            m_order.pop_back();
+        }
+    }
+
     bool Contains(const Key& key) const { return m_index.contains(key); }
     std::size_t size() const { return m_order.size(); }
 

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <string>
-
 namespace kunai {
 
 // A software renderer drawing into a surface in memory: screenshots, tests and benchmarks. The surface
@@ -22,8 +20,6 @@ class Offscreen {
     int height() const { return m_surface ? m_surface->h : 0; }
     // The pixel at (x, y) as 0xRRGGBBAA.
     Uint32 Pixel(int x, int y) const;
-    // Writes the surface as a PNG; the error text when that fails, else empty.
-    std::string SavePng(const std::string& path) const;
 
   private:
     SDL_Surface* m_surface = nullptr;

@@ -1,5 +1,9 @@
 #include "app/sdl/painter.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +29,25 @@ void Painter::SetBlend(bool blend) {
 }
 
 void Painter::Flush() {
+    if ((m_takingBounds || !m_occluders.empty()) && !m_vertices.empty()) {
+        float x0 = m_vertices[0].position.x, x1 = x0, y0 = m_vertices[0].position.y, y1 = y0;
+        for (const SDL_Vertex& v : m_vertices) {
+            x0 = std::min(x0, v.position.x);
+            x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            y1 = std::max(y1, v.position.y);
+        }
+        // A pixel is drawn when its centre is inside a triangle: the rounded-out box and a pixel more.
+        const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+        const int right = static_cast<int>(std::ceil(x1)) + 2, bottom = static_cast<int>(std::ceil(y1)) + 2;
+        if (m_takingBounds)
+            AddBounds(left, top, right, bottom);
+        if (m_measureOnly || Occluded(static_cast<float>(left), static_cast<float>(top),
+                                      static_cast<float>(right), static_cast<float>(bottom))) {
+            m_vertices.clear();
+            return;
+        }
+    }
     if (!m_vertices.empty()) {
         // Opaque shapes skip blending: the software renderer blends a triangle through a scratch
         // surface the size of its bounds, which is what makes large shapes slow.
@@ -47,24 +70,42 @@ void Painter::FillRows(std::span<const SDL_FPoint> canvasPoints, SDL_Color top, 
     if (canvasPoints.size() < 3 || (top.a == 0 && bottom.a == 0))
         return;
     m_pixels.clear();
-    float first = 1e9f, last = -1e9f;
+    float first = 1e9f, last = -1e9f, leftmost = 1e9f, rightmost = -1e9f;
     for (const SDL_FPoint& point : canvasPoints) {
         m_pixels.push_back(m_fit.ToPixels(point));
         first = std::min(first, m_pixels.back().y);
         last = std::max(last, m_pixels.back().y);
+        leftmost = std::min(leftmost, m_pixels.back().x);
+        rightmost = std::max(rightmost, m_pixels.back().x);
     }
+    // Rows reach from floor(first) to last and from round(leftmost) to round(rightmost).
+    if (Occluded(std::floor(leftmost) - 1, std::floor(first), std::ceil(rightmost) + 1, std::ceil(last) + 1))
+        return;
     m_rows.clear();
+    // The edges a row's centre can cross, by their top: each row reads only the edges that span it.
+    // A row crosses an edge when one end is at or above its centre and the other below it.
+    m_edges.clear();
+    for (std::size_t i = 0; i < m_pixels.size(); ++i) {
+        const SDL_FPoint& a = m_pixels[i];
+        const SDL_FPoint& b = m_pixels[(i + 1) % m_pixels.size()];
+        if (a.y < b.y || b.y < a.y)
+            m_edges.push_back({a, b, std::min(a.y, b.y), std::max(a.y, b.y)});
+    }
+    std::sort(m_edges.begin(), m_edges.end(), [](const Edge& e, const Edge& f) { return e.top < f.top; });
+    m_active.clear();
+    std::size_t entering = 0;
     for (float y = std::floor(first); y < last; ++y) {
         const float centre = y + 0.5f;
+        while (entering < m_edges.size() && m_edges[entering].top <= centre)
+            m_active.push_back(&m_edges[entering++]);
+        std::erase_if(m_active, [&](const Edge* edge) { return edge->bottom <= centre; });
         float left = 1e9f, right = -1e9f;
-        for (std::size_t i = 0; i < m_pixels.size(); ++i) {
-            const SDL_FPoint& a = m_pixels[i];
-            const SDL_FPoint& b = m_pixels[(i + 1) % m_pixels.size()];
-            if ((a.y <= centre && b.y > centre) || (b.y <= centre && a.y > centre)) {
-                const float x = a.x + (b.x - a.x) * (centre - a.y) / (b.y - a.y);
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
+        for (const Edge* edge : m_active) {
+            const SDL_FPoint& a = edge->a;
+            const SDL_FPoint& b = edge->b;
+            const float x = a.x + (b.x - a.x) * (centre - a.y) / (b.y - a.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
         }
         left = std::round(left);
         right = std::round(right);
@@ -127,6 +168,14 @@ void Painter::FillRect(const SDL_FRect& rect, SDL_Color colour) {
 }
 
 void Painter::FillPixelRects(std::span<const SDL_FRect> rects, SDL_Color colour) {
+    if (m_takingBounds) {
+        for (const SDL_FRect& rect : rects)
+            AddBounds(static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+                      static_cast<int>(std::ceil(rect.x + rect.w)),
+                      static_cast<int>(std::ceil(rect.y + rect.h)));
+        if (m_measureOnly)
+            return;
+    }
     if (!m_direct) {
         SetBlend(colour.a != 255);
         SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
@@ -150,26 +199,102 @@ void Painter::FillPixelRects(std::span<const SDL_FRect> rects, SDL_Color colour)
         lanes += 0x00800080;
         return ((lanes + ((lanes >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
     };
+#ifdef __SSE2__
+    // The same sums four pixels at a time, a channel to each 16-bit lane: src * a + dst * (1 - a) is
+    // at most 255 * 255, so every step stays within its lane. Bytes of an ARGB8888 pixel are B, G, R, A.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i source = _mm_set_epi16(static_cast<short>(255 * a), static_cast<short>(colour.r * a),
+                                         static_cast<short>(colour.g * a), static_cast<short>(colour.b * a),
+                                         static_cast<short>(255 * a), static_cast<short>(colour.r * a),
+                                         static_cast<short>(colour.g * a), static_cast<short>(colour.b * a));
+    const __m128i kept = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i half = _mm_set1_epi16(0x80);
+    auto blend = [&](__m128i pixels) {
+        __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), kept), source);
+        __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), kept), source);
+        low = _mm_add_epi16(low, half);
+        high = _mm_add_epi16(high, half);
+        low = _mm_srli_epi16(_mm_add_epi16(low, _mm_srli_epi16(low, 8)), 8);
+        high = _mm_srli_epi16(_mm_add_epi16(high, _mm_srli_epi16(high, 8)), 8);
+        return _mm_packus_epi16(low, high);
+    };
+#endif
     for (const SDL_FRect& rect : rects) {
-        const int x0 = std::max(bounds.x, static_cast<int>(rect.x));
-        const int y0 = std::max(bounds.y, static_cast<int>(rect.y));
-        const int x1 = std::min(bounds.x + bounds.w, static_cast<int>(rect.x + rect.w));
-        const int y1 = std::min(bounds.y + bounds.h, static_cast<int>(rect.y + rect.h));
-        for (int y = y0; y < y1; ++y) {
-            Uint32* row =
-                reinterpret_cast<Uint32*>(static_cast<Uint8*>(m_direct->pixels) + y * m_direct->pitch);
-            if (a == 255) {
-                std::fill(row + x0, row + std::max(x0, x1), argb);
-                continue;
-            }
-            for (int x = x0; x < x1; ++x) {
-                const Uint32 d = row[x];
-                const Uint32 rb = divide255(sourceRb + (d & 0x00FF00FF) * keep);
-                const Uint32 ag = divide255(sourceAg + ((d >> 8) & 0x00FF00FF) * keep);
-                row[x] = rb | (ag << 8);
+        CutOccluded({std::max(bounds.x, static_cast<int>(rect.x)),
+                     std::max(bounds.y, static_cast<int>(rect.y)),
+                     std::min(bounds.x + bounds.w, static_cast<int>(rect.x + rect.w)),
+                     std::min(bounds.y + bounds.h, static_cast<int>(rect.y + rect.h))});
+        for (const PixelBox& piece : m_pieces) {
+            const int x0 = piece.x0, y0 = piece.y0, x1 = piece.x1, y1 = piece.y1;
+            for (int y = y0; y < y1; ++y) {
+                Uint32* row =
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(m_direct->pixels) + y * m_direct->pitch);
+                if (a == 255) {
+                    std::fill(row + x0, row + std::max(x0, x1), argb);
+                    continue;
+                }
+                int x = x0;
+#ifdef __SSE2__
+                for (; x + 4 <= x1; x += 4) {
+                    auto* four = reinterpret_cast<__m128i*>(row + x);
+                    _mm_storeu_si128(four, blend(_mm_loadu_si128(four)));
+                }
+#endif
+                for (; x < x1; ++x) {
+                    const Uint32 d = row[x];
+                    const Uint32 rb = divide255(sourceRb + (d & 0x00FF00FF) * keep);
+                    const Uint32 ag = divide255(sourceAg + ((d >> 8) & 0x00FF00FF) * keep);
+                    row[x] = rb | (ag << 8);
+                }
             }
         }
     }
+}
+
+void Painter::CutOccluded(PixelBox box) {
+    m_pieces.clear();
+    if (box.x1 <= box.x0 || box.y1 <= box.y0)
+        return;
+    m_pieces.push_back(box);
+    if (m_takingBounds)
+        return;
+    for (const SDL_Rect& o : m_occluders) {
+        const PixelBox cut{o.x, o.y, o.x + o.w, o.y + o.h};
+        m_cutting.clear();
+        for (const PixelBox& p : m_pieces) {
+            if (p.x1 <= cut.x0 || cut.x1 <= p.x0 || p.y1 <= cut.y0 || cut.y1 <= p.y0) {
+                m_cutting.push_back(p);
+                continue;
+            }
+            if (p.y0 < cut.y0)
+                m_cutting.push_back({p.x0, p.y0, p.x1, cut.y0});
+            if (cut.y1 < p.y1)
+                m_cutting.push_back({p.x0, cut.y1, p.x1, p.y1});
+            const int top = std::max(p.y0, cut.y0), bottom = std::min(p.y1, cut.y1);
+            if (p.x0 < cut.x0)
+                m_cutting.push_back({p.x0, top, cut.x0, bottom});
+            if (cut.x1 < p.x1)
+                m_cutting.push_back({cut.x1, top, p.x1, bottom});
+        }
+        m_pieces.swap(m_cutting);
+    }
+}
+
+void Painter::RemoveOccluder(const SDL_Rect& pixels) {
+    const auto same = [&](const SDL_Rect& o) {
+        return o.x == pixels.x && o.y == pixels.y && o.w == pixels.w && o.h == pixels.h;
+    };
+    if (const auto it = std::find_if(m_occluders.begin(), m_occluders.end(), same); it != m_occluders.end())
+        m_occluders.erase(it);
+}
+
+bool Painter::Occluded(float x0, float y0, float x1, float y1) const {
+    if (m_takingBounds || !m_direct)
+        return false;
+    for (const SDL_Rect& o : m_occluders)
+        if (x0 >= o.x && y0 >= o.y && x1 <= o.x + o.w && y1 <= o.y + o.h)
+            return true;
+    return false;
 }
 
 void Painter::SetDirectTarget(SDL_Surface* surface) {
@@ -335,6 +460,40 @@ void Painter::Line(SDL_FPoint a, SDL_FPoint b, float thickness, SDL_Color colour
     const SDL_FPoint quad[4] = {
         {a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
     FillPolygon(quad, colour);
+}
+
+void Painter::StartBounds(bool measureOnly) {
+    Flush();
+    m_takingBounds = true;
+    m_measureOnly = measureOnly;
+    m_bounds = {0, 0, 0, 0};
+}
+
+SDL_Rect Painter::TakeBounds() {
+    Flush();
+    m_takingBounds = false;
+    m_measureOnly = false;
+    return m_bounds;
+}
+
+SDL_Rect Painter::clip() const {
+    if (!m_clips.empty())
+        return m_clips.back();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    return {0, 0, width, height};
+}
+
+void Painter::AddBounds(int x0, int y0, int x1, int y1) {
+    const SDL_Rect drawn{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Rect within = clip();
+    SDL_Rect inside;
+    if (drawn.w <= 0 || drawn.h <= 0 || !SDL_IntersectRect(&drawn, &within, &inside))
+        return;
+    if (m_bounds.w <= 0 || m_bounds.h <= 0)
+        m_bounds = inside;
+    else
+        SDL_UnionRect(&m_bounds, &inside, &m_bounds);
 }
 
 void Painter::PushClip(const SDL_FRect& rect) {

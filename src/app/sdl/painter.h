@@ -19,7 +19,10 @@ class Painter {
     // When the renderer is a software one drawing into this ARGB8888 surface, filled rows are written
     // straight into its pixels, which is several times faster than SDL's own blended fills.
     void SetDirectTarget(SDL_Surface* surface);
+    SDL_Surface* directTarget() const { return m_direct; }
     const CanvasFit& fit() const { return m_fit; }
+    // The clip now, in window pixels.
+    SDL_Rect clip() const;
     void SetFit(const CanvasFit& fit) { m_fit = fit; }
 
     void FillRect(const SDL_FRect& rect, SDL_Color colour);
@@ -47,6 +50,22 @@ class Painter {
     // Only what falls inside `rect` (canvas units) is drawn until the matching PopClip.
     void PushClip(const SDL_FRect& rect);
     void PopClip();
+    // The window pixels within the clip drawn on from StartBounds to TakeBounds, as a rectangle that
+    // holds them all (empty when none were); with `measureOnly` nothing is drawn, only measured. For
+    // telling whether two steps of drawing touch the same pixels.
+    void StartBounds(bool measureOnly);
+    SDL_Rect TakeBounds();
+    // Hands SDL what is left of the shape being built.
+    void Flush();
+
+    // Window pixels that an opaque window drawn later in the frame covers whole. Until the window's own
+    // turn comes (RemoveOccluder), fills into the direct target leave them out and a shape or text wholly
+    // inside one is not drawn; what is measured is drawn in full.
+    void AddOccluder(const SDL_Rect& pixels) { m_occluders.push_back(pixels); }
+    void RemoveOccluder(const SDL_Rect& pixels);
+    const std::vector<SDL_Rect>& occluders() const { return m_occluders; }
+    // Whether drawing within these window pixels is left out.
+    bool Occluded(float x0, float y0, float x1, float y1) const;
 
   private:
     int Segments(float radius) const;
@@ -61,16 +80,39 @@ class Painter {
     // The outline of a rounded rectangle into m_outline.
     void RoundedOutlinePoints(const SDL_FRect& rect, float radius);
     void AddVertex(SDL_FPoint canvas, SDL_Color colour);
-    void Flush();
+
+    // Window pixels [x0, x1) × [y0, y1).
+    struct PixelBox {
+        int x0, y0, x1, y1;
+    };
+    // The parts of a box outside every occluder, into m_pieces.
+    void CutOccluded(PixelBox box);
+    // Widens the bounds being taken by the pixels [x0, x1) × [y0, y1), cut to the clip.
+    void AddBounds(int x0, int y0, int x1, int y1);
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_direct = nullptr;
+    std::vector<SDL_Rect> m_occluders;
+    std::vector<PixelBox> m_pieces;
+    std::vector<PixelBox> m_cutting;
+    bool m_takingBounds = false;
+    bool m_measureOnly = false;
+    SDL_Rect m_bounds{0, 0, 0, 0};
     CanvasFit m_fit;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<SDL_Rect> m_clips;
     std::vector<SDL_FPoint> m_pixels;
     std::vector<SDL_FPoint> m_outline;
     std::vector<SDL_FRect> m_rows;
+    // An edge of the shape FillRows fills, with the rows it spans (window pixels).
+    struct Edge {
+        SDL_FPoint a;
+        SDL_FPoint b;
+        float top;
+        float bottom;
+    };
+    std::vector<Edge> m_edges;
+    std::vector<const Edge*> m_active;
 };
 
 }  // namespace kunai

@@ -6,6 +6,7 @@
 #include "app/sdl/front_end.h"
 #include "app/sdl/game_session.h"
 #include "app/sdl/offscreen.h"
+#include "app/sdl/png_file.h"
 #include "app/sdl/sdl_context.h"
 
 namespace kunai {
@@ -34,7 +35,8 @@ int RunScreenshot(const Options& options, std::ostream& out, std::ostream& err) 
     renderer.SetDirectTarget(target.surface());
     renderer.Render(session.Content(), target.width(), target.height());
     SDL_RenderPresent(target.renderer());
-    if (const std::string error = target.SavePng(*options.screenshotPath); !error.empty()) {
+    if (const std::string error = WriteSurfacePng(target.surface(), *options.screenshotPath);
+        !error.empty()) {
         err << "kunai: cannot write " << *options.screenshotPath << ": " << error << std::endl;
         return 1;
     }

@@ -5,6 +5,7 @@
 
 #include "app/sdl/colour.h"
 #include "app/sdl/icons.h"
+#include "platform/engine/asset_path.h"
 #include "platform/engine/log.h"
 
 namespace kunai {
@@ -21,7 +22,9 @@ const SpriteLook& SpriteLibrary::Find(const std::string& assetPath) {
     if (auto found = m_cache.find(assetPath); found != m_cache.end())
         return found->second;
     SpriteLook look;
-    std::ifstream in(m_assetDir / (assetPath + ".json"), std::ios::binary);
+    std::ifstream in;
+    if (const std::optional<std::filesystem::path> file = ResolveAsset(m_assetDir, assetPath))
+        in.open(*file, std::ios::binary);
     const nlohmann::json json = in ? nlohmann::json::parse(in, nullptr, false, true)
                                    : nlohmann::json(nlohmann::json::value_t::discarded);
     if (!json.is_discarded() && json.contains("look") && json["look"].is_object()) {

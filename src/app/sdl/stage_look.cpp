@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/sdl/colour.h"
+#include "platform/engine/asset_path.h"
 #include "platform/engine/log.h"
 
 namespace kunai {
@@ -40,8 +41,10 @@ StageLook StageLook::ForTheme(std::string_view theme) {
 }
 
 StageLook StageLook::Load(const std::filesystem::path& assetDir, std::string_view assetPath) {
-    const std::filesystem::path file = assetDir / (std::string(assetPath) + ".json");
-    std::ifstream in(file, std::ios::binary);
+    const std::filesystem::path file = ResolveAsset(assetDir, assetPath).value_or(std::filesystem::path());
+    std::ifstream in;
+    if (!file.empty())
+        in.open(file, std::ios::binary);
     if (!in)
         return {};
     const nlohmann::json json = nlohmann::json::parse(in, nullptr, false, true);

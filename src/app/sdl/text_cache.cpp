@@ -21,10 +21,18 @@ TextCache::TextCache(std::size_t capacity, Render render)
       }) {}
 
 const TextTexture& TextCache::Get(const TextKey& key) {
-    return m_cache.GetOrCreate(key, [&] {
+    TextTexture& entry = m_cache.GetOrCreate(key, [&] {
         ++m_renderCount;
         return m_render(key);
     });
+    entry.lastFrame = m_frame;
+    return entry;
+}
+
+void TextCache::EndFrame() {
+    ++m_frame;
+    m_cache.DropOldestWhile(
+        [this](const TextTexture& entry) { return entry.lastFrame + kIdleFrames < m_frame; });
 }
 
 }  // namespace kunai

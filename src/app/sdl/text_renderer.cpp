@@ -94,6 +94,11 @@ float TextRenderer::Draw(std::string_view text, SDL_FPoint anchor, const TextSty
         left -= width;
     const SDL_FPoint topLeft = m_painter.fit().ToPixels({left, anchor.y});
     const float top = topLeft.y - body.height * 0.5f;
+    // Text a window drawn later covers whole is not copied.
+    if (m_painter.Occluded(std::floor(topLeft.x) - outline - 1, std::floor(top) - outline - 1,
+                           std::ceil(topLeft.x + body.width) + outline + 1,
+                           std::ceil(top + body.height) + outline + 1))
+        return width;
     if (outline > 0) {
         const TextTexture& rim = m_cache.Get(KeyFor(text, style, style.outlineColour, outline));
         if (rim.texture) {

@@ -46,6 +46,8 @@ class TextRenderer {
     bool HasGlyphs(std::string_view text);
 
     const TextCache& cache() const { return m_cache; }
+    // Ends a frame: texts not drawn for a while are let go.
+    void EndFrame() { m_cache.EndFrame(); }
 
   private:
     TTF_Font* Font(int pixelSize, bool bold, int outline);

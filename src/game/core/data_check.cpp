@@ -1,5 +1,6 @@
 #include "game/core/data_check.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -9,7 +10,11 @@
 #include "game/units/effect_catalogue.h"
 #include "platform/engine/asset_path.h"
 #include "platform/engine/effect_look.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
+#include "platform/text/quote.h"
 
 namespace kunai {
 namespace {
@@ -20,6 +25,7 @@ class Checker {
 
     std::vector<std::string> Run() {
         CheckTablesHaveRows();
+        CheckReferencedCounts();
         for (const std::string& name : m_data.MissingGenericValues())
             Problem("Generic", "no row holds the value " + name);
         CheckNinjas();
@@ -40,12 +46,15 @@ class Checker {
         m_problems.push_back("Table/Table_" + file + ".csv: " + text);
     }
 
+    // A path that leaves the asset folder is reported by its row, with the cell.
     void Asset(const std::string& file, const std::string& where, const std::string& path) {
         std::error_code ignored;
+        const std::optional<std::filesystem::path> resolved = AssetFile(path);
         if (path.empty())
             Problem(file, where + " names no asset");
-        else if (!std::filesystem::is_regular_file(AssetFile(path), ignored))
-            Problem(file, where + " names asset " + path + ", which has no file " + AssetFile(path).string());
+        else if (resolved && !std::filesystem::is_regular_file(*resolved, ignored))
+            Problem(file, where + " names asset " + Shorten(path) + ", which has no file " +
+                              Shorten(resolved->string(), 200));
     }
 
     void Box(const std::string& file, const std::string& where, int boxId) {
@@ -70,6 +79,31 @@ class Checker {
         for (const auto& [file, empty] : tables)
             if (empty)
                 Problem(file, "no rows");
+    }
+
+    // A table must hold at least the rows the others count on.
+    void CheckReferencedCounts() {
+        const int stages = static_cast<int>(m_data.StageList().size());
+        const int ninjas = static_cast<int>(m_data.NinjaList().size());
+        if (const std::vector<UpgradeData>* hire = m_data.GetUpgradeItems(UpgradeDef::NinjaSeedUpgrade);
+            hire && static_cast<int>(hire->size()) > ninjas)
+            Problem("Ninja", "has " + std::to_string(ninjas) +
+                                 " levels, and the hire levels of the upgrade table reach level " +
+                                 std::to_string(hire->size()));
+        for (const SkillData& skill : m_data.SkillList())
+            if (skill.OpenStage > stages)
+                Problem("Skill", "skill " + std::to_string(skill.Skill) + " opens at stage " +
+                                     std::to_string(skill.OpenStage) + ", and the stage table has " +
+                                     std::to_string(stages) + " stages");
+        for (const RelicSlotData& slot : m_data.RelicSlotList())
+            if (slot.OpenStage > stages)
+                Problem("RelicSlot", "slot " + std::to_string(slot.Slot) + " opens at stage " +
+                                         std::to_string(slot.OpenStage) + ", and the stage table has " +
+                                         std::to_string(stages) + " stages");
+        if (m_data.GenericData().AutoMergeStage > stages)
+            Problem("Generic", "AutoMergeStage is stage " +
+                                   std::to_string(m_data.GenericData().AutoMergeStage) +
+                                   ", and the stage table has " + std::to_string(stages) + " stages");
     }
 
     void CheckNinjas() {
@@ -120,6 +154,18 @@ class Checker {
     }
 
     void CheckWave(const std::string& where, const StageData& wave) {
+        int enemies = 0;
+        for (const int count : wave.EnemyLevelCount) {
+            if (count < 0)
+                Problem("Stage", where + " asks for " + std::to_string(count) + " enemies of a level");
+            enemies += std::clamp(count, 0, kMaxWaveEnemies + 1);
+        }
+        if (enemies > kMaxWaveEnemies)
+            Problem("Stage", where + " asks for more than " + std::to_string(kMaxWaveEnemies) +
+                                 " enemies, the most a wave may bring");
+        if (wave.Max < 0 || wave.Max > kMaxWaveEnemies)
+            Problem("Stage", where + " brings " + std::to_string(wave.Max) +
+                                 " enemies in at a time, not 0 to " + std::to_string(kMaxWaveEnemies));
         for (std::size_t i = 0; i < wave.EnemyLevels.size(); ++i) {
             const int level = wave.EnemyLevels[i];
             if (wave.EnemyLevelCount[i] > 0 && !m_data.GetEnemyData(level, false))
@@ -202,7 +248,8 @@ class Checker {
     // A boss model's skill object is an effect too; the first model naming one is named with it.
     void NoteSkillEffect(const std::string& model) {
         std::error_code ignored;
-        if (model.empty() || !std::filesystem::is_regular_file(AssetFile(model), ignored))
+        const std::optional<std::filesystem::path> file = AssetFile(model);
+        if (model.empty() || !file || !std::filesystem::is_regular_file(*file, ignored))
             return;
         if (const auto definition = World::current().models().Load(model);
             definition && definition->settings && !definition->settings->skillEffect.empty())
@@ -214,7 +261,7 @@ class Checker {
         auto check = [this](const std::string& where, const std::string& path) {
             std::string problem;
             if (!LoadEffectLook(path, problem))
-                m_problems.push_back(where + "effect " + path + ": " + problem);
+                m_problems.push_back(where + "effect " + Shorten(path) + ": " + problem);
         };
         for (const EffectData& effect : DefaultEffectList())
             check("", effect.templateName);
@@ -222,7 +269,7 @@ class Checker {
             check("", projectile.templateName);
         check("", Item_DropBox::kAppearEffect);
         for (const auto& [effect, model] : m_skillEffects)
-            check(model + " names ", effect);
+            check(Shorten(model) + " names ", effect);
     }
 
     const DataManager& m_data;
@@ -234,6 +281,25 @@ class Checker {
 
 std::vector<std::string> CheckData(const DataManager& data) {
     return Checker(data).Run();
+}
+
+DataReport LoadAndCheckData(const std::filesystem::path& assetDir) {
+    WorldOptions options;
+    options.assetDir = assetDir;
+    World world(std::move(options));
+    // Every problem is in the report; the console copy of the missing-file lines would repeat them.
+    const Log::Sink previous = Log::SetSink([](LogLevel, std::string_view) {});
+    DataManager& data = world.scene().Create("DataManager").AddComponent<DataManager>();
+    bool loaded = false;
+    data.Load([&loaded] { loaded = true; });
+    Log::SetSink(previous);
+
+    DataReport report{data.TableCount(), data.RowCount(), data.Errors()};
+    if (!loaded)
+        report.problems.push_back("the tables did not finish loading");
+    else if (report.problems.empty())
+        report.problems = CheckData(data);
+    return report;
 }
 
 }  // namespace kunai

@@ -58,12 +58,15 @@ void DataManager::Load(std::function<void()> action) {
     m_loadCount = static_cast<int>(loadList.size());
 
     CSVReader* reader = CSVReader::instance();
-    for (const auto& entry : loadList) {
-        const std::string path = entry.first;
-        const auto& fill = entry.second;
+    for (const auto& load : loadList) {
+        // Copied out of the pair: the completion keeps its own, and clang 14 cannot capture a binding.
+        const std::string path = load.first;
+        const Fill fill = load.second;
         reader->ReadNew(path, [this, path, fill](const CsvTable* rows, const std::string& error) {
             if (rows) {
                 TableIssues issues(path + ".csv");
+                if (rows->rowsAfterEnd > 0)
+                    issues.EndsEarly(rows->endLine, rows->rowsAfterEnd);
                 fill(*rows, issues);
                 ++m_tableCount;
                 m_rowCount += static_cast<int>(rows->rows.size());

@@ -64,30 +64,35 @@ inline constexpr int NoFileToImport = 1613;
 inline constexpr int ImportFailed = 1614;
 inline constexpr int ImportRestarting = 1615;
 
+// What the notice says while progress cannot be saved.
+inline constexpr int SaveDiskFull = 1500;
+inline constexpr int SaveReadOnly = 1501;
+inline constexpr int SaveFailed = 1502;
+
 // The first popups' titles are at PopupTitleBase + id; the settings popup has its own.
 inline constexpr int PopupTitle(UIPopup id) {
     return id == UIPopup::Settings ? SettingsTitle : PopupTitleBase + static_cast<int>(id);
 }
+// Every id above the game shows, for the check that each has a text.
+inline constexpr std::array kNamed{
+    WaveStart,       BossWaveStart,  BossEscaped,      OfflineDescription, HireLevelUp,      NinjaNew,
+    SkillNew,        NinjaTrash,     NinjaMaxCountAdd, AutoMerge,          Notification,     ButtonOk,
+    ButtonCancel,    ButtonGet,      ButtonGetTripled, ButtonBuy,          ButtonWatchVideo, ButtonOpen,
+    LabelMax,        LabelLocked,    LabelAutoMerge,   LabelStage,         LabelWave,        LabelBoss,
+    LabelFree,       LabelFieldFull, HintHire,         HintMerge,          LabelClearReward, LabelInBattle,
+    LabelCleared,    LabelMusic,     LabelEffects,     LabelLanguage,      LanguageDevice,   LanguageKorean,
+    LanguageEnglish, SoundOn,        SoundOff,         ButtonExportSave,   ButtonImportSave, VersionText,
+    SaveExported,    NoFileToImport, ImportFailed,     ImportRestarting,   SaveDiskFull,     SaveReadOnly,
+    SaveFailed};
 }  // namespace LanguageId
 
 inline constexpr auto kUsedLanguageIds = [] {
-    using namespace LanguageId;
-    constexpr std::array kNamed{
-        WaveStart,        BossWaveStart,    BossEscaped,  OfflineDescription, HireLevelUp,
-        NinjaNew,         SkillNew,         NinjaTrash,   NinjaMaxCountAdd,   AutoMerge,
-        Notification,     ButtonOk,         ButtonCancel, ButtonGet,          ButtonGetTripled,
-        ButtonBuy,        ButtonWatchVideo, ButtonOpen,   LabelMax,           LabelLocked,
-        LabelAutoMerge,   LabelStage,       LabelWave,    LabelBoss,          LabelFree,
-        LabelFieldFull,   HintHire,         HintMerge,    LabelClearReward,   LabelInBattle,
-        LabelCleared,     LabelMusic,       LabelEffects, LabelLanguage,      LanguageDevice,
-        LanguageKorean,   LanguageEnglish,  SoundOn,      SoundOff,           ButtonExportSave,
-        ButtonImportSave, VersionText,      SaveExported, NoFileToImport,     ImportFailed,
-        ImportRestarting};
+    using LanguageId::kNamed;
     std::array<int, kNamed.size() + kUIPopupCount> ids{};
     for (std::size_t i = 0; i < kNamed.size(); ++i)
         ids[i] = kNamed[i];
     for (int popup = 0; popup < kUIPopupCount; ++popup)
-        ids[kNamed.size() + popup] = PopupTitle(static_cast<UIPopup>(popup));
+        ids[kNamed.size() + popup] = LanguageId::PopupTitle(static_cast<UIPopup>(popup));
     return ids;
 }();
 

@@ -1,7 +1,6 @@
 #include "game/hud/drawn_body.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/units/unit_object.h"
 #include "platform/engine/animation_player.h"
@@ -9,11 +8,6 @@
 #include "platform/engine/hud/hud.h"
 
 namespace kunai {
-namespace {
-
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
-
-}  // namespace
 
 std::optional<DrawnBody> DrawnBodyAt(Vector3 position, float size, bool held) {
     const Camera* camera = Camera::main();
@@ -25,8 +19,7 @@ std::optional<DrawnBody> DrawnBodyAt(Vector3 position, float size, bool held) {
     const Vector2 canvas = Hud::kReferenceSize;
     const Vector2 feet{viewport.x * canvas.x, (1 - viewport.y) * canvas.y};
     // Canvas units per world unit at the unit's depth, as the window's perspective draws it.
-    const float perUnit =
-        canvas.y / (2 * std::tan(camera->fieldOfView * 0.5f * kDegreesToRadians) * viewport.z);
+    const float perUnit = canvas.y / (2 * camera->TanHalfFieldOfView() * viewport.z);
     const float height = perUnit * std::max(size, drawn_figure::kMinimumSize) * drawn_figure::kFigureHeight;
     const float bottom = feet.y - (held ? drawn_figure::kHeldLift * height : 0);
     const float halfWidth = drawn_figure::kBodyHalfWidth * height;

@@ -25,8 +25,8 @@ struct GameSettings {
     float MusicLevel() const { return musicOn ? static_cast<float>(musicVolume) / kMaxVolume : 0; }
     float EffectsLevel() const { return effectsOn ? static_cast<float>(effectsVolume) / kMaxVolume : 0; }
 
-    // The settings stored in `store`; a value out of its range is set aside (quarantined) and the
-    // setting keeps its default.
+    // The settings stored in `store`; a value out of its range is set aside (quarantined), and the
+    // setting keeps its default, written in its place.
     static GameSettings Read(PreferenceStore& store);
     void Write(PreferenceStore& store) const;
 };

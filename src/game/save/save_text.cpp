@@ -6,12 +6,6 @@
 #include "platform/text/float_chars.h"
 
 namespace kunai {
-namespace {
-
-// Ticks of 10000-01-01, one past the last representable date-time.
-constexpr WallTicks kTicksEnd = 3'155'378'976'000'000'000;
-
-}  // namespace
 
 std::vector<std::string_view> SplitPieces(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;

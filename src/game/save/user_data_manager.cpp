@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/core/csv/csv_cell.h"
 #include "game/core/data_manager.h"
 #include "game/core/game_events.h"
+#include "game/save/save_keys.h"
 #include "game/save/save_text.h"
 #include "game/save/user_data_codec.h"
 #include "game/timers/time_manager.h"
@@ -14,50 +14,10 @@
 namespace kunai {
 namespace {
 
-constexpr const char* kGameData = "GameData";
-constexpr const char* kUpgrade = "Upgrade";
-constexpr const char* kStageInfo = "StageInfo";
-constexpr const char* kNinja = "Ninja";
-constexpr const char* kRelic = "Relic";
-constexpr const char* kRelicNew = "RelicNew";
-constexpr const char* kRewardGetStage = "RewardGetStage";
-constexpr const char* kFreeBoxTime = "FreeBoxTime";
-// The shop cool-downs are always keyed with the constant 0.
-constexpr const char* kFreeAdsDiaCoolTime = "FreeAdsDiaCoolTime_0";
-constexpr const char* kFreeAdsGoldCoolTime = "FreeAdsGoldCoolTime_0";
-constexpr const char* kRelicSlot = "RelicSlot";
-constexpr const char* kHireLevel = "HireLevel";
-constexpr const char* kNinjaNewLevel = "NinjaNewLevel";
-constexpr const char* kSkillNewLevel = "SkillNewLevel";
-constexpr const char* kNewStageNo = "NewStageNo";
-constexpr const char* kClearStageNo = "ClearStageNo";
-constexpr const char* kTutorial = "Tutorial";
+using namespace save_keys;
+
 // The unflushed record reaches the disk at least this often while the game runs.
 constexpr double kFlushIntervalSeconds = 1.0;
-
-std::string StageKey(const char* prefix, int stageNo) {
-    return prefix + std::to_string(stageNo);
-}
-
-// Reads the first `count` fields of a list piece as integers; false, with a reason, when there are
-// fewer fields or one is not a number.
-bool ReadInts(std::string_view piece, std::size_t count, std::vector<int>& out, std::string& reason) {
-    const std::vector<std::string_view> fields = SplitPieces(piece, ':');
-    if (fields.size() < count) {
-        reason = "piece \"" + std::string(piece) + "\" has too few fields";
-        return false;
-    }
-    out.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::optional<std::int32_t> number = ParseInt32(fields[i]);
-        if (!number) {
-            reason = "piece \"" + std::string(piece) + "\" has a field that is not a number";
-            return false;
-        }
-        out.push_back(*number);
-    }
-    return true;
-}
 
 template <class Element, class Format>
 std::string JoinList(const std::vector<Element>& list, Format format) {
@@ -77,156 +37,6 @@ WallTicks UserDataManager::Now() {
     return World::current().device().Now();
 }
 
-void UserDataManager::KeepBadValue(const std::string& badKey, std::string value, std::string_view reason) {
-    Store().Quarantine({badKey, std::move(value), std::string(reason), Now()});
-    Log::Warning("save value " + badKey + " is unreadable (" + std::string(reason) +
-                 "); kept aside, going on with what could be read");
-}
-
-void UserDataManager::ReadList(const std::string& listKey,
-                               const std::function<bool(std::string_view, std::string&)>& read) {
-    const std::string text = Store().GetString(listKey);
-    std::string firstReason;
-    for (std::string_view piece : SplitPieces(text, '&')) {
-        std::string reason;
-        if (!piece.empty() && !read(piece, reason) && firstReason.empty())
-            firstReason = reason;
-    }
-    if (!firstReason.empty())
-        KeepBadValue(listKey, text, firstReason);
-}
-
-void UserDataManager::Load(std::function<void()> complete) {
-    m_loaded = true;
-    PreferenceStore& store = Store();
-
-    const std::string gameData = store.GetString(kGameData);
-    std::string reason;
-    if (gameData.empty() || !DecodeUserData(gameData, key, userData, reason)) {
-        if (!gameData.empty())
-            KeepBadValue(kGameData, gameData, reason);
-        userData = UserData{.openStage = 1, .currentGold = 100, .currentDiamond = 0, .playStage = 1};
-        Save();
-    }
-
-    std::vector<int> ints;
-    UpgradeLevel.clear();
-    ReadList(kUpgrade, [&](std::string_view piece, std::string& why) {
-        if (!ReadInts(piece, 2, ints, why))
-            return false;
-        UpgradeLevel.Set(static_cast<UpgradeDef>(ints[0]), ints[1]);
-        return true;
-    });
-    StageInfo.clear();
-    ReadList(kStageInfo, [&](std::string_view piece, std::string& why) {
-        if (!ReadInts(piece, 2, ints, why))
-            return false;
-        StageInfo.Set(ints[0], ints[1]);
-        return true;
-    });
-    ninja.clear();
-    ReadList(kNinja, [&](std::string_view piece, std::string& why) {
-        if (!ReadInts(piece, SplitPieces(piece, ':').size(), ints, why))
-            return false;
-        ninja.Set(ints[0], std::vector<int>(ints.begin() + 1, ints.end()));
-        return true;
-    });
-    m_relic.clear();
-    ReadList(kRelic, [&](std::string_view piece, std::string& why) {
-        if (!ReadInts(piece, 4, ints, why))
-            return false;
-        m_relic.push_back({static_cast<RelicDef>(ints[0]), ints[1], ints[2], ints[3]});
-        return true;
-    });
-    LoadDropBox();
-
-    m_openRelicSlotLastIndex = store.GetInt(kRelicSlot, 0);
-    m_ninjaHireLevel = store.GetInt(kHireLevel, 1);
-    m_ninjaNewLevel = store.GetInt(kNinjaNewLevel, 1);
-    m_skillNewLevel = store.GetInt(kSkillNewLevel, 0);
-    m_newStageNo = store.GetInt(kNewStageNo, 1);
-    // Saves from before this key: every stage below the open one has been won.
-    m_clearStageNo = store.GetInt(kClearStageNo, userData.openStage - 1);
-    m_freeBoxOpenTime = LoadTime(kFreeBoxTime);
-    LoadShopAdsTime();
-    m_tutorial = static_cast<TutorialType>(store.GetInt(kTutorial, 0));
-    LoadBossBox();
-    LoadRelicNew();
-    LoadRewardGetStage();
-    FitToTables();
-    bossAlerts.clear();
-    complete();
-}
-
-WallTicks UserDataManager::LoadTime(const std::string& timeKey) {
-    const std::string text = Store().GetString(timeKey);
-    if (const std::optional<WallTicks> ticks = ParseTicks(text))
-        return *ticks;
-    if (!text.empty())
-        KeepBadValue(timeKey, text, "not a date-time");
-    WallTicks now = 0;
-    SaveTime(timeKey, now, 0, false);
-    return now;
-}
-
-void UserDataManager::LoadShopAdsTime() {
-    m_freeShopDiaTime = LoadTime(kFreeAdsDiaCoolTime);
-    m_freeShopGoldTime = LoadTime(kFreeAdsGoldCoolTime);
-}
-
-void UserDataManager::LoadDropBox() {
-    DropBox.clear();
-    // Boxes are renumbered 1 … n in stored order, so the keys are always exactly 1 to the count and
-    // the next free key is the count plus one.
-    std::vector<int> ints;
-    ReadList(StageKey("DropBox_", userData.playStage), [&](std::string_view piece, std::string& why) {
-        const std::vector<std::string_view> fields = SplitPieces(piece, ':');
-        if (!ReadInts(piece, fields.size() < 5 ? 5 : 2, ints, why))
-            return false;
-        float position[3];
-        for (int i = 0; i < 3; ++i) {
-            const std::optional<float> value = ParseFloat(fields[2 + i]);
-            if (!value) {
-                why = "piece \"" + std::string(piece) + "\" has a field that is not a number";
-                return false;
-            }
-            position[i] = *value;
-        }
-        DropBoxEntry entry;
-        entry.Set(ints[1], Vector3(position[0], position[1], position[2]));
-        DropBox.Set(static_cast<int>(DropBox.size()) + 1, std::move(entry));
-        return true;
-    });
-}
-
-std::vector<int> UserDataManager::ReadIntList(const std::string& listKey) {
-    std::vector<int> list;
-    ReadList(listKey, [&](std::string_view piece, std::string& why) {
-        const std::optional<std::int32_t> number = ParseInt32(piece);
-        if (!number) {
-            why = "piece \"" + std::string(piece) + "\" is not a number";
-            return false;
-        }
-        list.push_back(*number);
-        return true;
-    });
-    return list;
-}
-
-void UserDataManager::LoadBossBox() {
-    bossBoxIds = ReadIntList(StageKey("BossBoxIds_", userData.playStage));
-}
-
-void UserDataManager::LoadRelicNew() {
-    RelicNew.clear();
-    for (int kind : ReadIntList(kRelicNew))
-        RelicNew.push_back(static_cast<RelicDef>(kind));
-}
-
-void UserDataManager::LoadRewardGetStage() {
-    rewardGetStages = ReadIntList(kRewardGetStage);
-}
-
 void UserDataManager::Update() {
     if (!m_loaded)
         return;
@@ -241,7 +51,7 @@ void UserDataManager::Update() {
 void UserDataManager::OnDestroyed() {
     // The leave time of the play stage, for the offline earnings; the world's teardown flushes it.
     if (m_loaded)
-        Store().SetString(StageKey("OfflineTime_", userData.playStage), std::to_string(Now()));
+        Store().SetString(OfflineKey(userData.playStage), std::to_string(Now()));
     ManagerSingleton<UserDataManager>::OnDestroyed();
 }
 
@@ -466,7 +276,7 @@ void UserDataManager::WriteDropBox() {
                     FormatPosition(pos.y) + ":" + FormatPosition(pos.z) + "&";
         });
     });
-    WriteKey(StageKey("DropBox_", userData.playStage), std::move(text));
+    WriteKey(DropBoxKey(userData.playStage), std::move(text));
 }
 
 void UserDataManager::SaveBossBoxId(int boxId) {
@@ -481,7 +291,7 @@ void UserDataManager::DeleteBossBox() {
 }
 
 void UserDataManager::WriteBossBoxIds() {
-    WriteKey(StageKey("BossBoxIds_", userData.playStage),
+    WriteKey(BossBoxKey(userData.playStage),
              JoinList(bossBoxIds, [](int boxId) { return std::to_string(boxId); }));
 }
 
@@ -515,9 +325,7 @@ void UserDataManager::SaveTutorial(TutorialType type) {
 
 void UserDataManager::SaveTime(const std::string& timeKey, WallTicks& field, float coolSeconds,
                                bool withCoolDown) {
-    field = Now();
-    if (withCoolDown)
-        field += static_cast<WallTicks>(static_cast<double>(coolSeconds) * kTicksPerSecond);
+    field = withCoolDown ? AddSeconds(Now(), static_cast<double>(coolSeconds)) : Now();
     WriteKey(timeKey, std::to_string(field));
 }
 

@@ -17,6 +17,8 @@
 namespace kunai {
 
 class PreferenceStore;
+class SaveLimits;
+class SaveReader;
 
 // The player's progress and its save: the only owner of the progress. Record operations change
 // `userData` and Save() it without a flush; key operations rewrite their own key and flush.
@@ -122,21 +124,24 @@ class UserDataManager : public ManagerSingleton<UserDataManager> {
     int AdsTest = 0;
 
   private:
-    // Brings levels and stages a save holds past the tables' ends down to those ends.
-    void FitToTables();
-    // Reads a date-time key; an absent or unreadable one becomes now, written at once.
-    WallTicks LoadTime(const std::string& timeKey);
+    // The reads of Load, each by the one rule of SaveReader; a bad list is written again from the pieces
+    // that could be read.
+    void LoadRecord(SaveReader& save, const SaveLimits& limits);
+    void ReadUpgrade(SaveReader& save, const SaveLimits& limits);
+    void ReadStageInfo(SaveReader& save, const SaveLimits& limits);
+    void ReadNinja(SaveReader& save, const SaveLimits& limits);
+    void ReadRelic(SaveReader& save, const SaveLimits& limits);
+    void ReadRelicNew(SaveReader& save, const SaveLimits& limits);
+    void ReadRewardGetStage(SaveReader& save, const SaveLimits& limits);
+    void ReadDropBox(SaveReader& save, const SaveLimits& limits);
+    void ReadBossBox(SaveReader& save, const SaveLimits& limits);
+    void ReadOfflineTimes(SaveReader& save);
+    // Reads a date-time key; an absent or bad one becomes now, written at once.
+    WallTicks LoadTime(SaveReader& save, const char* timeKey);
     void SaveTime(const std::string& timeKey, WallTicks& field, float coolSeconds, bool withCoolDown);
     void SaveInt(std::string_view intKey, int& field, int value);
     // Sets a text key and flushes the store.
     void WriteKey(const std::string& textKey, std::string value);
-    // Walks the non-empty pieces of a stored list; a piece `read` refuses is dropped, and the whole
-    // stored value is kept aside once with the first reason.
-    void ReadList(const std::string& listKey,
-                  const std::function<bool(std::string_view, std::string&)>& read);
-    // The numbers of a list of "{0}&" entries.
-    std::vector<int> ReadIntList(const std::string& listKey);
-    void KeepBadValue(const std::string& badKey, std::string value, std::string_view reason);
 
     void WriteUpgrade();
     void WriteStageInfo();

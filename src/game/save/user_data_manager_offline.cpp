@@ -1,17 +1,13 @@
 #include <charconv>
 #include <string>
 
+#include "game/save/save_keys.h"
 #include "game/save/user_data_manager.h"
 #include "platform/store/preference_store.h"
 
 namespace kunai {
-namespace {
 
-std::string OfflineKey(int stageNo) {
-    return "OfflineTime_" + std::to_string(stageNo);
-}
-
-}  // namespace
+using save_keys::OfflineKey;
 
 WallTicks UserDataManager::GetOfflineTime(int stageNo) const {
     const std::string text = Store().GetString(OfflineKey(stageNo));

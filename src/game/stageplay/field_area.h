@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/hud/hud_rect.h"
@@ -7,6 +9,7 @@
 
 namespace kunai {
 
+class Camera;
 class Random;
 
 // The part of the battlefield a finger can reach: the field's rectangle on the ground, less the
@@ -30,7 +33,11 @@ class FieldArea {
     // Inside the field, and the body of a unit standing there is not drawn under a control.
     bool IsFree(Vector3 point) const;
     // The point itself when free, else the nearest free point found around it (on the ground).
+    // Every unit on the field is kept free every frame, and most stand where they stood: the answer
+    // for a point is remembered while the camera and the covered areas stay exactly as they were.
     Vector3 KeepFree(Vector3 point) const;
+    // KeepFree of every point, in place: the camera is read once for them all.
+    void KeepFree(std::vector<Vector3>& points) const;
     // A uniform draw over the field, drawn again (a few times) while it falls under a control.
     Vector3 RandomFree(Random& random) const;
     // Whether a straight walk from `from` to `to` stays free all the way.
@@ -40,11 +47,59 @@ class FieldArea {
     Vector3 RandomFreeInReach(Random& random, Vector3 from) const;
 
   private:
+    // What IsFree reads of the main camera: which one, its world placement and its lens.
+    struct CameraState {
+        const Camera* camera = nullptr;
+        std::array<float, 10> values{};
+        bool operator==(const CameraState& other) const;
+    };
+    // The centre of a drawn body as a function of the ground point it stands on, worked out in double
+    // from the camera: depth and canvas position, off the game's own float projection by far less
+    // than kSure.
+    struct GroundProjection {
+        double origin[3];
+        double alongX[3];
+        double alongZ[3];
+        double tanHalfHeight = 1;
+        double aspect = 1;
+        double nearClip = 0;
+    };
+    // What a cell of the ground grid is known to be: every point of it free, every point of it under
+    // one control, neither, or not worked out yet; kNearOne + i when it is neither and only the covered
+    // rectangle i comes near it.
+    enum class Cell : std::uint8_t { Unknown, Free, Covered, Mixed, NearOne };
+    static constexpr int kCells = 128;
+    struct Remembered {
+        std::uint64_t point = 0;
+        Vector3 free;
+        bool used = false;
+    };
+    static constexpr std::size_t kRemembered = 256;
+
     Vector3 Clamp(Vector3 point) const;
+    Vector3 SearchFree(Vector3 inside) const;
+    // Forgets every answer when the main camera is no longer the one they were worked out for.
+    void FollowCamera() const;
+    void Forget() const;
+    Vector3 KeepFreeNow(Vector3 point) const;
+    // IsFree for the camera the answers are kept for.
+    bool IsFreeNow(Vector3 point) const;
+    // The body of a unit at the point, worked out in full.
+    bool IsBodyFree(Vector3 point) const;
+    // The same from the ground projection where it is sure, else in full; against the covered
+    // rectangles [first, end).
+    bool IsBodyFreeNearEdges(Vector3 point, std::size_t first, std::size_t end) const;
+    Cell Classify(int column, int row) const;
 
     Vector3 m_min;
     Vector3 m_max;
     std::vector<HudRect> m_covered;
+    mutable CameraState m_rememberedFor;
+    mutable std::array<Remembered, kRemembered> m_remembered{};
+    // The ground in kCells × kCells cells over the field, each worked out the first time a point in it
+    // is asked about, so that most points need no projection.
+    mutable std::array<Cell, kCells * kCells> m_cells{};
+    mutable GroundProjection m_ground{};
 };
 
 }  // namespace kunai

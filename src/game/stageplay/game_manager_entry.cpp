@@ -8,8 +8,7 @@ void GameManager::GetOfflineMoney() {
     UserDataManager& user = *UserDataManager::instance();
     const WallTicks leave = user.GetOfflineTime(user.PlayStage());
     if (leave > 0) {
-        const double minutes =
-            static_cast<double>(World::current().device().Now() - leave) / kTicksPerSecond / 60.0;
+        const double minutes = SecondsBetween(leave, World::current().device().Now()) / 60.0;
         if (minutes > 1.0) {
             UIManager::instance()->SetPopup(UIPopup::Offline, {minutes});
             return;

@@ -62,6 +62,8 @@ class TimeManager : public ManagerSingleton<TimeManager> {
         SequenceHandle& countdown;
     };
     CoolDownSlot Slot(CoolDown coolDown);
+    // The length of a cool-down, from the generic table.
+    static double CoolDownSeconds(CoolDown coolDown);
     Sequence Countdown(CoolDown coolDown);
     void RefreshCoolDown(CoolDown coolDown);
     Sequence OfflineRefresh();

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/core/data_manager.h"
 #include "game/hud/ui_manager.h"
 #include "game/hud/ui_text_manager.h"
 #include "game/save/user_data_manager.h"
@@ -44,13 +45,23 @@ void TimeManager::SetCoolDown(CoolDown coolDown, WallTicks endTime) {
     slot.counter = 0;
     const WallTicks now = Now();
     if (endTime > now) {
-        slot.counter = static_cast<int>(static_cast<double>(endTime - now) / kTicksPerSecond);
+        // Never more than the cool-down itself: a clock set back since the end time was stored would
+        // otherwise keep the reward locked for as long as it was set back.
+        slot.counter = static_cast<int>(std::min(SecondsBetween(now, endTime), CoolDownSeconds(coolDown)));
         // A restarted cool-down replaces its running countdown, so each has at most one.
         slot.countdown.Stop();
         slot.countdown = StartSequence(Countdown(coolDown));
         return;
     }
     RefreshCoolDown(coolDown);
+}
+
+double TimeManager::CoolDownSeconds(CoolDown coolDown) {
+    const Generic& generic = DataManager::instance()->GenericData();
+    const float seconds = coolDown == CoolDown::FreeBox   ? generic.FreeBoxTime
+                          : coolDown == CoolDown::ShopDia ? generic.AdsDiaCoolTime
+                                                          : generic.AdsGoldCoolTime;
+    return std::max(0.0, static_cast<double>(seconds));
 }
 
 TimeManager::CoolDownSlot TimeManager::Slot(CoolDown coolDown) {

@@ -21,7 +21,7 @@ void TimeManager::CheckOfflineGold() {
     const WallTicks now = World::current().device().Now();
     for (int stage = 1; stage <= user.OpenStage(); ++stage) {
         const WallTicks leave = user.GetOfflineTime(stage);
-        const double minutes = static_cast<double>(now - leave) / kTicksPerSecond / 60.0;
+        const double minutes = SecondsBetween(leave, now) / 60.0;
         int gold = 0;
         const StageRewardData* row = DataManager::instance()->GetStageRewardData(stage);
         if (row && leave > 0 && minutes > 1.0) {

@@ -12,7 +12,7 @@ void TimeManager::OnApplicationPause(bool pause) {
     }
     m_pauseFalseTime = now;
     // Measured from the zero date when no going-away came first, which clears every counter.
-    const double elapsed = static_cast<double>(now - m_pauseTrueTime) / kTicksPerSecond;
+    const double elapsed = SecondsBetween(m_pauseTrueTime, now);
     if (elapsed <= 0)
         return;
     const int away = elapsed < static_cast<double>(std::numeric_limits<int>::max())

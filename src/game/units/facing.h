@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 #include "platform/engine/transform.h"
 
 namespace kunai {
@@ -11,7 +9,7 @@ namespace kunai {
 inline void FaceToward(Transform& transform, Vector3 from, Vector3 to) {
     const Vector3 delta = to - from;
     if (delta.x != 0 || delta.z != 0)
-        transform.SetLocalEulerAngles({0, std::atan2(delta.x, delta.z) * 57.29578f, 0});
+        transform.FaceAlong(delta);
 }
 
 }  // namespace kunai

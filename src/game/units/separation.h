@@ -22,11 +22,25 @@ class Separation {
     const std::vector<Vector3>& Step(const std::vector<Vector3>& positions, float deltaSeconds);
 
   private:
+    void Push(std::size_t i, std::size_t j, float dx, float dz, Vector3& pushed);
+    void PushByScan(const std::vector<Vector3>& positions, int columns);
+    void PushByGrid(const std::vector<Vector3>& positions, int columns, int rows);
+
     std::vector<Vector3> m_push;
     std::vector<int> m_cellOf;
     std::vector<int> m_cellStart;
+    // The bodies in cell order (by number for few bodies), with their ground positions beside them:
+    // neighbours are read from memory in a row.
     std::vector<int> m_sorted;
-    std::vector<int> m_fill;
+    std::vector<float> m_sortedX;
+    std::vector<float> m_sortedZ;
+    // Per cell, its first body of a higher number than the one being pushed: bodies are taken in
+    // number order, so this only moves forward, and the pairs already seen are never read again.
+    std::vector<int> m_cursor;
+    // For few bodies: each one's cell column and row, and the later ones near it in the grid's order.
+    std::vector<int> m_column;
+    std::vector<int> m_row;
+    std::vector<int> m_near;
 };
 
 }  // namespace kunai

@@ -27,12 +27,13 @@ void UnitManager::KeepApart(const UnitRegistry<T>& registry, float deltaSeconds)
         }
     });
     const std::vector<Vector3>& push = m_separation.Step(m_spacedAt, deltaSeconds);
-    const FieldArea& field = MapManager::instance()->field();
-    for (std::size_t i = 0; i < m_spaced.size(); ++i) {
-        const Vector3 moved = field.KeepFree(m_spacedAt[i] + push[i]);
-        if (!(moved == m_spacedAt[i]))
-            m_spaced[i]->SetPosition(moved);
-    }
+    m_spacedTo.resize(m_spaced.size());
+    for (std::size_t i = 0; i < m_spaced.size(); ++i)
+        m_spacedTo[i] = m_spacedAt[i] + push[i];
+    MapManager::instance()->field().KeepFree(m_spacedTo);
+    for (std::size_t i = 0; i < m_spaced.size(); ++i)
+        if (!(m_spacedTo[i] == m_spacedAt[i]))
+            m_spaced[i]->SetPosition(m_spacedTo[i]);
 }
 
 Vector3 UnitManager::GetRandomPosition() {

@@ -98,6 +98,7 @@ class UnitManager : public ManagerSingleton<UnitManager> {
     Separation m_separation;
     std::vector<AI*> m_spaced;
     std::vector<Vector3> m_spacedAt;
+    std::vector<Vector3> m_spacedTo;
     int m_currentAllyID = 1;
     int m_currentEnemyID = 1;
     int m_currentAllyCount = 0;

@@ -109,23 +109,31 @@ void UnitObject::SetStateMotion(CharacterState characterState) {
         default:
             break;
     }
-    m_colliderSizeSequence = StartSequence(EaseColliderSize());
+    // Most states ease the collider to the size it already has: that first step is taken here, and a
+    // sequence is started only for the frames still to come.
+    const bool grow = m_chState == CharacterState::Idle || m_chState == CharacterState::Attack;
+    m_colliderSizeSequence = {};
+    if (!sceneObject().activeInHierarchy() || !EaseColliderStep(grow))
+        m_colliderSizeSequence = StartSequence(EaseColliderSize(grow));
 }
 
-Sequence UnitObject::EaseColliderSize() {
-    const bool grow = m_chState == CharacterState::Idle || m_chState == CharacterState::Attack;
+bool UnitObject::EaseColliderStep(bool grow) {
     const float goal = grow ? 0.4f : 0.2f;
     const float rate = grow ? 10.0f : 20.0f;
-    for (;;) {
-        const float radius = m_collider->radius();
-        // The easing only approaches its goal, so it stops a hair short rather than never.
-        if (grow ? radius >= goal - kRadiusTolerance : radius <= goal + kRadiusTolerance) {
-            m_collider->SetRadius(goal);
-            co_return;
-        }
-        m_collider->SetRadius(radius + (goal - radius) * std::min(1.0f, FrameTime() * rate));
-        co_await NextFrame();
+    const float radius = m_collider->radius();
+    // The easing only approaches its goal, so it stops a hair short rather than never.
+    if (grow ? radius >= goal - kRadiusTolerance : radius <= goal + kRadiusTolerance) {
+        m_collider->SetRadius(goal);
+        return true;
     }
+    m_collider->SetRadius(radius + (goal - radius) * std::min(1.0f, FrameTime() * rate));
+    return false;
+}
+
+Sequence UnitObject::EaseColliderSize(bool grow) {
+    do
+        co_await NextFrame();
+    while (!EaseColliderStep(grow));
 }
 
 }  // namespace kunai

@@ -40,8 +40,10 @@ class UnitObject : public AI, public AnimatorEventListener {
 
   private:
     void SetUpModel(const kunai::ObjectData& objectData);
-    // Eases the collider's radius toward the size of the state last set.
-    Sequence EaseColliderSize();
+    // Eases the collider's radius toward the size of the state last set: one step a frame, true from
+    // the step that reaches it; the sequence takes the steps after the first.
+    bool EaseColliderStep(bool grow);
+    Sequence EaseColliderSize(bool grow);
 
     SequenceHandle m_colliderSizeSequence;
 };

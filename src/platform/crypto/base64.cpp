@@ -34,6 +34,9 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     if (written < 0)
         return std::nullopt;
     bytes.resize(static_cast<std::size_t>(written) - padding);
+    // The bits a last character leaves over must be zero, as an encoder writes them ("AlM=", never "AlO=").
+    if (Base64Encode(bytes) != text)
+        return std::nullopt;
     return bytes;
 }
 

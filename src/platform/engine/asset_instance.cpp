@@ -6,13 +6,15 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
+#include "platform/text/quote.h"
 
 namespace kunai {
 
 SceneObject* InstantiateAsset(std::string_view assetPath, Transform* parent) {
     std::error_code ignored;
-    if (!std::filesystem::is_regular_file(AssetFile(assetPath), ignored)) {
-        Log::Error("no asset " + std::string(assetPath));
+    const std::optional<std::filesystem::path> file = AssetFile(assetPath);
+    if (!file || !std::filesystem::is_regular_file(*file, ignored)) {
+        Log::Error("no asset " + Shorten(assetPath));
         return nullptr;
     }
     const std::string path(assetPath);

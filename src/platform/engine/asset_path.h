@@ -1,12 +1,23 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace kunai {
 
-// Where an asset named by path ("Prefab/Stage/Stage_3") lives: under the world's asset folder, with the
-// file kind's extension (".json" for definitions, ".csv" for tables).
-std::filesystem::path AssetFile(std::string_view assetPath, std::string_view extension = ".json");
+// Whether an asset path ("Prefab/Stage/Stage_3") names a file inside the asset folder: a relative path
+// with no ".." part, no backslash and no NUL. An absolute path or "../../x" would open a file anywhere.
+bool StaysInAssetFolder(std::string_view assetPath);
+
+// Where an asset named by path lives under `assetDir`, with the file kind's extension (".json" for
+// definitions, ".csv" for tables); none for a path that would leave the folder.
+std::optional<std::filesystem::path> ResolveAsset(const std::filesystem::path& assetDir,
+                                                  std::string_view assetPath,
+                                                  std::string_view extension = ".json");
+
+// The same under the current world's asset folder.
+std::optional<std::filesystem::path> AssetFile(std::string_view assetPath,
+                                               std::string_view extension = ".json");
 
 }  // namespace kunai

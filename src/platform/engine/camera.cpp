@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/float_bits.h"
 #include "platform/engine/world.h"
 
 namespace kunai {
@@ -16,16 +17,22 @@ Quaternion Inverse(Quaternion q) {
 }  // namespace
 
 Camera* Camera::main() {
-    // Scanned in place: the camera is one of the first objects, and this runs for every unit drawn.
-    SceneObject* object = World::current().scene().FindLive([](const SceneObject& candidate) {
-        return candidate.tag() == "MainCamera" && candidate.GetComponent<Camera>();
-    });
-    return object ? object->GetComponent<Camera>() : nullptr;
+    return World::current().scene().MainCamera();
+}
+
+float Camera::TanHalfFieldOfView() const {
+    // Compared bit for bit: the kept value is the one tan gives for exactly this field of view (the
+    // first values, 0 and tan 0, agree too).
+    if (FloatBits(fieldOfView) != FloatBits(m_tanFieldOfView)) {
+        m_tanFieldOfView = fieldOfView;
+        m_tanHalfFieldOfView = std::tan(fieldOfView * 0.5f * kDegreesToRadians);
+    }
+    return m_tanHalfFieldOfView;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Vector3 local = Inverse(transform().rotation()).Rotate(world - transform().position());
-    const float halfHeight = std::tan(fieldOfView * 0.5f * kDegreesToRadians);
+    const float halfHeight = TanHalfFieldOfView();
     const float depth = local.z;
     if (std::fabs(depth) < 1e-6f)
         return {0.5f, 0.5f, 0};
@@ -35,7 +42,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 }
 
 Ray Camera::ViewportPointToRay(float x, float y) const {
-    const float halfHeight = std::tan(fieldOfView * 0.5f * kDegreesToRadians);
+    const float halfHeight = TanHalfFieldOfView();
     const Vector3 local{(x * 2 - 1) * halfHeight * aspect, (y * 2 - 1) * halfHeight, 1};
     const Vector3 direction = transform().rotation().Rotate(local).Normalized();
     return {transform().position() + direction * nearClip, direction};

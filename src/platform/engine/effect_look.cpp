@@ -4,11 +4,13 @@
 #include <array>
 #include <cctype>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
 
 #include "platform/engine/asset_path.h"
+#include "platform/text/quote.h"
 
 namespace kunai {
 namespace {
@@ -62,26 +64,29 @@ std::optional<EffectLook> ParseEffectLook(std::string_view text, std::string& pr
         return entry.first == kind->get<std::string>();
     });
     if (known == kKinds.end())
-        return Fail(problem, "the look's kind \"" + kind->get<std::string>() + "\" is no effect kind");
+        return Fail(problem, "the look's kind " + Quote(kind->get<std::string>()) + " is no effect kind");
     result.kind = known->second;
     const auto color = look->find("color");
     if (color == look->end() || !color->is_string() || !IsHexColour(color->get<std::string>()))
         return Fail(problem, "the look has no colour \"#RRGGBB\"");
     result.color = color->get<std::string>();
     const auto size = look->find("size");
-    if (size == look->end() || !size->is_number() || size->get<float>() <= 0)
-        return Fail(problem, "the look has no size above 0");
-    result.size = size->get<float>();
+    if (size == look->end() || !size->is_number() || size->get<double>() <= 0 ||
+        size->get<double>() > std::numeric_limits<float>::max())
+        return Fail(problem, "the look has no size above 0 that a float holds");
+    result.size = static_cast<float>(size->get<double>());
     if (const auto cue = look->find("cue"); cue != look->end() && cue->is_string())
         result.cue = cue->get<std::string>();
     return result;
 }
 
 std::optional<EffectLook> LoadEffectLook(std::string_view assetPath, std::string& problem) {
-    const std::filesystem::path file = AssetFile(assetPath);
-    std::ifstream in(file, std::ios::binary);
+    const std::optional<std::filesystem::path> file = AssetFile(assetPath);
+    if (!file)
+        return Fail(problem, "the path leaves the asset folder");
+    std::ifstream in(*file, std::ios::binary);
     if (!in)
-        return Fail(problem, "no definition file " + file.string());
+        return Fail(problem, "no definition file " + Shorten(file->string(), 200));
     std::ostringstream text;
     text << in.rdbuf();
     return ParseEffectLook(text.str(), problem);

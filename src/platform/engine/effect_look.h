@@ -22,9 +22,11 @@ struct EffectLook {
 };
 
 // The look of a definition's text, or none with the reason in `problem`: the text is no JSON object,
-// it has no look, or the look's kind is unknown, its colour is no "#RRGGBB" or its size not above 0.
+// it has no look, or the look's kind is unknown, its colour is no "#RRGGBB" or its size not above 0
+// (or beyond what a float holds).
 std::optional<EffectLook> ParseEffectLook(std::string_view text, std::string& problem);
-// The same for the definition file of `assetPath` under the world's asset folder.
+// The same for the definition file of `assetPath` under the world's asset folder; a path that leaves
+// the folder is a problem too.
 std::optional<EffectLook> LoadEffectLook(std::string_view assetPath, std::string& problem);
 
 }  // namespace kunai

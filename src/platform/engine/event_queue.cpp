@@ -28,7 +28,9 @@ void EventQueue::Subscription::Reset() {
         if (listener->id == m_id)
             listener->live = false;
     // A drain walks the list by position: it removes the dead once it is done.
-    if (!shared->draining)
+    if (shared->draining)
+        shared->endedWhileDraining = true;
+    else
         Compact(channel->second);
 }
 
@@ -43,7 +45,8 @@ void EventQueue::Drain() {
     if (m_shared->draining)
         return;
     m_shared->draining = true;
-    std::vector<Pending> round;
+    std::vector<Pending>& round = m_round;
+    round.clear();
     for (int i = 0; i < kMaxRounds && !m_pending.empty(); ++i) {
         round.swap(m_pending);
         for (const Pending& pending : round)
@@ -51,8 +54,11 @@ void EventQueue::Drain() {
         round.clear();
     }
     m_shared->draining = false;
-    for (auto& [type, listeners] : m_shared->channels)
-        Compact(listeners);
+    if (m_shared->endedWhileDraining) {
+        m_shared->endedWhileDraining = false;
+        for (auto& [type, listeners] : m_shared->channels)
+            Compact(listeners);
+    }
     if (!m_pending.empty())
         Log::Error("events: listeners kept posting for " + std::to_string(kMaxRounds) + " rounds; " +
                    std::to_string(m_pending.size()) + " wait for the next frame");
@@ -67,8 +73,9 @@ void EventQueue::Deliver(const Pending& pending) {
     std::vector<std::shared_ptr<Listener>>& listeners = channel->second;
     const std::size_t count = listeners.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // Held here: the listener may end its own subscription, or add one, while it runs.
-        const std::shared_ptr<Listener> listener = listeners[i];
+        // No listener is freed while a drain runs (the ended ones are compacted after it), so a plain
+        // pointer holds it even when it ends its own subscription or the list grows as it runs.
+        Listener* listener = listeners[i].get();
         if (listener->live)
             listener->call(pending.event.get());
     }

@@ -25,6 +25,8 @@ class EventQueue {
     struct Shared {
         std::unordered_map<std::type_index, std::vector<std::shared_ptr<Listener>>> channels;
         bool draining = false;
+        // A subscription ended during a drain: its channel is compacted when the drain ends.
+        bool endedWhileDraining = false;
     };
 
   public:
@@ -87,6 +89,9 @@ class EventQueue {
 
     std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
     std::vector<Pending> m_pending;
+    // The round a drain delivers, kept so that its storage and the queue's trade places every frame
+    // instead of being allocated anew.
+    std::vector<Pending> m_round;
     std::uint64_t m_lastId = 0;
 };
 

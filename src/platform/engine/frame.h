@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/engine/behaviour.h"
+
 namespace kunai {
 
+class Scene;
 class World;
 
 // One tick of the game, in this order: the clock and the frame-begin steps, the HUD's clips and tweens,
@@ -16,6 +19,8 @@ class Frame {
     void Tick(float scaledDelta, float realDelta);
 
   private:
+    static void RunStep(Scene& scene, BehaviourList list, void (Behaviour::*step)(), bool startedOnly);
+
     World& m_world;
 };
 

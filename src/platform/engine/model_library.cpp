@@ -1,13 +1,20 @@
 #include "platform/engine/model_library.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
+#include <type_traits>
 
 #include "platform/engine/asset_path.h"
 #include "platform/engine/log.h"
+#include "platform/text/json_number.h"
+#include "platform/text/quote.h"
 
 namespace kunai {
 namespace {
@@ -17,7 +24,11 @@ using Json = nlohmann::json;
 template <class T>
 void ReadOptional(const Json& object, const char* key, T& out) {
     const auto it = object.find(key);
-    if (it != object.end() && !it->is_null())
+    if (it == object.end() || it->is_null())
+        return;
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+        out = JsonNumber<T>(*it, key);
+    else
         out = it->get<T>();
 }
 
@@ -55,11 +66,12 @@ std::optional<AnimationSettings> ReadSettings(const Json& root) {
 AnimationClip ReadClip(const Json& json, const std::string& source) {
     AnimationClip clip;
     clip.name = json.at("name").get<std::string>();
-    clip.length = json.at("length").get<float>();
+    clip.length = JsonNumber<float>(json.at("length"), "length");
     ReadOptional(json, "loop", clip.loop);
     if (const auto events = json.find("events"); events != json.end())
         for (const Json& event : *events)
-            clip.events.push_back({event.at("name").get<std::string>(), event.at("time").get<float>()});
+            clip.events.push_back(
+                {event.at("name").get<std::string>(), JsonNumber<float>(event.at("time"), "time")});
     for (const ClipEvent& event : clip.events)
         if (event.time < 0 || event.time > clip.length)
             Log::Warning("model file " + source + ": event \"" + event.name + "\" lies outside clip \"" +
@@ -73,7 +85,8 @@ AnimationClip ReadClip(const Json& json, const std::string& source) {
 
 std::shared_ptr<const ModelDefinition> ModelLibrary::Parse(std::string_view text, std::string_view assetPath,
                                                            const std::string& source) {
-    // nlohmann reports type and syntax faults as exceptions; they end here as a logged failure.
+    // nlohmann reports type and syntax faults as exceptions, and so do the number checks; they end here as
+    // a logged failure.
     try {
         const Json root = Json::parse(text);
         if (!root.is_object()) {
@@ -88,7 +101,7 @@ std::shared_ptr<const ModelDefinition> ModelLibrary::Parse(std::string_view text
             for (const Json& clip : *clips)
                 model->clips.push_back(ReadClip(clip, source));
         return model;
-    } catch (const Json::exception& error) {
+    } catch (const std::exception& error) {
         Log::Error("model file is malformed: " + source + " (" + error.what() + ")");
         return nullptr;
     }
@@ -99,15 +112,19 @@ std::shared_ptr<const ModelDefinition> ModelLibrary::Load(std::string_view asset
     if (const auto it = m_cache.find(key); it != m_cache.end())
         return it->second;
 
-    const std::filesystem::path file = AssetFile(assetPath);
-    std::ifstream in(file, std::ios::binary);
+    const std::optional<std::filesystem::path> file = AssetFile(assetPath);
+    std::ifstream in;
+    if (file)
+        in.open(*file, std::ios::binary);
     std::shared_ptr<const ModelDefinition> model;
-    if (!in) {
-        Log::Error("model file not found: " + file.string());
+    if (!file) {
+        Log::Error("model path " + Quote(assetPath) + " leaves the asset folder");
+    } else if (!in) {
+        Log::Error("model file not found: " + file->string());
     } else {
         std::ostringstream text;
         text << in.rdbuf();
-        model = Parse(text.str(), assetPath, file.string());
+        model = Parse(text.str(), assetPath, file->string());
     }
     m_cache.emplace(key, model);
     return model;

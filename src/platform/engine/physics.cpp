@@ -24,30 +24,23 @@ float SubStepLength(const Collider* collider) {
     return std::max(0.05f, smallest * 0.5f);
 }
 
-template <class T>
-void Unlist(std::vector<T*>& list, T* item) {
-    const auto it = std::find(list.begin(), list.end(), item);
-    if (it != list.end())
-        *it = nullptr;
-}
-
 }  // namespace
 
 std::uint64_t Physics::Add(Collider& collider) {
-    m_colliders.push_back(&collider);
+    m_colliders.Add(&collider);
     return m_nextSerial++;
 }
 
 void Physics::Remove(Collider& collider) {
-    Unlist(m_colliders, &collider);
+    m_colliders.Remove(&collider);
 }
 
 void Physics::Add(FallingBody& body) {
-    m_bodies.push_back(&body);
+    m_bodies.Add(&body);
 }
 
 void Physics::Remove(FallingBody& body) {
-    Unlist(m_bodies, &body);
+    m_bodies.Remove(&body);
 }
 
 void Physics::Step(float deltaTime) {
@@ -60,8 +53,8 @@ void Physics::Step(float deltaTime) {
         if (Collider* trigger = m_colliders[i]; trigger && trigger->isTrigger() && trigger->listener())
             TouchTrigger(*trigger);
     std::swap(m_touching, m_touchingNow);
-    std::erase(m_colliders, nullptr);
-    std::erase(m_bodies, nullptr);
+    m_colliders.Compact();
+    m_bodies.Compact();
 }
 
 void Physics::MoveBody(FallingBody& body, float deltaTime) {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 #include <unordered_set>
-#include <vector>
 
 #include "platform/engine/raycast_hit.h"
+#include "platform/engine/slot_list.h"
 #include "platform/engine/vector3.h"
 
 namespace kunai {
@@ -48,8 +48,8 @@ class Physics {
     void TouchTrigger(Collider& trigger);
     Collider* SolidContact(const Collider& moving) const;
 
-    std::vector<Collider*> m_colliders;  // registration order; removed ones are null until compacted
-    std::vector<FallingBody*> m_bodies;
+    SlotList<Collider> m_colliders;  // registration order; removed ones are null until compacted
+    SlotList<FallingBody> m_bodies;
     std::uint64_t m_nextSerial = 1;
     PairSet m_touching;  // (trigger, other) pairs overlapping at the end of the last step
     PairSet m_touchingNow;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/behaviour.h"
+#include "platform/engine/camera.h"
 
 namespace kunai {
 
@@ -16,7 +16,8 @@ SceneObject& Scene::Create(std::string name, Transform* parent, bool active) {
     SceneObject& created = *object;
     created.m_active = active;
     created.transform().SetParent(parent);
-    m_byId.emplace(created.id(), &created);
+    created.RefreshHierarchyActive();
+    m_byId.Insert(created.id(), &created);
     m_objects.push_back(std::move(object));
     return created;
 }
@@ -24,14 +25,24 @@ SceneObject& Scene::Create(std::string name, Transform* parent, bool active) {
 void Scene::Destroy(SceneObject& object) {
     if (object.isDestroyed())
         return;
+    DestroyTree(object);
+    object.transform().SetParent(nullptr);
+}
+
+// The children go first, still under their parent so that they know whether they were active; the
+// parent lets go of them all at once when it is done.
+void Scene::DestroyTree(SceneObject& object) {
     const std::vector<Transform*> children = object.transform().children();
     for (Transform* child : children)
-        Destroy(child->sceneObject());
+        if (!child->sceneObject().isDestroyed())
+            DestroyTree(child->sceneObject());
 
     const bool wasActive = object.activeInHierarchy();
     NotifyHidden(object.id());
     object.MarkDestroyed();
-    m_byId.erase(object.id());
+    if (object.tag() == kMainCameraTag)
+        ForgetMainCamera();
+    m_byId.Erase(object.id());
     for (const auto& component : object.components()) {
         if (wasActive)
             component->OnDisable();
@@ -39,13 +50,8 @@ void Scene::Destroy(SceneObject& object) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
             UnregisterBehaviour(behaviour);
     }
-    object.transform().SetParent(nullptr);
+    object.transform().DetachChildren();
     m_hasDestroyed = true;
-}
-
-SceneObject* Scene::Find(ObjectId id) const {
-    const auto it = m_byId.find(id);
-    return it == m_byId.end() ? nullptr : it->second;
 }
 
 SceneObject* Scene::FindByName(const std::string& name) const {
@@ -61,6 +67,17 @@ std::vector<SceneObject*> Scene::LiveObjects() const {
         if (!object->isDestroyed())
             live.push_back(object.get());
     return live;
+}
+
+Camera* Scene::MainCamera() {
+    if (!m_mainCameraKnown) {
+        SceneObject* object = FindLive([](const SceneObject& candidate) {
+            return candidate.tag() == kMainCameraTag && candidate.GetComponent<Camera>();
+        });
+        m_mainCamera = object ? object->GetComponent<Camera>() : nullptr;
+        m_mainCameraKnown = true;
+    }
+    return m_mainCamera;
 }
 
 void Scene::LoadNewScene() {
@@ -81,17 +98,39 @@ void Scene::DestroyAll() {
         Destroy(*root);
 }
 
+void Scene::RegisterBehaviour(Behaviour* behaviour) {
+    for (std::size_t list = 0; list < kBehaviourListCount; ++list) {
+        behaviour->m_slots[list] = m_lists[list].size();
+        m_lists[list].push_back(behaviour);
+    }
+}
+
 void Scene::UnregisterBehaviour(Behaviour* behaviour) {
-    const auto it = std::find(m_behaviours.begin(), m_behaviours.end(), behaviour);
-    if (it != m_behaviours.end())
-        *it = nullptr;
+    for (std::size_t list = 0; list < kBehaviourListCount; ++list)
+        LeaveList(*behaviour, static_cast<BehaviourList>(list));
+}
+
+void Scene::LeaveList(Behaviour& behaviour, BehaviourList list) {
+    std::size_t& slot = behaviour.m_slots[static_cast<std::size_t>(list)];
+    if (slot == Behaviour::kNoSlot)
+        return;
+    m_lists[static_cast<std::size_t>(list)][slot] = nullptr;
+    slot = Behaviour::kNoSlot;
+    m_listsHaveGaps = true;
 }
 
 void Scene::CollectDestroyed() {
+    if (m_listsHaveGaps) {
+        m_listsHaveGaps = false;
+        for (std::size_t list = 0; list < kBehaviourListCount; ++list) {
+            std::erase(m_lists[list], nullptr);
+            for (std::size_t slot = 0; slot < m_lists[list].size(); ++slot)
+                m_lists[list][slot]->m_slots[list] = slot;
+        }
+    }
     if (!m_hasDestroyed)
         return;
     m_hasDestroyed = false;
-    std::erase(m_behaviours, nullptr);
     std::erase_if(m_objects, [](const auto& object) { return object->isDestroyed(); });
 }
 

@@ -14,15 +14,26 @@ SceneObject::SceneObject(Scene& scene, ObjectId id, std::string name)
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInHierarchy() const {
-    for (const Transform* t = &m_transform; t; t = t->parent())
-        if (!t->sceneObject().m_active)
-            return false;
-    return !m_destroyed;
+void SceneObject::RefreshHierarchyActive() {
+    const Transform* parent = m_transform.parent();
+    const bool active = m_active && (!parent || parent->sceneObject().m_activeInHierarchy);
+    if (active == m_activeInHierarchy)
+        return;
+    m_activeInHierarchy = active;
+    for (Transform* child : m_transform.children())
+        child->sceneObject().RefreshHierarchyActive();
+}
+
+void SceneObject::SetTag(std::string tag) {
+    if (m_tag == kMainCameraTag || tag == kMainCameraTag)
+        m_scene.ForgetMainCamera();
+    m_tag = std::move(tag);
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->m_owner = this;
+    if (m_tag == kMainCameraTag)
+        m_scene.ForgetMainCamera();
     Component& attached = *component;
     m_components.push_back(std::move(component));
     if (auto* behaviour = dynamic_cast<Behaviour*>(&attached))
@@ -51,6 +62,7 @@ void SceneObject::SetActive(bool active) {
         return;
     const bool wasActive = activeInHierarchy();
     m_active = active;
+    RefreshHierarchyActive();
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive)
         NotifyHierarchyActive(nowActive);

@@ -32,7 +32,9 @@ class SceneObject {
     const Transform& transform() const { return m_transform; }
 
     bool activeSelf() const { return m_active; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and Transform::SetParent: the frame loop asks it of every behaviour
+    // several times a frame.
+    bool activeInHierarchy() const { return m_activeInHierarchy && !m_destroyed; }
     // Hiding an object ends the sequences of it and of everything under it.
     void SetActive(bool active);
     bool isDestroyed() const { return m_destroyed; }
@@ -40,7 +42,7 @@ class SceneObject {
     const std::string& layer() const { return m_layer; }
     void SetLayer(std::string layer) { m_layer = std::move(layer); }
     const std::string& tag() const { return m_tag; }
-    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    void SetTag(std::string tag);
 
     bool survivesSceneChange() const { return m_survivesSceneChange; }
     void MarkSurvivesSceneChange() { m_survivesSceneChange = true; }
@@ -63,9 +65,12 @@ class SceneObject {
 
   private:
     friend class Scene;
+    friend class Transform;
     void Attach(std::unique_ptr<Component> component);
     void RunCreationSteps();
     void NotifyHierarchyActive(bool active);
+    // Recomputes the cached flag of this object and, where it changed, of everything under it.
+    void RefreshHierarchyActive();
     void MarkDestroyed();
 
     Scene& m_scene;
@@ -76,6 +81,8 @@ class SceneObject {
     std::string m_layer = "Default";
     std::string m_tag;
     bool m_active = true;
+    // Every object up the parent chain, this one included, is active.
+    bool m_activeInHierarchy = true;
     bool m_destroyed = false;
     bool m_survivesSceneChange = false;
 };

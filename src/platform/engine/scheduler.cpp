@@ -56,6 +56,7 @@ SequenceHandle Scheduler::Start(ObjectId owner, Sequence sequence) {
     const SequenceHandle handle{index, slot.generation};
     frame.promise().self = handle;
     auto& owned = m_byOwner[owner];
+    slot.owned = &owned;
     slot.ownerIndex = static_cast<std::uint32_t>(owned.size());
     owned.push_back(handle);
     ++m_running;
@@ -92,6 +93,9 @@ void Scheduler::StopAllOwnedBy(ObjectId owner) {
     const std::vector<SequenceHandle> owned = it->second;
     for (const SequenceHandle handle : owned)
         Stop(handle);
+    // A sequence still executing is released when it reaches its next wait, and needs the entry.
+    if (const auto left = m_byOwner.find(owner); left != m_byOwner.end() && left->second.empty())
+        m_byOwner.erase(left);
 }
 
 std::vector<SequenceHandle> Scheduler::OwnedBy(ObjectId owner) const {
@@ -116,18 +120,18 @@ void Scheduler::Release(SequenceHandle handle) {
     ++slot.generation;
     if (slot.generation == 0)
         slot.generation = 1;
-    auto owned = m_byOwner.find(slot.owner);
-    if (owned != m_byOwner.end()) {
-        auto& list = owned->second;
-        const std::uint32_t at = slot.ownerIndex;
-        if (at + 1 != list.size()) {
-            list[at] = list.back();
-            m_slots[list[at].slot()].ownerIndex = at;
-        }
-        list.pop_back();
-        if (list.empty())
-            m_byOwner.erase(owned);
+    auto& list = *slot.owned;
+    const std::uint32_t at = slot.ownerIndex;
+    if (at + 1 != list.size()) {
+        list[at] = list.back();
+        m_slots[list[at].slot()].ownerIndex = at;
     }
+    list.pop_back();
+    slot.owned = nullptr;
+    // An emptied list stays while its owner lives, as a unit replaces its one sequence every frame.
+    // A stopped sequence released only now, at its wait, may have been stopped with its owner.
+    if (list.empty() && slot.stopRequested)
+        m_byOwner.erase(slot.owner);
     m_freeSlots.push_back(handle.slot());
     --m_running;
     frame.destroy();

@@ -44,6 +44,8 @@ class Scheduler {
         Sequence::Handle frame;
         std::uint64_t order = 0;
         ObjectId owner = 0;
+        // The owner's entry in m_byOwner, which stays while it holds a live sequence.
+        std::vector<SequenceHandle>* owned = nullptr;
         std::uint32_t generation = 1;
         std::uint32_t ownerIndex = 0;
         bool resuming = false;

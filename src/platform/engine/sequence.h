@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/coroutine.h"
+#include "platform/engine/sequence_frames.h"
 
 namespace kunai {
 
@@ -45,6 +46,11 @@ class Sequence {
         coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        static void* operator new(std::size_t size) { return sequence_frames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            sequence_frames::Release(frame, size);
+        }
     };
     using Handle = coro::coroutine_handle<promise_type>;
 

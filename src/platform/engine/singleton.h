@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <typeindex>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/log.h"
@@ -53,6 +52,9 @@ template <class T>
 class ManagerSingleton : public Behaviour {
   public:
     static T* instance() {
+        // Rules ask for their managers many times a frame: the registered instance is read inline.
+        if (Component* registered = Slot().instance) [[likely]]
+            return static_cast<T*>(registered);
         return singleton_detail::LookUp<T>(&Slot, "ManagerSingleton", [](T& found) {
             Slot().instance = &found;
             found.Init();
@@ -78,7 +80,7 @@ class ManagerSingleton : public Behaviour {
 
   private:
     static World::SingletonSlot& Slot() {
-        return World::current().singletonSlot(typeid(ManagerSingleton<T>));
+        return World::current().singletonSlot(SingletonSlotIndex<ManagerSingleton<T>>());
     }
 };
 
@@ -88,6 +90,8 @@ template <class T>
 class Immortal : public Behaviour {
   public:
     static T* instance() {
+        if (Component* registered = Slot().instance) [[likely]]
+            return static_cast<T*>(registered);
         return singleton_detail::LookUp<T>(&Slot, "Immortal", [](T& found) { found.Register(); });
     }
     static bool IsInstance() { return Slot().instance != nullptr; }
@@ -110,7 +114,9 @@ class Immortal : public Behaviour {
             this->sceneObject().MarkSurvivesSceneChange();
         OnInit();
     }
-    static World::SingletonSlot& Slot() { return World::current().singletonSlot(typeid(Immortal<T>)); }
+    static World::SingletonSlot& Slot() {
+        return World::current().singletonSlot(SingletonSlotIndex<Immortal<T>>());
+    }
 };
 
 }  // namespace kunai

@@ -1,31 +1,71 @@
 #include "platform/engine/transform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/engine/scene_object.h"
 
 namespace kunai {
 
 void Transform::SetParent(Transform* parent) {
     if (m_parent == parent)
         return;
-    if (m_parent)
-        std::erase(m_parent->m_children, this);
+    // A transform is among its parent's children once: the search stops at it, and the rest moves up
+    // as one block (a pool or a layer may hold thousands of children).
+    if (m_parent) {
+        auto& siblings = m_parent->m_children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    }
     m_parent = parent;
     if (m_parent)
         m_parent->m_children.push_back(this);
+    m_owner.RefreshHierarchyActive();
 }
+
+void Transform::DetachChildren() {
+    for (Transform* child : m_children)
+        child->m_parent = nullptr;
+    m_children.clear();
+}
+
+namespace {
+
+bool Same(const Vector3& a, const Vector3& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+}  // namespace
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    // A facing not yet worked out is overtaken. The same angles, bit for bit, give the same rotation.
+    m_facingPending = false;
+    if (Same(degrees, m_localEuler))
+        return;
     m_localEuler = degrees;
-    m_localRotation = Quaternion::Euler(degrees);
+    m_rotationPending = true;
 }
 
-Quaternion Transform::rotation() const {
-    return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+void Transform::SettleTurn() const {
+    if (m_facingPending) {
+        m_facingPending = false;
+        if (!m_faced || !Same(m_facing, m_facedAlong)) {
+            m_facedAlong = m_facing;
+            m_facedAngles = {0, std::atan2(m_facing.x, m_facing.z) * 57.29578f, 0};
+            m_faced = true;
+        }
+        if (!Same(m_facedAngles, m_localEuler)) {
+            m_localEuler = m_facedAngles;
+            m_rotationPending = true;
+        }
+    }
+    if (m_rotationPending) {
+        m_rotationPending = false;
+        m_localRotation = Quaternion::Euler(m_localEuler);
+    }
 }
 
-Vector3 Transform::position() const {
-    if (!m_parent)
-        return m_localPosition;
+Vector3 Transform::ParentedPosition() const {
     const Vector3 scaled = Vector3::Scale(m_localPosition, m_parent->m_localScale);
     return m_parent->position() + m_parent->rotation().Rotate(scaled);
 }

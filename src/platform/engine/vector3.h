@@ -46,11 +46,23 @@ struct Quaternion {
 
     static Quaternion Euler(Vector3 degrees) {
         constexpr float kHalfRadians = 3.14159265358979f / 360.0f;
-        const float cx = std::cos(degrees.x * kHalfRadians), sx = std::sin(degrees.x * kHalfRadians);
-        const float cy = std::cos(degrees.y * kHalfRadians), sy = std::sin(degrees.y * kHalfRadians);
-        const float cz = std::cos(degrees.z * kHalfRadians), sz = std::sin(degrees.z * kHalfRadians);
+        float cx, sx, cy, sy, cz, sz;
+        HalfAngle(degrees.x * kHalfRadians, cx, sx);
+        HalfAngle(degrees.y * kHalfRadians, cy, sy);
+        HalfAngle(degrees.z * kHalfRadians, cz, sz);
         return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
                 cy * cx * cz + sy * sx * sz};
+    }
+    // Most turns are about one axis only: the cosine of a zero angle is 1 and its sine the zero itself
+    // (with its sign), exactly what the library gives.
+    static void HalfAngle(float radians, float& cosine, float& sine) {
+        if (radians == 0) {
+            cosine = 1;
+            sine = radians;
+        } else {
+            cosine = std::cos(radians);
+            sine = std::sin(radians);
+        }
     }
     Quaternion operator*(const Quaternion& o) const {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,

@@ -1,5 +1,6 @@
 #include "platform/engine/world.h"
 
+#include <atomic>
 #include <cstdlib>
 
 #include "platform/engine/component.h"
@@ -7,11 +8,6 @@
 #include "platform/store/memory_preference_store.h"
 
 namespace kunai {
-namespace {
-
-World* g_current = nullptr;
-
-}  // namespace
 
 World::World(WorldOptions options)
     : m_random(options.seed),
@@ -19,8 +15,8 @@ World::World(WorldOptions options)
       m_store(options.store ? std::move(options.store) : std::make_unique<MemoryPreferenceStore>()),
       m_audio(options.audio ? std::move(options.audio) : std::make_unique<SilentAudio>()),
       m_assetDir(std::move(options.assetDir)),
-      m_previous(g_current) {
-    g_current = this;
+      m_previous(s_current) {
+    s_current = this;
     m_scene.SetHiddenListener([this](ObjectId id) { m_scheduler.StopAllOwnedBy(id); });
 }
 
@@ -31,20 +27,15 @@ World::~World() {
     m_scene.CollectDestroyed();
     m_scheduler.StopAll();
     // What the teardown stamped (and anything set since the last flush) reaches the disk on a normal quit.
-    m_store->Flush();
-    g_current = m_previous;
+    if (!m_store->Flush())
+        Log::Error(DescribeSaveProblem(m_store->problem()) +
+                   ": the changes since the last save end with the game");
+    s_current = m_previous;
 }
 
-World& World::current() {
-    if (!g_current) {
-        Log::Error("no world: the engine was used before a World was built");
-        std::abort();
-    }
-    return *g_current;
-}
-
-World* World::currentOrNull() {
-    return g_current;
+void World::NoWorld() {
+    Log::Error("no world: the engine was used before a World was built");
+    std::abort();
 }
 
 void World::Quit() {
@@ -56,11 +47,21 @@ void World::Quit() {
             component->OnApplicationQuit();
 }
 
-World::SingletonSlot& World::singletonSlot(std::type_index type) {
-    auto [it, inserted] = m_singletons.try_emplace(type);
-    if (inserted && m_quitting)
-        it->second.canCreate = false;
-    return it->second;
+World::SingletonSlot& World::FirstUseOfSlot(std::size_t index) {
+    if (index >= m_singletons.size())
+        m_singletons.resize(index + 1);
+    SingletonSlot& slot = m_singletons[index];
+    if (!slot.used) {
+        slot.used = true;
+        if (m_quitting)
+            slot.canCreate = false;
+    }
+    return slot;
+}
+
+std::size_t World::NewSingletonSlotIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 }  // namespace kunai

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 
 #include "platform/audio/audio_output.h"
 #include "platform/engine/clock.h"
@@ -44,8 +44,12 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& current();
-    static World* currentOrNull();
+    static World& current() {
+        if (!s_current) [[unlikely]]
+            NoWorld();
+        return *s_current;
+    }
+    static World* currentOrNull() { return s_current; }
 
     Scene& scene() { return m_scene; }
     Scheduler& scheduler() { return m_scheduler; }
@@ -67,14 +71,26 @@ class World {
     void Quit();
     bool isQuitting() const { return m_quitting; }
 
-    // One registration slot per singleton class.
+    // One registration slot per singleton class, by the number SingletonSlotIndex gives the class.
     struct SingletonSlot {
         Component* instance = nullptr;
         bool canCreate = true;
+        bool used = false;
     };
-    SingletonSlot& singletonSlot(std::type_index type);
+    SingletonSlot& singletonSlot(std::size_t index) {
+        if (index < m_singletons.size() && m_singletons[index].used) [[likely]]
+            return m_singletons[index];
+        return FirstUseOfSlot(index);
+    }
+    // A number for one more singleton class, the same in every world of the program.
+    static std::size_t NewSingletonSlotIndex();
 
   private:
+    [[noreturn]] static void NoWorld();
+    SingletonSlot& FirstUseOfSlot(std::size_t index);
+
+    // The world being played: managers, waits and weak references reach it on every use.
+    static inline World* s_current = nullptr;
     // First, so that it goes last: tweens held by scene objects leave it as the scene is torn down.
     Hud m_hud;
     // Before the scene: listeners leave it as their objects are torn down.
@@ -91,9 +107,18 @@ class World {
     std::filesystem::path m_assetDir;
     ModelLibrary m_models;
     Physics m_physics;
-    std::unordered_map<std::type_index, SingletonSlot> m_singletons;
+    // A deque, so that a slot stays where it is while later classes add theirs.
+    std::deque<SingletonSlot> m_singletons;
     World* m_previous = nullptr;
     bool m_quitting = false;
 };
+
+// The slot number of the singleton class `Tag`: a manager's instance() looks its slot up on every call,
+// and a number is cheaper to look up than a type.
+template <class Tag>
+std::size_t SingletonSlotIndex() {
+    static const std::size_t index = World::NewSingletonSlotIndex();
+    return index;
+}
 
 }  // namespace kunai

@@ -1,17 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
-namespace kunai {
+#include "platform/services/wall_ticks.h"
 
-// 100 ns ticks of local wall-clock time since 0001-01-01 00:00.
-using WallTicks = std::int64_t;
-inline constexpr WallTicks kTicksPerSecond = 10'000'000;
-// Ticks from 0001-01-01 to 1970-01-01.
-inline constexpr WallTicks kUnixEpochTicks = 621'355'968'000'000'000;
+namespace kunai {
 
 // What the game needs of the phone itself.
 class Device {
@@ -20,7 +15,8 @@ class Device {
 
     // Local wall-clock time; moves with the shift set by ShiftClock.
     virtual WallTicks Now() const = 0;
-    // Moves the wall clock forward (or back) by this many seconds from now on.
+    // Moves the wall clock forward (or back) by this many seconds from now on; it never leaves the years
+    // 1 to 9999.
     virtual void ShiftClock(double seconds) = 0;
     // The system language as a lower-case ISO 639-1 code ("ko", "en", …).
     virtual std::string SystemLanguage() const = 0;
@@ -45,7 +41,7 @@ class ManualDevice : public Device {
         : m_now(now), m_language(std::move(language)) {}
 
     WallTicks Now() const override { return m_now; }
-    void ShiftClock(double seconds) override { m_now += static_cast<WallTicks>(seconds * kTicksPerSecond); }
+    void ShiftClock(double seconds) override { m_now = AddSeconds(m_now, seconds); }
     std::string SystemLanguage() const override { return m_language; }
     bool IsNetworkReachable() const override { return m_networkReachable; }
     void SetKeepScreenOn(bool keepOn) override { m_keepScreenOn = keepOn; }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/log.h"
+#include "platform/text/json_number.h"
 
 namespace kunai {
 namespace {
@@ -41,14 +42,15 @@ Json ToJson(const PendingNotification& pending) {
 PendingNotification FromJson(const Json& record) {
     PendingNotification pending;
     Notification& n = pending.notification;
-    n.id = record.at("id").get<int>();
-    pending.due = record.at("due").get<WallTicks>();
-    n.delay = std::chrono::seconds(record.at("delaySeconds").get<std::int64_t>());
+    n.id = JsonNumber<int>(record.at("id"), "id");
+    pending.due = JsonNumber<WallTicks>(record.at("due"), "due");
+    n.delay = std::chrono::seconds(JsonNumber<std::int64_t>(record.at("delaySeconds"), "delaySeconds"));
     n.message = record.at("message").get<std::string>();
     n.smallIcon = record.at("smallIcon").get<std::string>();
     const Json& colour = record.at("smallIconColour");
-    n.smallIconColour = {colour.at(0).get<float>(), colour.at(1).get<float>(), colour.at(2).get<float>(),
-                         colour.at(3).get<float>()};
+    n.smallIconColour = {JsonNumber<float>(colour.at(0), "colour"), JsonNumber<float>(colour.at(1), "colour"),
+                         JsonNumber<float>(colour.at(2), "colour"),
+                         JsonNumber<float>(colour.at(3), "colour")};
     n.sound = record.at("sound").get<bool>();
     n.vibration = record.at("vibration").get<bool>();
     n.light = record.at("light").get<bool>();
@@ -76,7 +78,7 @@ void NotificationStore::Read() {
         for (const Json& record : document.at("notifications"))
             read.push_back(FromJson(record));
         m_notifications = std::move(read);
-    } catch (const Json::exception& error) {
+    } catch (const std::exception& error) {
         in.close();
         std::filesystem::path aside = m_path;
         aside += ".bad";

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -21,10 +23,16 @@ class SystemDevice : public Device {
         std::tm local{};
         localtime_r(&seconds, &local);
         const auto micros = duration_cast<microseconds>(now.time_since_epoch()).count();
-        return kUnixEpochTicks + micros * 10 + static_cast<WallTicks>(local.tm_gmtoff) * kTicksPerSecond +
-               m_shift;
+        const WallTicks machine =
+            kUnixEpochTicks + micros * 10 + static_cast<WallTicks>(local.tm_gmtoff) * kTicksPerSecond;
+        return AddSeconds(machine, m_shift);
     }
-    void ShiftClock(double seconds) override { m_shift += static_cast<WallTicks>(seconds * kTicksPerSecond); }
+    // The shift is kept in seconds and applied through the checked conversion, so that no shift, however
+    // large, can carry the clock past its dates.
+    void ShiftClock(double seconds) override {
+        if (!std::isnan(seconds))
+            m_shift = std::clamp(m_shift + seconds, -kMaxShift, kMaxShift);
+    }
     std::string SystemLanguage() const override { return m_language; }
     bool IsNetworkReachable() const override { return m_networkReachable; }
     void SetKeepScreenOn(bool keepOn) override { m_keepScreenOn = keepOn; }
@@ -34,7 +42,8 @@ class SystemDevice : public Device {
     std::string m_language;
     bool m_networkReachable;
     bool m_keepScreenOn = false;
-    WallTicks m_shift = 0;
+    static constexpr double kMaxShift = 10'000 * kSecondsPerYear;
+    double m_shift = 0;
 };
 
 }  // namespace

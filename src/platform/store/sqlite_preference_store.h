@@ -26,7 +26,6 @@ class SqlitePreferenceStore : public PreferenceStore {
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
-    void Quarantine(QuarantinedValue value) override;
     std::optional<Values> ReadStored() const override;
     // Copies the whole save, as it is on disk now, into a new database file (replacing one there).
     bool BackUpTo(const std::filesystem::path& file, std::string& error);
@@ -36,14 +35,17 @@ class SqlitePreferenceStore : public PreferenceStore {
     static constexpr const char* kFileName = "save.db";
 
   protected:
-    bool Write(const Values& changes) override;
+    WriteResult Write(const Values& changes, const std::vector<QuarantinedValue>& quarantine) override;
 
   private:
     SqlitePreferenceStore(sqlite3* db, std::unique_ptr<SaveFolderLock> lock)
         : m_db(db), m_lock(std::move(lock)) {}
     bool ReadAll(std::string& error);
-    // The upserts and the commit of a transaction already begun; rolled back when one fails.
-    bool WriteInTransaction(const Values& changes);
+    // Steps of a transaction already begun: the values written over their keys, the values set aside.
+    bool Upsert(const Values& changes);
+    bool InsertQuarantine(const std::vector<QuarantinedValue>& quarantine);
+    // Commits the transaction when `ok`, else (or when the commit fails) rolls it back and says why.
+    WriteResult Commit(bool ok);
 
     sqlite3* m_db;
     std::unique_ptr<SaveFolderLock> m_lock;

@@ -152,4 +152,10 @@ std::from_chars_result FloatFromChars(const char* first, const char* last, doubl
 }
 #endif
 
+std::string FixedDecimals(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
 }  // namespace kunai

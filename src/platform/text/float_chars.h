@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <string>
 #include <type_traits>
 
 namespace kunai {
@@ -18,6 +19,9 @@ std::to_chars_result PortableFloatToChars(char* first, char* last, float value);
 std::to_chars_result PortableFloatToChars(char* first, char* last, double value);
 std::from_chars_result PortableFloatFromChars(const char* first, const char* last, float& value);
 std::from_chars_result PortableFloatFromChars(const char* first, const char* last, double& value);
+
+// The number with exactly `decimals` digits after the point, as printf's "%.*f" writes it.
+std::string FixedDecimals(double value, int decimals);
 
 // std::from_chars for any number, the floating-point ones through FloatFromChars.
 template <class Number>

@@ -151,7 +151,9 @@ TEST_F(VideoSessionTest, WatchingToTheEndRewardsOnce) {
 }
 
 // A window run with --record plays whole 1/60 s steps whatever its frames took, moves its clock by the
-// time spent away, and leaves a tape that replays to the same state on a fresh save folder.
+// time spent away, and leaves a tape that replays to the same state on a fresh save folder: drawing
+// every frame, as the window does, changes nothing the game sees (its field was once framed by a
+// camera of the window's own, made before the game's, which moved every drag and drawn body).
 TEST_F(GameSessionTest, ARecordedWindowRunPlaysWholeStepsAndItsTapeReplaysToTheSameState) {
     options.recordPath = (dir / "window.tape").string();
     options.seed = 5;
@@ -163,6 +165,7 @@ TEST_F(GameSessionTest, ARecordedWindowRunPlaysWholeStepsAndItsTapeReplaysToTheS
         for (int i = 0; i < 1200; ++i) {
             const float delta = frames[i % std::size(frames)];
             session.Advance(delta);
+            (void)session.Content();
             played += delta;
             if (i % 150 == 149) {
                 // A press and a drag on the field where the army stands, and a short trip away.

@@ -52,10 +52,11 @@ TEST_F(SettingsImportTest, TheExportedSaveComesBackWhenImportedFromTheSettings) 
     session.game()->KeyDown('g');
     Play(session, 0.1);
     ASSERT_GT(Gold(), exportedGold);
-    Game* before = session.game();
+    // A new game may be made where the old one was freed: its clock, begun again, tells them apart.
+    const auto framesBefore = session.game()->world().clock().frameCount;
     Tap(session, "Popup_Settings/importSave");
     ASSERT_TRUE(session.running()) << session.error();
-    EXPECT_NE(session.game(), before) << "the game did not start again";
+    EXPECT_LT(session.game()->world().clock().frameCount, framesBefore) << "the game did not start again";
     Play(session, 3);
     EXPECT_FLOAT_EQ(Gold(), exportedGold);
     EXPECT_TRUE(std::filesystem::exists(options.dataDir / kSaveBackupName));

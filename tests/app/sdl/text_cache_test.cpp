@@ -67,5 +67,23 @@ TEST_F(TextCacheTest, UnchangedTextIsRenderedOnceAndAnyStyleChangeIsAMiss) {
     EXPECT_EQ(text.cache().renderCount(), 5u);
 }
 
+TEST_F(TextCacheTest, TextNotDrawnForAWhileIsLetGoAndTextStillDrawnIsKept) {
+    Painter painter(target.renderer());
+    painter.SetFit(CanvasFit::ForWindow(target.width(), target.height()));
+    TextRenderer text(painter);
+    ASSERT_TRUE(text.hasFont());
+    const TextStyle style;
+    text.Draw("gone soon", {100, 100}, style);
+    for (std::uint64_t frame = 0; frame <= TextCache::kIdleFrames; ++frame) {
+        text.Draw("every frame", {100, 200}, style);
+        text.EndFrame();
+    }
+    EXPECT_EQ(text.cache().size(), 1u);
+    text.Draw("every frame", {100, 200}, style);
+    EXPECT_EQ(text.cache().renderCount(), 2u);
+    text.Draw("gone soon", {100, 100}, style);
+    EXPECT_EQ(text.cache().renderCount(), 3u);
+}
+
 }  // namespace
 }  // namespace kunai

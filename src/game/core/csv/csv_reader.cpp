@@ -1,5 +1,6 @@
 #include "game/core/csv/csv_reader.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game/core/csv/csv_split.h"
@@ -15,6 +16,11 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 bool StartsWith(std::string_view buffer, std::string_view mark) {
     return buffer.substr(0, mark.size()) == mark;
+}
+
+// A line with anything in it but blanks, separators and quotes.
+bool HoldsCells(std::string_view line) {
+    return line.find_first_not_of(" \t,\"") != std::string_view::npos;
 }
 
 }  // namespace
@@ -53,21 +59,34 @@ CsvTable CSVReader::ParseData(std::string_view fileContent) {
 
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string_view> pieces = SplitFields(lines[i]);
-        // A blank line ends the table, and so does any line whose first field is empty.
-        if (pieces.empty() || pieces.front().empty())
+        // A blank line ends the table, and so does any line whose first field is empty; rows after it
+        // are left unread, and counted so that the loss can be reported.
+        if (pieces.empty() || pieces.front().empty()) {
+            const auto rowsAfter = std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end(),
+                                                 [](std::string_view line) { return HoldsCells(line); });
+            if (rowsAfter > 0) {
+                table.endLine = static_cast<int>(i) + 1;
+                table.rowsAfterEnd = static_cast<int>(rowsAfter);
+            }
             break;
+        }
         CsvRow& row = table.rows.emplace_back();
         row.line = static_cast<int>(i) + 1;
         row.cells.resize(table.columns.size());
+        row.texts.resize(table.columns.size());
         const std::size_t count = std::min(pieces.size(), columnOf.size());
-        for (std::size_t j = 0; j < count; ++j)
-            row.cells[static_cast<std::size_t>(columnOf[j])] = ConvertField(CleanField(pieces[j]));
+        for (std::size_t j = 0; j < count; ++j) {
+            const auto column = static_cast<std::size_t>(columnOf[j]);
+            row.texts[column] = CleanField(pieces[j]);
+            row.cells[column] = ConvertField(row.texts[column]);
+        }
     }
     return table;
 }
 
 void CSVReader::ReadNew(const std::string& file, const Result& result) {
-    const std::filesystem::path path = AssetFile(file, ".csv");
+    // The table names are the game's own, so they always stay inside the asset folder.
+    const std::filesystem::path path = AssetFile(file, ".csv").value_or(std::filesystem::path());
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(path, ignored)) {
         const std::string message = "no file " + file;
@@ -87,9 +106,15 @@ void CSVReader::ReadNew(const std::string& file, const Result& result) {
     if (!decoded.ok) {
         // Line breaks are single bytes in both encodings, so the line counts on the raw bytes.
         const std::size_t line = SplitLines(body.substr(0, decoded.errorOffset)).size();
-        result(nullptr, file + ".csv line " + std::to_string(line) + ": " + decoded.reason + " for " +
-                            (utf8 ? "UTF-8" : "EUC-KR") + " (byte " + std::to_string(decoded.errorOffset) +
-                            ")");
+        std::string message = file + ".csv line " + std::to_string(line) + ": " + decoded.reason + " for " +
+                              (utf8 ? "UTF-8" : "EUC-KR") + " (byte " + std::to_string(decoded.errorOffset) +
+                              ")";
+        // The usual slip: a UTF-8 file saved without its mark, which a table without one is not taken for.
+        if (!utf8 && DecodeToUtf8(body, SourceEncoding::Utf8).ok)
+            message +=
+                "; the file reads as UTF-8 without its byte-order mark: save it as UTF-8 with the mark "
+                "(EF BB BF), or as EUC-KR";
+        result(nullptr, message);
         return;
     }
     const CsvTable table = ParseData(decoded.text);

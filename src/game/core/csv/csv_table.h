@@ -8,10 +8,12 @@
 
 namespace kunai {
 
-// One row of a parsed table: its cells indexed like the table's columns, and its line in the file.
+// One row of a parsed table: its cells indexed like the table's columns, the text each cell was read
+// from (for messages, which quote a cell as the file has it), and its line in the file.
 struct CsvRow {
     int line = 0;
     std::vector<CsvCell> cells;
+    std::vector<std::string> texts;
 };
 
 // A parsed table: the distinct column names in the order they first appear in the header (a repeated
@@ -19,6 +21,10 @@ struct CsvRow {
 struct CsvTable {
     std::vector<std::string> columns;
     std::vector<CsvRow> rows;
+    // A blank line (or one whose first cell is empty) ends the table. When lines that hold cells are
+    // left unread from there on, the line and how many.
+    int endLine = 0;
+    int rowsAfterEnd = 0;
 
     // -1 when the header has no such column.
     int ColumnIndex(std::string_view name) const {

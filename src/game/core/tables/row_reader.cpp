@@ -1,6 +1,14 @@
 #include "game/core/tables/row_reader.h"
 
+#include "platform/engine/asset_path.h"
+
 namespace kunai {
+
+std::string_view RowReader::FileText(std::string_view column) const {
+    const int index = m_table.ColumnIndex(column);
+    const auto at = static_cast<std::size_t>(index);
+    return index >= 0 && at < m_row.texts.size() ? std::string_view(m_row.texts[at]) : std::string_view();
+}
 
 const CsvCell* RowReader::Cell(std::string_view column) {
     const int index = m_table.ColumnIndex(column);
@@ -22,7 +30,7 @@ int RowReader::Int(std::string_view column) {
         return 0;
     if (const auto value = CellAsInt(*cell))
         return *value;
-    m_issues.BadCell(m_row.line, column, CellText(*cell), "an integer");
+    m_issues.BadCell(m_row.line, column, FileText(column), "an integer");
     return 0;
 }
 
@@ -32,13 +40,20 @@ float RowReader::Float(std::string_view column) {
         return 0;
     if (const auto value = CellAsFloat(*cell))
         return *value;
-    m_issues.BadCell(m_row.line, column, CellText(*cell), "a number");
+    m_issues.BadCell(m_row.line, column, FileText(column), "a number");
     return 0;
 }
 
 std::string RowReader::Text(std::string_view column) {
     const CsvCell* cell = Cell(column);
     return cell ? CellText(*cell) : std::string();
+}
+
+std::string RowReader::AssetPath(std::string_view column) {
+    std::string path = Text(column);
+    if (!path.empty() && !StaysInAssetFolder(path))
+        m_issues.BadAsset(m_row.line, column, FileText(column));
+    return path;
 }
 
 }  // namespace kunai

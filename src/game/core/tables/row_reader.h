@@ -18,9 +18,13 @@ class RowReader {
     int Int(std::string_view column);
     float Float(std::string_view column);
     std::string Text(std::string_view column);
+    // A text naming an asset: a path that would leave the asset folder is reported with its cell.
+    std::string AssetPath(std::string_view column);
 
   private:
     const CsvCell* Cell(std::string_view column);
+    // The cell as the file spells it, for messages.
+    std::string_view FileText(std::string_view column) const;
 
     const CsvTable& m_table;
     const CsvRow& m_row;

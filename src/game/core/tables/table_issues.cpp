@@ -1,5 +1,7 @@
 #include "game/core/tables/table_issues.h"
 
+#include "platform/text/quote.h"
+
 namespace kunai {
 
 void TableIssues::MissingColumn(int line, std::string_view column) {
@@ -11,13 +13,24 @@ void TableIssues::MissingCell(int line, std::string_view column) {
     Add(line, column, "the row has no cell");
 }
 
-void TableIssues::BadCell(int line, std::string_view column, const std::string& cell, const char* type) {
-    Add(line, column, "\"" + cell + "\" is not " + type);
+void TableIssues::BadCell(int line, std::string_view column, std::string_view cell, const char* type) {
+    Add(line, column, Quote(cell) + " is not " + type);
+}
+
+void TableIssues::BadAsset(int line, std::string_view column, std::string_view cell) {
+    Add(line, column, Quote(cell) + " leaves the asset folder: an asset path is relative, without \"..\"");
+}
+
+void TableIssues::EndsEarly(int line, int rowsAfter) {
+    m_messages.push_back(m_file + " line " + std::to_string(line) +
+                         ": a blank line, or one whose first cell is empty, ends the table here, and the " +
+                         std::to_string(rowsAfter) + (rowsAfter == 1 ? " row" : " rows") +
+                         " with cells from here on would not be read");
 }
 
 void TableIssues::Add(int line, std::string_view column, const std::string& what) {
-    m_messages.push_back(m_file + " line " + std::to_string(line) + ", column \"" + std::string(column) +
-                         "\": " + what);
+    m_messages.push_back(m_file + " line " + std::to_string(line) + ", column " + Quote(column) + ": " +
+                         what);
 }
 
 }  // namespace kunai

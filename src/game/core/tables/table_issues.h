@@ -15,7 +15,12 @@ class TableIssues {
 
     void MissingColumn(int line, std::string_view column);
     void MissingCell(int line, std::string_view column);
-    void BadCell(int line, std::string_view column, const std::string& cell, const char* type);
+    // `cell` is the text of the file, quoted in part when long.
+    void BadCell(int line, std::string_view column, std::string_view cell, const char* type);
+    // An asset path that would open a file outside the asset folder.
+    void BadAsset(int line, std::string_view column, std::string_view cell);
+    // A blank line ends the table at `line` while `rowsAfter` rows with cells stand there and below.
+    void EndsEarly(int line, int rowsAfter);
 
     bool empty() const { return m_messages.empty(); }
     const std::vector<std::string>& messages() const { return m_messages; }

@@ -52,7 +52,7 @@ NinjaData ReadNinja(RowReader& r) {
     d.Level = r.Int("Level");
     d.Name[0] = r.Text("Name_KOR");
     d.Name[1] = r.Text("Name_ENG");
-    d.Prefab = r.Text("Prefab");
+    d.Prefab = r.AssetPath("Prefab");
     d.Damage = r.Float("Damage");
     d.HP = r.Float("HP");
     d.Speed = r.Float("Speed");
@@ -74,7 +74,7 @@ EnemyData ReadEnemy(RowReader& r) {
     d.Boss = r.Int("Boss");
     d.Name[0] = r.Text("Name_KOR");
     d.Name[1] = r.Text("Name_ENG");
-    d.Prefab = r.Text("Prefab");
+    d.Prefab = r.AssetPath("Prefab");
     d.HP = r.Float("HP");
     d.Speed = r.Float("Speed");
     d.Damage = r.Float("Damage");
@@ -106,7 +106,7 @@ UpgradeData ReadUpgrade(RowReader& r) {
     d.Amount = r.Int("Amount");
     d.Value = r.Float("Value");
     d.Value2 = r.Float("Value2");
-    d.Sprite = r.Text("Sprite");
+    d.Sprite = r.AssetPath("Sprite");
     d.Unit = r.Text("Unit");
     d.Upgrade = r.Int("Upgrade");
     return d;
@@ -123,7 +123,7 @@ RelicData ReadRelic(RowReader& r) {
     d.Price = r.Int("Price");
     d.Piece = r.Int("UpgradePiece");
     d.Value = r.Float("Value");
-    d.Sprite = r.Text("Sprite");
+    d.Sprite = r.AssetPath("Sprite");
     d.Unit = r.Text("Unit");
     d.Desc[0] = r.Text("Desc_KOR");
     d.Desc[1] = r.Text("Desc_ENG");
@@ -179,7 +179,7 @@ StageData ReadStage(RowReader& r) {
     StageData d;
     d.Stage = r.Int("Stage");
     d.Wave = r.Int("Wave");
-    d.Bg = r.Text("Bg");
+    d.Bg = r.AssetPath("Bg");
     d.Max = r.Int("Max");
     for (int i = 1; i <= 10; ++i)
         d.EnemyLevels.push_back(r.Int("EnemyLevel" + std::to_string(i)));

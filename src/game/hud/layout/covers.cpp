@@ -6,7 +6,8 @@ namespace kunai {
 
 using namespace layout;
 
-// Above the popups: the stage-loading cover, which blocks every touch until it has opened.
+// Above the popups: the stage-loading cover, which blocks every touch until it has opened, and the
+// notice that progress cannot be saved.
 void BuildCovers(Hud& hud) {
     Canvas& canvas = hud.canvas();
     Image& cover =
@@ -14,6 +15,11 @@ void BuildCovers(Hud& hud) {
     cover.tint = {0.08f, 0.08f, 0.12f, 1};
     cover.style = WidgetStyle::LoadingCover;
     Label(cover, "loadingText", 0, 600, canvas.size.x, 80, 40);
+    // Topmost, and no target: the game goes on under it while the save refuses its writes.
+    Image& notice = Picture(canvas, "saveNotice", 20, 150, canvas.size.x - 40, 90);
+    notice.tint = {0.55f, 0.08f, 0.08f, 0.9f};
+    notice.SetActive(false);
+    Label(notice, "saveNoticeText", 10, 0, notice.size.x - 20, notice.size.y, 28);
 }
 
 }  // namespace kunai

@@ -29,7 +29,8 @@ void CloseButton(Widget& frame, const char* name) {
 
 // A hidden full-screen panel that dims and blocks the field, with its window frame; everything of
 // the popup sits in the frame.
-Widget& Frame(Canvas& canvas, std::string popupClass, int titleId, float y, float height, bool closeButton) {
+Widget& PopupFrame(Canvas& canvas, std::string popupClass, int titleId, float y, float height,
+                   bool closeButton) {
     Widget& panel = Group(canvas, std::move(popupClass), 0, 0, canvas.size.x, canvas.size.y, false);
     Image& dim = Styled(Picture(panel, "dim", 0, 0, canvas.size.x, canvas.size.y), WidgetStyle::Screen);
     dim.tint = {0, 0, 0, 0.6f};
@@ -358,8 +359,8 @@ void BuildPopups(Hud& hud) {
     for (std::size_t i = 0; i < PopupRowCount(); ++i) {
         const PopupRow& row = *FindPopupRow(static_cast<UIPopup>(i));
         const PopupLayout& layout = row.layout;
-        layout.build(Frame(hud.canvas(), std::string(row.panelName), row.titleId, layout.frameY,
-                           layout.frameHeight, layout.closeButton));
+        layout.build(PopupFrame(hud.canvas(), std::string(row.panelName), row.titleId, layout.frameY,
+                                layout.frameHeight, layout.closeButton));
     }
 }
 
