@@ -48,10 +48,15 @@ TEST(CheckDataTest, BrokenReferencesAndDataErrorsFailNamingTheProblem) {
     boxes += "3,1,0,0,0,0,0,0,0,0,0,0,0,40,1,1,0\n";
     std::string enemies = testing::TableFixture::DefaultTables()["Enemy"];
     enemies.replace(enemies.find(",1,10,0,0,0\n"), 12, ",8,10,0,0,0\n");
+    std::string rewards = testing::TableFixture::DefaultTables()["StageReward"];
+    rewards.replace(rewards.find("\n2,2,20,40,"), 11, "\n2,2,-0.5,-0.7,");
     const std::vector<Case> cases{
         {"Stage", stage, "stage 3 background names asset Prefab/Stage/Stage_9, which has no file"},
         {"Box", boxes, "Table/Table_Box.csv: box 3 gives relics of rarity 3, and no relic has it"},
         {"Enemy", enemies, "Table/Table_Enemy.csv: enemy level 1 names box 8, which has no row"},
+        {"StageReward", rewards,
+         "Table/Table_StageReward.csv: stage 2 pays -0.5 to -0.7 offline gold a minute, not a range from 0 "
+         "up"},
         {"Language", "ID,KOR,ENG,KOR_Font,ENG_Font\n48,a,b,1,1\n",
          "Table/Table_Language.csv: text 49 has no row"},
         {"Generic", "Data,Value\nPlayerUnitMaxCount,12\n",

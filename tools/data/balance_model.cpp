@@ -50,6 +50,12 @@ constexpr double kBossKnockdownSeconds = 7.0;     // the boss does it alone in s
 constexpr double kEaseStages = 4.0;
 constexpr double kEaseKillShare = 0.04;
 constexpr double kEaseKnockdownSeconds = 2.0;
+// From the first wall on, the players' armies run ahead of the expected army: each hire level and merge
+// comes quickly while prices are low. The bosses of those stages need this much more of their time,
+// shrinking to nothing by the stage where the head start ends, so that they too win now and then.
+constexpr double kWallStage = 5.0;
+constexpr double kHeadStartKillShare = 0.40;
+constexpr double kHeadStartEndStage = 20.0;
 constexpr double kWaveWaitSeconds = 2.0;
 
 // Gold: one kill pays this much at stage 1 and grows per enemy level; a boss pays a dozen kills. The
@@ -88,6 +94,13 @@ double Lerp(double from, double to, double t) {
 // 1 at stage 1, falling to 0 at the stage where the easing of the first bosses ends.
 double EarlyEase(double stage) {
     return std::max(0.0, 1.0 - (stage - 1.0) / kEaseStages);
+}
+
+// 1 at the first wall, falling to 0 at the stage where the players' head start ends; 0 before the wall.
+double HeadStart(double stage) {
+    if (stage < kWallStage)
+        return 0.0;
+    return std::max(0.0, (kHeadStartEndStage - stage) / (kHeadStartEndStage - kWallStage));
 }
 
 // Hit points of an expected melee ninja at a real-valued army level.
@@ -208,7 +221,7 @@ int BossSeconds(int stage) {
 }
 
 double BossKillSeconds(double stage) {
-    return (kBossKillShare - kEaseKillShare * EarlyEase(stage)) *
+    return (kBossKillShare - kEaseKillShare * EarlyEase(stage) + kHeadStartKillShare * HeadStart(stage)) *
            Lerp(kBossSecondsStart, kBossSecondsEnd, Progress(stage));
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "data/balance_model.h"
@@ -39,6 +40,15 @@ double BandStage(int band) {
 
 double PlayRate(int stage) {
     return StageGold(stage) / StageMinutes(stage);
+}
+
+// The best rate among the stages up to this one: a stage whose boss takes longer earns less a minute
+// than the one before it, and offline gold never shrinks when a stage opens.
+double BestPlayRate(int stage) {
+    double best = 0.0;
+    for (int s = 1; s <= stage; ++s)
+        best = std::max(best, PlayRate(s));
+    return best;
 }
 
 void AddBox(CsvTable& table, const BoxRecipe& box, double stage) {
@@ -121,9 +131,8 @@ void AddStageRewardTable(Content& content) {
     for (int stage = 1; stage <= kStageCount; ++stage) {
         // Offline columns are per minute away: gold, and per-minute chances of diamonds and pieces. The
         // game adds the offline gold of every open stage, so each stage holds what it earns over the one
-        // before it: the sum is the share of the highest open stage's earnings.
-        const double perMinute =
-            kOfflineGoldShare * (PlayRate(stage) - (stage > 1 ? PlayRate(stage - 1) : 0.0));
+        // before it: the sum is the share of the best rate among the open stages.
+        const double perMinute = kOfflineGoldShare * (BestPlayRate(stage) - BestPlayRate(stage - 1));
         const int band = BandOf(stage);
         table.Append(CsvTable::Row()
                          .Add(stage)

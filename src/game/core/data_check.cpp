@@ -14,10 +14,18 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
+#include "platform/text/float_chars.h"
 #include "platform/text/quote.h"
 
 namespace kunai {
 namespace {
+
+// A table's number as the shortest text that reads back as it.
+std::string CheckedNumberText(float value) {
+    char text[32];
+    const auto end = FloatToChars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
 
 class Checker {
   public:
@@ -220,6 +228,12 @@ class Checker {
             const std::string where = "stage " + std::to_string(row.StageNo);
             if (!m_data.GetStageDatas(row.StageNo))
                 Problem("StageReward", where + " has no rows in the stage table");
+            // Offline gold is paid per minute away from each open stage; a negative or reversed range
+            // would take gold from the wallet.
+            if (!(row.GoldMin >= 0 && row.GoldMin <= row.GoldMax))
+                Problem("StageReward", where + " pays " + CheckedNumberText(row.GoldMin) + " to " +
+                                           CheckedNumberText(row.GoldMax) +
+                                           " offline gold a minute, not a range from 0 up");
             Box("StageReward", where + " free box", row.FreeBoxId);
             Box("StageReward", where + " runner box", row.SantaBoxId);
             RarityHasRelics("StageReward", where, 1, row.Rarity_1_Prob);
