@@ -41,7 +41,7 @@ constexpr int kBossSecondsStart = 75;
 constexpr int kBossSecondsEnd = 145;
 // The expected army needs about a third of the time limit: the armies the players field (fewer hire
 // levels, a field of mixed levels) land far less than the expected army does.
-constexpr double kBossKillShare = 0.36;
+constexpr double kBossKillShare = 0.35;
 constexpr double kMinionKnockdownSeconds = 14.0;  // one minion knocks an expected melee ninja down
 constexpr double kBossKnockdownSeconds = 7.0;     // the boss does it alone in seven seconds
 // The first bosses are gentler, for a new player who has not yet learned to tap the hire button: at
