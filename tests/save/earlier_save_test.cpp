@@ -69,14 +69,30 @@ TEST(EarlierSaveTest, LoadsWithItsStageArmyWalletUpgradesAndRelics) {
     const nlohmann::json expected = Expected();
     const nlohmann::json state = StateAfterLoad(folder);
     ASSERT_EQ(state["loadPhase"], "Restored");
-    for (const char* key : {"openStage", "playStage", "hireLevel", "diamond", "upgrades"})
+    for (const char* key : {"openStage", "playStage", "hireLevel", "diamond"})
         EXPECT_EQ(state[key], expected[key]) << key;
+    // The attack ladders now take steps half as large: each level bought keeps its bonus.
+    nlohmann::json upgrades = expected["upgrades"];
+    for (const char* finer : {"NinjaAttackUp", "NinjaAttackSpeedUpgrade"})
+        upgrades[finer] = 2 * upgrades[finer].get<int>() - 1;
+    EXPECT_EQ(state["upgrades"], upgrades);
     EXPECT_FLOAT_EQ(state["gold"].get<float>(), expected["gold"].get<float>());
     EXPECT_EQ(NinjaLevels(state), expected["ninjaLevels"].get<std::vector<int>>());
     nlohmann::json relics = nlohmann::json::object();
     for (const auto& relic : state["relics"])
         relics[relic["type"].get<std::string>()] = {relic["level"], relic["piece"]};
     EXPECT_EQ(relics, expected["relics"]);
+}
+
+// The converted levels are saved as today's: the next start reads them as they are.
+TEST(EarlierSaveTest, ASecondStartKeepsTheConvertedAttackLevels) {
+    TempDir folder("earlier-save-twice");
+    CopyEarlierSave(folder);
+    const nlohmann::json first = StateAfterLoad(folder);
+    const nlohmann::json second = StateAfterLoad(folder);
+    EXPECT_EQ(second["upgrades"], first["upgrades"]);
+    EXPECT_EQ(second["upgrades"]["NinjaAttackUp"],
+              2 * Expected()["upgrades"]["NinjaAttackUp"].get<int>() - 1);
 }
 
 // Levels past a ladder's end (a ladder that grew shorter, or a hand-edited save) count as its top.

@@ -22,6 +22,9 @@ inline constexpr const char* kSkillNewLevel = "SkillNewLevel";
 inline constexpr const char* kNewStageNo = "NewStageNo";
 inline constexpr const char* kClearStageNo = "ClearStageNo";
 inline constexpr const char* kTutorial = "Tutorial";
+// The step of the attack ladders the upgrade levels were bought on; saves from before it have none.
+inline constexpr const char* kUpgradeSteps = "UpgradeSteps";
+inline constexpr int kUpgradeStepsNow = 2;
 
 // The keys kept per stage: "DropBox_3", "BossBoxIds_3", "OfflineTime_3".
 inline std::string DropBoxKey(int stageNo) {

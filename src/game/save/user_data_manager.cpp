@@ -118,6 +118,8 @@ void UserDataManager::WriteUpgrade() {
     UpgradeLevel.ForEach([&](UpgradeDef kind, int level) {
         text += std::to_string(static_cast<int>(kind)) + ":" + std::to_string(level) + "&";
     });
+    // The levels are on today's ladders, which a later load must not convert again.
+    Store().SetInt(kUpgradeSteps, kUpgradeStepsNow);
     WriteKey(kUpgrade, std::move(text));
 }
 

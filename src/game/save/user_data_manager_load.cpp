@@ -33,6 +33,10 @@ constexpr int kLastTutorial = static_cast<int>(TutorialType::Completed);
 constexpr int kLastUpgrade = static_cast<int>(UpgradeDef::AddBossTime);
 constexpr int kLastRelic = static_cast<int>(RelicDef::Max) - 1;
 
+// Attack Power rose 4 % a level and Attack Speed 2 % before their ladders took steps half as large; a
+// level bought then keeps its bonus as level 2L - 1 of today's ladder.
+constexpr UpgradeDef kFinerAttackLadders[] = {UpgradeDef::NinjaAttackUp, UpgradeDef::NinjaAttackSpeedUpgrade};
+
 constexpr UserData kNewPlayer{.openStage = 1, .currentGold = 100, .currentDiamond = 0, .playStage = 1};
 
 SaveLimits Limits() {
@@ -163,7 +167,14 @@ void UserDataManager::ReadUpgrade(SaveReader& save, const SaveLimits& limits) {
                           UpgradeLevel.Set(kind, level);
                       return fields.sound();
                   });
-    if (bad)
+    const bool coarseSteps = Store().HasKey(kUpgrade) && !Store().HasKey(kUpgradeSteps);
+    if (Store().HasKey(kUpgradeSteps))
+        save.Int(kUpgradeSteps, kUpgradeStepsNow, kUpgradeStepsNow, kUpgradeStepsNow);
+    if (coarseSteps)
+        for (const UpgradeDef kind : kFinerAttackLadders)
+            if (const int* level = UpgradeLevel.Find(kind))
+                UpgradeLevel.Set(kind, std::min(2 * *level - 1, limits.UpgradeLevels(kind)));
+    if (bad || coarseSteps || save.WasSetAside(kUpgradeSteps))
         WriteUpgrade();
 }
 
