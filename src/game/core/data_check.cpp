@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <unordered_map>
 
 #include "game/core/data_manager.h"
 #include "game/core/language_ids.h"
@@ -46,15 +48,34 @@ class Checker {
         m_problems.push_back("Table/Table_" + file + ".csv: " + text);
     }
 
+    // Where an asset path leads, and whether a file stands there. Many rows name the same icon or
+    // model, so each path is resolved and looked up once.
+    struct AssetLookup {
+        std::optional<std::filesystem::path> file;
+        bool exists = false;
+    };
+
+    const AssetLookup& Lookup(const std::string& path) {
+        const auto [it, added] = m_assets.try_emplace(path);
+        if (added) {
+            std::error_code ignored;
+            it->second.file = AssetFile(path);
+            it->second.exists =
+                it->second.file && std::filesystem::is_regular_file(*it->second.file, ignored);
+        }
+        return it->second;
+    }
+
     // A path that leaves the asset folder is reported by its row, with the cell.
     void Asset(const std::string& file, const std::string& where, const std::string& path) {
-        std::error_code ignored;
-        const std::optional<std::filesystem::path> resolved = AssetFile(path);
-        if (path.empty())
+        if (path.empty()) {
             Problem(file, where + " names no asset");
-        else if (resolved && !std::filesystem::is_regular_file(*resolved, ignored))
+            return;
+        }
+        const AssetLookup& asset = Lookup(path);
+        if (asset.file && !asset.exists)
             Problem(file, where + " names asset " + Shorten(path) + ", which has no file " +
-                              Shorten(resolved->string(), 200));
+                              Shorten(asset.file->string(), 200));
     }
 
     void Box(const std::string& file, const std::string& where, int boxId) {
@@ -247,9 +268,7 @@ class Checker {
 
     // A boss model's skill object is an effect too; the first model naming one is named with it.
     void NoteSkillEffect(const std::string& model) {
-        std::error_code ignored;
-        const std::optional<std::filesystem::path> file = AssetFile(model);
-        if (model.empty() || !file || !std::filesystem::is_regular_file(*file, ignored))
+        if (model.empty() || !Lookup(model).exists)
             return;
         if (const auto definition = World::current().models().Load(model);
             definition && definition->settings && !definition->settings->skillEffect.empty())
@@ -275,6 +294,7 @@ class Checker {
     const DataManager& m_data;
     std::vector<std::string> m_problems;
     std::map<std::string, std::string> m_skillEffects;
+    std::unordered_map<std::string, AssetLookup> m_assets;
 };
 
 }  // namespace

@@ -10,13 +10,17 @@ bool StaysInAssetFolder(std::string_view assetPath) {
     if (assetPath.empty() || assetPath.find('\0') != std::string_view::npos ||
         assetPath.find('\\') != std::string_view::npos)
         return false;
-    const std::filesystem::path path{std::string(assetPath)};
-    if (path.has_root_path())
+    // A POSIX path is rooted when it starts with a slash; its parts are what the slashes separate.
+    if (assetPath.front() == '/')
         return false;
-    for (const std::filesystem::path& part : path)
-        if (part == "..")
+    for (std::size_t start = 0;;) {
+        const std::size_t end = assetPath.find('/', start);
+        if (assetPath.substr(start, end - start) == "..")
             return false;
-    return true;
+        if (end == std::string_view::npos)
+            return true;
+        start = end + 1;
+    }
 }
 
 std::optional<std::filesystem::path> ResolveAsset(const std::filesystem::path& assetDir,

@@ -57,8 +57,9 @@ CsvTable CSVReader::ParseData(std::string_view fileContent) {
         columnOf.push_back(index);
     }
 
+    std::vector<std::string_view> pieces;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<std::string_view> pieces = SplitFields(lines[i]);
+        SplitFields(lines[i], pieces);
         // A blank line ends the table, and so does any line whose first field is empty; rows after it
         // are left unread, and counted so that the loss can be reported.
         if (pieces.empty() || pieces.front().empty()) {

@@ -27,6 +27,12 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
     std::vector<std::string_view> fields;
+    SplitFields(line, fields);
+    return fields;
+}
+
+void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
+    fields.clear();
     std::size_t quotesAfter = static_cast<std::size_t>(std::count(line.begin(), line.end(), '"'));
     std::size_t start = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -38,7 +44,6 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
         }
     }
     fields.push_back(line.substr(start));
-    return fields;
 }
 
 }  // namespace kunai
