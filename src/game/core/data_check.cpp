@@ -83,8 +83,16 @@ class Checker {
             Problem(file, where + " names box " + std::to_string(boxId) + ", which has no row");
     }
 
+    // Whether a relic kind has that rarity, asked of the relic table once per rarity.
+    bool AnyRelicOf(int rarity) {
+        const auto [it, added] = m_rarityHasRelics.try_emplace(rarity);
+        if (added)
+            it->second = !m_data.GetRelicRarityDatas(rarity).empty();
+        return it->second;
+    }
+
     void RarityHasRelics(const std::string& file, const std::string& where, int rarity, float chance) {
-        if (chance > 0 && m_data.GetRelicRarityDatas(rarity).empty())
+        if (chance > 0 && !AnyRelicOf(rarity))
             Problem(file,
                     where + " gives relics of rarity " + std::to_string(rarity) + ", and no relic has it");
     }
@@ -295,6 +303,7 @@ class Checker {
     std::vector<std::string> m_problems;
     std::map<std::string, std::string> m_skillEffects;
     std::unordered_map<std::string, AssetLookup> m_assets;
+    std::map<int, bool> m_rarityHasRelics;
 };
 
 }  // namespace

@@ -27,7 +27,13 @@ std::optional<std::filesystem::path> ResolveAsset(const std::filesystem::path& a
                                                   std::string_view assetPath, std::string_view extension) {
     if (!StaysInAssetFolder(assetPath))
         return std::nullopt;
-    return assetDir / (std::string(assetPath) + std::string(extension));
+    // What assetDir / relative gives, built as one string: a separator after a folder name, none
+    // after a trailing one or on an empty folder.
+    std::string native = assetDir.native();
+    if (assetDir.has_filename())
+        native += std::filesystem::path::preferred_separator;
+    native.append(assetPath).append(extension);
+    return std::filesystem::path(std::move(native));
 }
 
 std::optional<std::filesystem::path> AssetFile(std::string_view assetPath, std::string_view extension) {

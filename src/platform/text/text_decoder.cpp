@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace kunai {
 namespace {
@@ -26,6 +28,15 @@ bool IsWellFormedUtf8(std::string_view bytes) {
     const auto* end = p + bytes.size();
     const auto follows = [](unsigned char c) { return (c & 0xC0) == 0x80; };
     while (p < end) {
+        // Plain ASCII eight bytes at a time.
+        if (end - p >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                p += 8;
+                continue;
+            }
+        }
         const unsigned char c = *p;
         if (c < 0x80) {
             ++p;

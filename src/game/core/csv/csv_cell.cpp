@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "platform/text/float_chars.h"
 
@@ -66,6 +67,13 @@ std::string CleanField(std::string_view raw) {
 }
 
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
+    // Most cells are a few plain digits, which always fit.
+    if (!text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), IsDigit)) {
+        std::int32_t value = 0;
+        for (const char c : text)
+            value = value * 10 + (c - '0');
+        return value;
+    }
     text = TrimBlanks(text);
     const bool plus = !text.empty() && text.front() == '+';
     if (plus)
@@ -143,6 +151,14 @@ CsvCell ConvertField(std::string_view text) {
     if (const auto number = ParseFloat(text))
         return *number;
     return std::string(text);
+}
+
+CsvCell ConvertOwnedField(std::string& text) {
+    if (const auto integer = ParseInt32(text))
+        return *integer;
+    if (const auto number = ParseFloat(text))
+        return *number;
+    return std::exchange(text, std::string());
 }
 
 std::optional<std::int32_t> CellAsInt(const CsvCell& cell) {

@@ -58,6 +58,7 @@ CsvTable CSVReader::ParseData(std::string_view fileContent) {
     }
 
     std::vector<std::string_view> pieces;
+    table.rows.reserve(lines.size() - 1);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         SplitFields(lines[i], pieces);
         // A blank line ends the table, and so does any line whose first field is empty; rows after it
@@ -78,8 +79,9 @@ CsvTable CSVReader::ParseData(std::string_view fileContent) {
         const std::size_t count = std::min(pieces.size(), columnOf.size());
         for (std::size_t j = 0; j < count; ++j) {
             const auto column = static_cast<std::size_t>(columnOf[j]);
-            row.texts[column] = CleanField(pieces[j]);
-            row.cells[column] = ConvertField(row.texts[column]);
+            std::string text = CleanField(pieces[j]);
+            row.cells[column] = ConvertOwnedField(text);
+            row.texts[column] = std::move(text);
         }
     }
     return table;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,12 +9,22 @@
 
 namespace kunai {
 
-// One row of a parsed table: its cells indexed like the table's columns, the text each cell was read
-// from (for messages, which quote a cell as the file has it), and its line in the file.
+// One row of a parsed table: its cells indexed like the table's columns, the text each number cell was
+// read from (for messages, which quote a cell as the file has it; a text cell holds its own, and its
+// entry here stays empty), and its line in the file.
 struct CsvRow {
     int line = 0;
     std::vector<CsvCell> cells;
     std::vector<std::string> texts;
+
+    // The cell as the file spells it.
+    std::string_view FileText(std::size_t column) const {
+        if (column >= cells.size())
+            return {};
+        if (const auto* text = std::get_if<std::string>(&cells[column]))
+            return *text;
+        return texts[column];
+    }
 };
 
 // A parsed table: the distinct column names in the order they first appear in the header (a repeated

@@ -6,8 +6,7 @@ namespace kunai {
 
 std::string_view RowReader::FileText(std::string_view column) const {
     const int index = m_table.ColumnIndex(column);
-    const auto at = static_cast<std::size_t>(index);
-    return index >= 0 && at < m_row.texts.size() ? std::string_view(m_row.texts[at]) : std::string_view();
+    return index >= 0 ? m_row.FileText(static_cast<std::size_t>(index)) : std::string_view();
 }
 
 int RowReader::Index(std::string_view column) {

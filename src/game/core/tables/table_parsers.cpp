@@ -192,8 +192,10 @@ StageData ReadStage(RowReader& r) {
     d.Wave = r.Int("Wave");
     d.Bg = r.AssetPath("Bg");
     d.Max = r.Int("Max");
+    d.EnemyLevels.reserve(kEnemyLevelColumns.size());
     for (const std::string_view column : kEnemyLevelColumns)
         d.EnemyLevels.push_back(r.Int(column));
+    d.EnemyLevelCount.reserve(kEnemyLevelCountColumns.size());
     for (const std::string_view column : kEnemyLevelCountColumns)
         d.EnemyLevelCount.push_back(r.Int(column));
     d.EnemyBossLevel = r.Int("EnemyBossLevel");
