@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
-#include <utility>
 
 #include "platform/text/float_chars.h"
 
@@ -38,6 +37,11 @@ void TrimQuotes(std::string& text) {
     text.erase(0, first);
 }
 
+// A field with neither quotes nor backslashes is its own clean text.
+bool NeedsCleaning(std::string_view raw) {
+    return std::any_of(raw.begin(), raw.end(), [](char c) { return c == '"' || c == '\\'; });
+}
+
 std::string FloatText(float value) {
     char buffer[32];
     const auto [end, error] = FloatToChars(buffer, buffer + sizeof buffer, value);
@@ -47,7 +51,7 @@ std::string FloatText(float value) {
 }  // namespace
 
 std::string CleanField(std::string_view raw) {
-    if (std::none_of(raw.begin(), raw.end(), [](char c) { return c == '"' || c == '\\'; }))
+    if (!NeedsCleaning(raw))
         return std::string(raw);
     std::string text(raw);
     TrimQuotes(text);
@@ -153,12 +157,15 @@ CsvCell ConvertField(std::string_view text) {
     return std::string(text);
 }
 
-CsvCell ConvertOwnedField(std::string& text) {
+CsvCell ConvertRawField(std::string_view raw) {
+    if (!NeedsCleaning(raw))
+        return ConvertField(raw);
+    std::string text = CleanField(raw);
     if (const auto integer = ParseInt32(text))
         return *integer;
     if (const auto number = ParseFloat(text))
         return *number;
-    return std::exchange(text, std::string());
+    return text;
 }
 
 std::optional<std::int32_t> CellAsInt(const CsvCell& cell) {

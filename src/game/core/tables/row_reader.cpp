@@ -4,9 +4,9 @@
 
 namespace kunai {
 
-std::string_view RowReader::FileText(std::string_view column) const {
+std::string RowReader::FileText(std::string_view column) const {
     const int index = m_table.ColumnIndex(column);
-    return index >= 0 ? m_row.FileText(static_cast<std::size_t>(index)) : std::string_view();
+    return index >= 0 ? m_table.FileText(m_row, static_cast<std::size_t>(index)) : std::string();
 }
 
 int RowReader::Index(std::string_view column) {

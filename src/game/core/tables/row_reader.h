@@ -28,7 +28,7 @@ class RowReader {
     // column after the last one found is tried first.
     int Index(std::string_view column);
     // The cell as the file spells it, for messages.
-    std::string_view FileText(std::string_view column) const;
+    std::string FileText(std::string_view column) const;
 
     const CsvTable& m_table;
     const CsvRow& m_row;
