@@ -17,6 +17,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/world.h"
 #include "platform/text/quote.h"
+#include "platform/text/regular_files.h"
 
 namespace kunai {
 namespace {
@@ -49,7 +50,7 @@ class Checker {
     }
 
     // Where an asset path leads, and whether a file stands there. Many rows name the same icon or
-    // model, so each path is resolved and looked up once.
+    // model, so each path is resolved and looked up once, and the folders are listed.
     struct AssetLookup {
         std::optional<std::filesystem::path> file;
         bool exists = false;
@@ -58,10 +59,8 @@ class Checker {
     const AssetLookup& Lookup(const std::string& path) {
         const auto [it, added] = m_assets.try_emplace(path);
         if (added) {
-            std::error_code ignored;
             it->second.file = AssetFile(path);
-            it->second.exists =
-                it->second.file && std::filesystem::is_regular_file(*it->second.file, ignored);
+            it->second.exists = it->second.file && m_files.Contains(*it->second.file);
         }
         return it->second;
     }
@@ -303,6 +302,7 @@ class Checker {
     std::vector<std::string> m_problems;
     std::map<std::string, std::string> m_skillEffects;
     std::unordered_map<std::string, AssetLookup> m_assets;
+    RegularFiles m_files;
     std::map<int, bool> m_rarityHasRelics;
 };
 

@@ -72,11 +72,13 @@ std::string CleanField(std::string_view raw) {
 
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
     // Most cells are a few plain digits, which always fit.
-    if (!text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), IsDigit)) {
+    if (!text.empty() && text.size() <= 9) {
         std::int32_t value = 0;
-        for (const char c : text)
-            value = value * 10 + (c - '0');
-        return value;
+        std::size_t i = 0;
+        for (; i < text.size() && IsDigit(text[i]); ++i)
+            value = value * 10 + (text[i] - '0');
+        if (i == text.size())
+            return value;
     }
     text = TrimBlanks(text);
     const bool plus = !text.empty() && text.front() == '+';
