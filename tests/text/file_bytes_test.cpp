@@ -21,10 +21,10 @@ TEST(FileBytesTest, ReadToEndGivesTheBytesOfAFileNothingForAFolderAndNoneForNoFi
     const std::string texts[] = {"", "{\"look\": {}}", std::string("a\0b", 3), large};
     for (const std::string& text : texts) {
         assets.Write("Prefab/File", text);
-        EXPECT_EQ(ReadFileToEnd(assets.dir / "Prefab/File.json"), text) << text.size() << " bytes";
+        EXPECT_EQ(ReadFileToEnd((assets.dir / "Prefab/File.json").string()), text) << text.size() << " bytes";
     }
-    EXPECT_EQ(ReadFileToEnd(assets.dir / "Prefab"), std::string());
-    EXPECT_EQ(ReadFileToEnd(assets.dir / "Prefab/None.json"), std::nullopt);
+    EXPECT_EQ(ReadFileToEnd((assets.dir / "Prefab").string()), std::string());
+    EXPECT_EQ(ReadFileToEnd((assets.dir / "Prefab/None.json").string()), std::nullopt);
 }
 
 }  // namespace

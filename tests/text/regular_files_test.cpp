@@ -46,11 +46,11 @@ TEST(RegularFilesTest, APathIsARegularFileExactlyWhenTheFileSystemSaysSo) {
     RegularFiles files;
     for (int pass = 0; pass < 2; ++pass)
         for (const Case& c : cases) {
-            EXPECT_EQ(files.Contains(c.path), c.regular) << c.path;
-            EXPECT_EQ(files.Contains(c.path), fs::is_regular_file(c.path)) << c.path;
+            EXPECT_EQ(files.Contains(c.path.string()), c.regular) << c.path;
+            EXPECT_EQ(files.Contains(c.path.string()), fs::is_regular_file(c.path)) << c.path;
         }
     std::ofstream(dir / "Prefab/Enemy/Enemy_02.json") << "{}";
-    EXPECT_TRUE(files.Contains(dir / "Prefab/Enemy/Enemy_02.json"));
+    EXPECT_TRUE(files.Contains((dir / "Prefab/Enemy/Enemy_02.json").string()));
 }
 
 }  // namespace

@@ -52,14 +52,14 @@ class Checker {
     // Where an asset path leads, and whether a file stands there. Many rows name the same icon or
     // model, so each path is resolved and looked up once, and the folders are listed.
     struct AssetLookup {
-        std::optional<std::filesystem::path> file;
+        std::optional<std::string> file;
         bool exists = false;
     };
 
     const AssetLookup& Lookup(const std::string& path) {
         const auto [it, added] = m_assets.try_emplace(path);
         if (added) {
-            it->second.file = AssetFile(path);
+            it->second.file = AssetFileName(path);
             it->second.exists = it->second.file && m_files.Contains(*it->second.file);
         }
         return it->second;
@@ -74,7 +74,7 @@ class Checker {
         const AssetLookup& asset = Lookup(path);
         if (asset.file && !asset.exists)
             Problem(file, where + " names asset " + Shorten(path) + ", which has no file " +
-                              Shorten(asset.file->string(), 200));
+                              Shorten(*asset.file, 200));
     }
 
     void Box(const std::string& file, const std::string& where, int boxId) {

@@ -23,8 +23,8 @@ bool StaysInAssetFolder(std::string_view assetPath) {
     }
 }
 
-std::optional<std::filesystem::path> ResolveAsset(const std::filesystem::path& assetDir,
-                                                  std::string_view assetPath, std::string_view extension) {
+std::optional<std::string> ResolveAssetName(const std::filesystem::path& assetDir, std::string_view assetPath,
+                                            std::string_view extension) {
     if (!StaysInAssetFolder(assetPath))
         return std::nullopt;
     // What assetDir / relative gives, built as one string: a separator after a folder name, none
@@ -33,11 +33,23 @@ std::optional<std::filesystem::path> ResolveAsset(const std::filesystem::path& a
     if (assetDir.has_filename())
         native += std::filesystem::path::preferred_separator;
     native.append(assetPath).append(extension);
-    return std::filesystem::path(std::move(native));
+    return native;
+}
+
+std::optional<std::filesystem::path> ResolveAsset(const std::filesystem::path& assetDir,
+                                                  std::string_view assetPath, std::string_view extension) {
+    std::optional<std::string> name = ResolveAssetName(assetDir, assetPath, extension);
+    if (!name)
+        return std::nullopt;
+    return std::filesystem::path(std::move(*name));
 }
 
 std::optional<std::filesystem::path> AssetFile(std::string_view assetPath, std::string_view extension) {
     return ResolveAsset(World::current().assetDir(), assetPath, extension);
+}
+
+std::optional<std::string> AssetFileName(std::string_view assetPath, std::string_view extension) {
+    return ResolveAssetName(World::current().assetDir(), assetPath, extension);
 }
 
 }  // namespace kunai

@@ -83,7 +83,7 @@ std::optional<EffectLook> LoadEffectLook(std::string_view assetPath, std::string
     const std::optional<std::filesystem::path> file = AssetFile(assetPath);
     if (!file)
         return Fail(problem, "the path leaves the asset folder");
-    const std::optional<std::string> text = ReadFileToEnd(*file);
+    const std::optional<std::string> text = ReadFileToEnd(file->native());
     if (!text)
         return Fail(problem, "no definition file " + Shorten(file->string(), 200));
     return ParseEffectLook(*text, problem);

@@ -132,15 +132,15 @@ std::shared_ptr<const ModelDefinition> ModelLibrary::Load(std::string_view asset
     if (const auto it = m_cache.find(key); it != m_cache.end())
         return it->second;
 
-    const std::optional<std::filesystem::path> file = AssetFile(assetPath);
+    const std::optional<std::string> file = AssetFileName(assetPath);
     const std::optional<std::string> text = file ? ReadFileToEnd(*file) : std::nullopt;
     std::shared_ptr<const ModelDefinition> model;
     if (!file)
         Log::Error("model path " + Quote(assetPath) + " leaves the asset folder");
     else if (!text)
-        Log::Error("model file not found: " + file->string());
+        Log::Error("model file not found: " + *file);
     else
-        model = Parse(*text, assetPath, file->string());
+        model = Parse(*text, assetPath, *file);
     m_cache.emplace(key, model);
     return model;
 }

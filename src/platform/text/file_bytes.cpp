@@ -22,11 +22,12 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
     return bytes;
 }
 
-std::optional<std::string> ReadFileToEnd(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> ReadFileToEnd(const std::string& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    // Definition files are a few kilobytes: one read takes them, the next meets the end.
+    // Definition files are a few kilobytes, which one read takes. A read of a regular file gives less
+    // than it asks for only at the file's end, so that read is the last.
     std::string bytes;
     char chunk[16 * 1024];
     for (;;) {
@@ -36,6 +37,8 @@ std::optional<std::string> ReadFileToEnd(const std::filesystem::path& path) {
         if (got <= 0)
             break;
         bytes.append(chunk, static_cast<std::size_t>(got));
+        if (static_cast<std::size_t>(got) < sizeof chunk)
+            break;
     }
     ::close(fd);
     return bytes;

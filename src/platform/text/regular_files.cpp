@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <system_error>
 
 namespace kunai {
@@ -26,8 +27,7 @@ const RegularFiles::Folder& RegularFiles::FolderOf(const std::string& folder) {
     return entries;
 }
 
-bool RegularFiles::Contains(const std::filesystem::path& file) {
-    const std::string& text = file.native();
+bool RegularFiles::Contains(const std::string& text) {
     const std::size_t slash = text.rfind('/');
     const std::string name = slash == std::string::npos ? text : text.substr(slash + 1);
     std::error_code ignored;
@@ -37,7 +37,7 @@ bool RegularFiles::Contains(const std::filesystem::path& file) {
     const auto entry = folder.kinds.find(name);
     if (entry != folder.kinds.end() && entry->second == DT_REG)
         return true;
-    return std::filesystem::is_regular_file(file, ignored);
+    return std::filesystem::is_regular_file(text, ignored);
 }
 
 }  // namespace kunai

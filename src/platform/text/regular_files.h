@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <unordered_map>
 
@@ -12,7 +11,7 @@ namespace kunai {
 // is looked up by itself.
 class RegularFiles {
   public:
-    bool Contains(const std::filesystem::path& file);
+    bool Contains(const std::string& file);
 
   private:
     // A folder's entries by name, with their kind; none when the folder could not be listed or
