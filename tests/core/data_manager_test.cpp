@@ -116,6 +116,9 @@ TEST_F(DataManagerTest, BrokenTablesAreReportedWithFileLineColumnAndCellAndLeftE
         // A number is quoted as the file writes it, not as it reads back.
         {"RelicSlot", "slot,openStage,priceType,price\n99999999999,1,1,0\n",
          "Table/Table_RelicSlot.csv line 2, column \"slot\": \"99999999999\" is not an integer"},
+        // A repeated column is quoted from its last cell, cleaned of its quotes.
+        {"RelicSlot", "slot,openStage,priceType,price,slot\n1,1,1,0,\"2.5\"\n",
+         "Table/Table_RelicSlot.csv line 2, column \"slot\": \"2.5\" is not an integer"},
         // A huge cell is quoted in part, with its length.
         {"RelicSlot", "slot,openStage,priceType,price\n1," + std::string(10 << 20, 'x') + ",1,0\n",
          "Table/Table_RelicSlot.csv line 2, column \"openStage\": \"" + std::string(80, 'x') +

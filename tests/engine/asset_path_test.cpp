@@ -40,6 +40,17 @@ TEST(AssetPathTest, OnlyRelativePathsWithoutUpwardPartsStayInTheAssetFolder) {
               std::filesystem::path("/assets/Prefab/Stage/Stage_1.json"));
 }
 
+// The file of an asset is the folder joined with the path and extension, whatever the folder's form.
+TEST(AssetPathTest, AnAssetResolvesAsTheFolderJoinedWithItsPath) {
+    for (const char* dir : {"/assets", "/assets/", "", "assets", "./assets//", "/"})
+        for (const char* path : {"Prefab/Stage/Stage_1", "./Prefab/Unit", "Prefab//Unit", "Stage_1"}) {
+            const std::optional<std::filesystem::path> file = ResolveAsset(dir, path, ".csv");
+            ASSERT_TRUE(file) << dir << " " << path;
+            EXPECT_EQ(file->native(), (std::filesystem::path(dir) / (std::string(path) + ".csv")).native())
+                << dir << " " << path;
+        }
+}
+
 // A definition that exists outside the asset folder is not opened through a path that climbs to it.
 TEST(AssetPathTest, AModelOrInstanceOutsideTheAssetFolderIsNotOpened) {
     TempAssets assets;

@@ -1,5 +1,6 @@
 // Model and effect definitions: any text read as a model file parses or is refused with a logged
-// error, and read as an effect definition gives a look or a reason.
+// error, the same whether read directly or as a JSON document, and read as an effect definition gives
+// a look or a reason.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (look ? !std::isfinite(look->size) || look->size <= 0 : problem.empty())
         __builtin_trap();
     const auto model = ModelLibrary::Parse(text, "Prefab/Fuzz", "fuzz.json");
+    // The direct reader of plain texts gives what the JSON document gives.
+    const auto document = ModelLibrary::ParseDocument(text, "Prefab/Fuzz", "fuzz.json");
+    if ((model == nullptr) != (document == nullptr) || (model && !(*model == *document)))
+        __builtin_trap();
     if (!model)
         return 0;
     // The events of every clip are in time order, as playback walks them.

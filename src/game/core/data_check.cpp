@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <unordered_map>
 
 #include "game/core/data_manager.h"
 #include "game/core/language_ids.h"
@@ -16,6 +18,7 @@
 #include "platform/engine/world.h"
 #include "platform/text/float_chars.h"
 #include "platform/text/quote.h"
+#include "platform/text/regular_files.h"
 
 namespace kunai {
 namespace {
@@ -54,15 +57,32 @@ class Checker {
         m_problems.push_back("Table/Table_" + file + ".csv: " + text);
     }
 
+    // Where an asset path leads, and whether a file stands there. Many rows name the same icon or
+    // model, so each path is resolved and looked up once, and the folders are listed.
+    struct AssetLookup {
+        std::optional<std::string> file;
+        bool exists = false;
+    };
+
+    const AssetLookup& Lookup(const std::string& path) {
+        const auto [it, added] = m_assets.try_emplace(path);
+        if (added) {
+            it->second.file = AssetFileName(path);
+            it->second.exists = it->second.file && m_files.Contains(*it->second.file);
+        }
+        return it->second;
+    }
+
     // A path that leaves the asset folder is reported by its row, with the cell.
     void Asset(const std::string& file, const std::string& where, const std::string& path) {
-        std::error_code ignored;
-        const std::optional<std::filesystem::path> resolved = AssetFile(path);
-        if (path.empty())
+        if (path.empty()) {
             Problem(file, where + " names no asset");
-        else if (resolved && !std::filesystem::is_regular_file(*resolved, ignored))
+            return;
+        }
+        const AssetLookup& asset = Lookup(path);
+        if (asset.file && !asset.exists)
             Problem(file, where + " names asset " + Shorten(path) + ", which has no file " +
-                              Shorten(resolved->string(), 200));
+                              Shorten(*asset.file, 200));
     }
 
     void Box(const std::string& file, const std::string& where, int boxId) {
@@ -70,8 +90,16 @@ class Checker {
             Problem(file, where + " names box " + std::to_string(boxId) + ", which has no row");
     }
 
+    // Whether a relic kind has that rarity, asked of the relic table once per rarity.
+    bool AnyRelicOf(int rarity) {
+        const auto [it, added] = m_rarityHasRelics.try_emplace(rarity);
+        if (added)
+            it->second = !m_data.GetRelicRarityDatas(rarity).empty();
+        return it->second;
+    }
+
     void RarityHasRelics(const std::string& file, const std::string& where, int rarity, float chance) {
-        if (chance > 0 && m_data.GetRelicRarityDatas(rarity).empty())
+        if (chance > 0 && !AnyRelicOf(rarity))
             Problem(file,
                     where + " gives relics of rarity " + std::to_string(rarity) + ", and no relic has it");
     }
@@ -261,9 +289,7 @@ class Checker {
 
     // A boss model's skill object is an effect too; the first model naming one is named with it.
     void NoteSkillEffect(const std::string& model) {
-        std::error_code ignored;
-        const std::optional<std::filesystem::path> file = AssetFile(model);
-        if (model.empty() || !file || !std::filesystem::is_regular_file(*file, ignored))
+        if (model.empty() || !Lookup(model).exists)
             return;
         if (const auto definition = World::current().models().Load(model);
             definition && definition->settings && !definition->settings->skillEffect.empty())
@@ -289,6 +315,9 @@ class Checker {
     const DataManager& m_data;
     std::vector<std::string> m_problems;
     std::map<std::string, std::string> m_skillEffects;
+    std::unordered_map<std::string, AssetLookup> m_assets;
+    RegularFiles m_files;
+    std::map<int, bool> m_rarityHasRelics;
 };
 
 }  // namespace

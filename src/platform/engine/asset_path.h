@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kunai {
@@ -19,5 +20,11 @@ std::optional<std::filesystem::path> ResolveAsset(const std::filesystem::path& a
 // The same under the current world's asset folder.
 std::optional<std::filesystem::path> AssetFile(std::string_view assetPath,
                                                std::string_view extension = ".json");
+
+// The same files by name, as the system spells them (path::native()), for the many lookups of a
+// start that need no path to take apart.
+std::optional<std::string> ResolveAssetName(const std::filesystem::path& assetDir, std::string_view assetPath,
+                                            std::string_view extension = ".json");
+std::optional<std::string> AssetFileName(std::string_view assetPath, std::string_view extension = ".json");
 
 }  // namespace kunai

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <utility>
 
 #include "platform/engine/asset_path.h"
+#include "platform/text/file_bytes.h"
 #include "platform/text/quote.h"
 
 namespace kunai {
@@ -84,12 +83,10 @@ std::optional<EffectLook> LoadEffectLook(std::string_view assetPath, std::string
     const std::optional<std::filesystem::path> file = AssetFile(assetPath);
     if (!file)
         return Fail(problem, "the path leaves the asset folder");
-    std::ifstream in(*file, std::ios::binary);
-    if (!in)
+    const std::optional<std::string> text = ReadFileToEnd(file->native());
+    if (!text)
         return Fail(problem, "no definition file " + Shorten(file->string(), 200));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseEffectLook(text.str(), problem);
+    return ParseEffectLook(*text, problem);
 }
 
 }  // namespace kunai

@@ -11,6 +11,8 @@ namespace kunai {
 struct ClipEvent {
     std::string name;
     float time = 0;
+
+    bool operator==(const ClipEvent&) const = default;
 };
 
 struct AnimationClip {
@@ -19,6 +21,8 @@ struct AnimationClip {
     bool loop = false;
     // Sorted by time, so that playback can walk them in order.
     std::vector<ClipEvent> events;
+
+    bool operator==(const AnimationClip&) const = default;
 };
 
 // What the renderer draws; members a file leaves out keep these defaults.
@@ -29,6 +33,8 @@ struct ModelLook {
     float size = 1.0f;
     std::string cue = "melee";
     int badge = 0;
+
+    bool operator==(const ModelLook&) const = default;
 };
 
 // Which clips a unit plays for its attack, walk and skill, and the look and timing of the object that
@@ -41,6 +47,8 @@ struct AnimationSettings {
     bool skillEffectLoops = false;
     float skillEffectOnTime = 0;
     float skillEffectOffTime = 0;
+
+    bool operator==(const AnimationSettings&) const = default;
 };
 
 // A model asset: its look, its animation clips and, for some, animation settings.
@@ -52,6 +60,8 @@ struct ModelDefinition {
 
     // The first clip with that exact name, or none.
     const AnimationClip* FindClip(std::string_view name) const;
+
+    bool operator==(const ModelDefinition&) const = default;
 };
 
 }  // namespace kunai

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <type_traits>
 
 #include "platform/engine/asset_path.h"
 #include "platform/engine/log.h"
+#include "platform/engine/model_text_reader.h"
+#include "platform/text/file_bytes.h"
 #include "platform/text/json_number.h"
 #include "platform/text/quote.h"
 
@@ -63,6 +63,16 @@ std::optional<AnimationSettings> ReadSettings(const Json& root) {
     return settings;
 }
 
+// Warns of the events the clip never reaches, and puts them in time order.
+void FinishClip(AnimationClip& clip, const std::string& source) {
+    for (const ClipEvent& event : clip.events)
+        if (event.time < 0 || event.time > clip.length)
+            Log::Warning("model file " + source + ": event \"" + event.name + "\" lies outside clip \"" +
+                         clip.name + "\" and is never raised");
+    std::stable_sort(clip.events.begin(), clip.events.end(),
+                     [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+}
+
 AnimationClip ReadClip(const Json& json, const std::string& source) {
     AnimationClip clip;
     clip.name = json.at("name").get<std::string>();
@@ -72,12 +82,7 @@ AnimationClip ReadClip(const Json& json, const std::string& source) {
         for (const Json& event : *events)
             clip.events.push_back(
                 {event.at("name").get<std::string>(), JsonNumber<float>(event.at("time"), "time")});
-    for (const ClipEvent& event : clip.events)
-        if (event.time < 0 || event.time > clip.length)
-            Log::Warning("model file " + source + ": event \"" + event.name + "\" lies outside clip \"" +
-                         clip.name + "\" and is never raised");
-    std::stable_sort(clip.events.begin(), clip.events.end(),
-                     [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+    FinishClip(clip, source);
     return clip;
 }
 
@@ -85,6 +90,21 @@ AnimationClip ReadClip(const Json& json, const std::string& source) {
 
 std::shared_ptr<const ModelDefinition> ModelLibrary::Parse(std::string_view text, std::string_view assetPath,
                                                            const std::string& source) {
+    // Model files keep to the plain form the direct reader takes; it gives the same definition, and
+    // each clip is finished as the document reader finishes it, in clip order.
+    if (std::optional<ModelDefinition> plain = ReadPlainModelText(text)) {
+        auto model = std::make_shared<ModelDefinition>(std::move(*plain));
+        model->assetPath = std::string(assetPath);
+        for (AnimationClip& clip : model->clips)
+            FinishClip(clip, source);
+        return model;
+    }
+    return ParseDocument(text, assetPath, source);
+}
+
+std::shared_ptr<const ModelDefinition> ModelLibrary::ParseDocument(std::string_view text,
+                                                                   std::string_view assetPath,
+                                                                   const std::string& source) {
     // nlohmann reports type and syntax faults as exceptions, and so do the number checks; they end here as
     // a logged failure.
     try {
@@ -112,20 +132,15 @@ std::shared_ptr<const ModelDefinition> ModelLibrary::Load(std::string_view asset
     if (const auto it = m_cache.find(key); it != m_cache.end())
         return it->second;
 
-    const std::optional<std::filesystem::path> file = AssetFile(assetPath);
-    std::ifstream in;
-    if (file)
-        in.open(*file, std::ios::binary);
+    const std::optional<std::string> file = AssetFileName(assetPath);
+    const std::optional<std::string> text = file ? ReadFileToEnd(*file) : std::nullopt;
     std::shared_ptr<const ModelDefinition> model;
-    if (!file) {
+    if (!file)
         Log::Error("model path " + Quote(assetPath) + " leaves the asset folder");
-    } else if (!in) {
-        Log::Error("model file not found: " + file->string());
-    } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        model = Parse(text.str(), assetPath, file->string());
-    }
+    else if (!text)
+        Log::Error("model file not found: " + *file);
+    else
+        model = Parse(*text, assetPath, *file);
     m_cache.emplace(key, model);
     return model;
 }

@@ -19,6 +19,11 @@ class ModelLibrary {
     // Parses a definition from JSON text; none (and a logged error naming `source`) when malformed.
     static std::shared_ptr<const ModelDefinition> Parse(std::string_view text, std::string_view assetPath,
                                                         const std::string& source);
+    // The same through the JSON document alone. Parse reads a file in the plain form every model file
+    // has directly, and leaves the others to this; both give the same definitions and messages.
+    static std::shared_ptr<const ModelDefinition> ParseDocument(std::string_view text,
+                                                                std::string_view assetPath,
+                                                                const std::string& source);
 
   private:
     std::unordered_map<std::string, std::shared_ptr<const ModelDefinition>> m_cache;

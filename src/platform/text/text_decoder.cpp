@@ -3,6 +3,9 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace kunai {
 namespace {
@@ -18,9 +21,52 @@ DecodedText Failure(std::size_t offset, std::string reason) {
     return result;
 }
 
+// Whether the bytes are well-formed UTF-8: no overlong form, no surrogate, nothing above U+10FFFF,
+// nothing cut off. The converter takes such text unchanged, so it needs no conversion.
+bool IsWellFormedUtf8(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    const auto follows = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+    while (p < end) {
+        // Plain ASCII eight bytes at a time.
+        if (end - p >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        const std::ptrdiff_t left = end - p;
+        if (c >= 0xC2 && c <= 0xDF && left >= 2 && follows(p[1])) {
+            p += 2;
+        } else if (c >= 0xE0 && c <= 0xEF && left >= 3 && follows(p[1]) && follows(p[2]) &&
+                   (c != 0xE0 || p[1] >= 0xA0) && (c != 0xED || p[1] < 0xA0)) {
+            p += 3;
+        } else if (c >= 0xF0 && c <= 0xF4 && left >= 4 && follows(p[1]) && follows(p[2]) && follows(p[3]) &&
+                   (c != 0xF0 || p[1] >= 0x90) && (c != 0xF4 || p[1] < 0x90)) {
+            p += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 DecodedText DecodeToUtf8(std::string_view bytes, SourceEncoding encoding) {
+    if (encoding == SourceEncoding::Utf8 && IsWellFormedUtf8(bytes)) {
+        DecodedText result;
+        result.ok = true;
+        result.text.assign(bytes);
+        return result;
+    }
     iconv_t converter = iconv_open("UTF-8", ConverterName(encoding));
     if (converter == reinterpret_cast<iconv_t>(-1))
         return Failure(0, std::string("no converter for ") + ConverterName(encoding));

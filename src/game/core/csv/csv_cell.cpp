@@ -37,6 +37,11 @@ void TrimQuotes(std::string& text) {
     text.erase(0, first);
 }
 
+// A field with neither quotes nor backslashes is its own clean text.
+bool NeedsCleaning(std::string_view raw) {
+    return std::any_of(raw.begin(), raw.end(), [](char c) { return c == '"' || c == '\\'; });
+}
+
 std::string FloatText(float value) {
     char buffer[32];
     const auto [end, error] = FloatToChars(buffer, buffer + sizeof buffer, value);
@@ -46,7 +51,7 @@ std::string FloatText(float value) {
 }  // namespace
 
 std::string CleanField(std::string_view raw) {
-    if (std::none_of(raw.begin(), raw.end(), [](char c) { return c == '"' || c == '\\'; }))
+    if (!NeedsCleaning(raw))
         return std::string(raw);
     std::string text(raw);
     TrimQuotes(text);
@@ -66,6 +71,15 @@ std::string CleanField(std::string_view raw) {
 }
 
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
+    // Most cells are a few plain digits, which always fit.
+    if (!text.empty() && text.size() <= 9) {
+        std::int32_t value = 0;
+        std::size_t i = 0;
+        for (; i < text.size() && IsDigit(text[i]); ++i)
+            value = value * 10 + (text[i] - '0');
+        if (i == text.size())
+            return value;
+    }
     text = TrimBlanks(text);
     const bool plus = !text.empty() && text.front() == '+';
     if (plus)
@@ -85,25 +99,29 @@ std::optional<float> ParseFloat(std::string_view text) {
     if (text.empty() || !(IsDigit(text[0]) || text[0] == '+' || text[0] == '-' || text[0] == '.'))
         return std::nullopt;
     // Validate the shape first: [sign] digits with group commas after the first digit [. digits]
-    // [e [sign] digits], at least one digit before the exponent. Then parse without the commas.
-    std::string plain;
+    // [e [sign] digits], at least one digit before the exponent. Then parse without the commas. The
+    // plain text is never longer than the cell: a short one is built on the stack.
+    char small[64];
+    std::string large;
+    char* const plain = text.size() <= sizeof small ? small : (large.resize(text.size()), large.data());
+    std::size_t length = 0;
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        plain += text[i++];
+        plain[length++] = text[i++];
     bool digits = false;
     for (; i < text.size(); ++i) {
         if (IsDigit(text[i])) {
             digits = true;
-            plain += text[i];
+            plain[length++] = text[i];
         } else if (text[i] != ',' || !digits) {
             break;
         }
     }
     if (i < text.size() && text[i] == '.') {
-        plain += text[i++];
+        plain[length++] = text[i++];
         for (; i < text.size() && IsDigit(text[i]); ++i) {
             digits = true;
-            plain += text[i];
+            plain[length++] = text[i];
         }
     }
     if (!digits)
@@ -113,25 +131,38 @@ std::optional<float> ParseFloat(std::string_view text) {
         if (j < text.size() && (text[j] == '+' || text[j] == '-'))
             ++j;
         if (j < text.size() && IsDigit(text[j])) {
-            plain += 'e';
-            plain.append(text.substr(i + 1, j - i - 1));
+            plain[length++] = 'e';
+            for (std::size_t k = i + 1; k < j; ++k)
+                plain[length++] = text[k];
             for (i = j; i < text.size() && IsDigit(text[i]); ++i)
-                plain += text[i];
+                plain[length++] = text[i];
         }
     }
     if (i != text.size())
         return std::nullopt;
-    const char* begin = plain.data();
+    const char* begin = plain;
+    const char* const plainEnd = plain + length;
     if (*begin == '+')
         ++begin;
     float value = 0;
-    const auto [end, error] = FloatFromChars(begin, plain.data() + plain.size(), value);
-    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
+    const auto [end, error] = FloatFromChars(begin, plainEnd, value);
+    if (error != std::errc() || end != plainEnd || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
 
-CsvCell ConvertField(std::string text) {
+CsvCell ConvertField(std::string_view text) {
+    if (const auto integer = ParseInt32(text))
+        return *integer;
+    if (const auto number = ParseFloat(text))
+        return *number;
+    return std::string(text);
+}
+
+CsvCell ConvertRawField(std::string_view raw) {
+    if (!NeedsCleaning(raw))
+        return ConvertField(raw);
+    std::string text = CleanField(raw);
     if (const auto integer = ParseInt32(text))
         return *integer;
     if (const auto number = ParseFloat(text))

@@ -18,7 +18,10 @@ std::string CleanField(std::string_view raw);
 
 // Stores cleaned text as an integer when it reads as one (digits, optional sign, blanks around), else
 // as a float when it reads as one (decimal point, exponent, group commas), else as the text.
-CsvCell ConvertField(std::string text);
+CsvCell ConvertField(std::string_view text);
+// The cell a raw field makes, ConvertField of its CleanField, without copying a field that needs no
+// cleaning.
+CsvCell ConvertRawField(std::string_view raw);
 
 std::optional<std::int32_t> ParseInt32(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);

@@ -42,12 +42,13 @@ std::optional<FileEncoding> CSVReader::GetFileEncoding(std::string_view buffer) 
 
 CsvTable CSVReader::ParseData(std::string_view fileContent) {
     CsvTable table;
-    const std::vector<std::string_view> lines = SplitLines(fileContent);
+    table.source = std::make_shared<const std::string>(fileContent);
+    const std::vector<std::string_view> lines = SplitLines(*table.source);
     if (lines.size() < 2)
         return table;
 
     // Header pieces map onto distinct columns, so that a repeated name keeps the last cell.
-    std::vector<int> columnOf;
+    std::vector<int>& columnOf = table.columnOf;
     for (std::string_view name : SplitFields(lines[0])) {
         int index = table.ColumnIndex(name);
         if (index < 0) {
@@ -57,8 +58,10 @@ CsvTable CSVReader::ParseData(std::string_view fileContent) {
         columnOf.push_back(index);
     }
 
+    std::vector<std::string_view> pieces;
+    table.rows.reserve(lines.size() - 1);
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<std::string_view> pieces = SplitFields(lines[i]);
+        SplitFields(lines[i], pieces);
         // A blank line ends the table, and so does any line whose first field is empty; rows after it
         // are left unread, and counted so that the loss can be reported.
         if (pieces.empty() || pieces.front().empty()) {
@@ -72,13 +75,12 @@ CsvTable CSVReader::ParseData(std::string_view fileContent) {
         }
         CsvRow& row = table.rows.emplace_back();
         row.line = static_cast<int>(i) + 1;
+        row.text = lines[i];
         row.cells.resize(table.columns.size());
-        row.texts.resize(table.columns.size());
         const std::size_t count = std::min(pieces.size(), columnOf.size());
         for (std::size_t j = 0; j < count; ++j) {
             const auto column = static_cast<std::size_t>(columnOf[j]);
-            row.texts[column] = CleanField(pieces[j]);
-            row.cells[column] = ConvertField(row.texts[column]);
+            row.cells[column] = ConvertRawField(pieces[j]);
         }
     }
     return table;

@@ -13,5 +13,7 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 // quotes up to the end of the line. With unbalanced quotes this is still the rule, so the commas
 // before an odd quote count stay inside their field. Always yields at least one piece.
 std::vector<std::string_view> SplitFields(std::string_view line);
+// The same into `fields`, cleared first, so that a reader splitting many lines reuses one vector.
+void SplitFields(std::string_view line, std::vector<std::string_view>& fields);
 
 }  // namespace kunai

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,12 +10,12 @@
 
 namespace kunai {
 
-// One row of a parsed table: its cells indexed like the table's columns, the text each cell was read
-// from (for messages, which quote a cell as the file has it), and its line in the file.
+// One row of a parsed table: its cells indexed like the table's columns, its line in the file and
+// that line's text (which messages quote a cell from, as the file has it).
 struct CsvRow {
     int line = 0;
     std::vector<CsvCell> cells;
-    std::vector<std::string> texts;
+    std::string_view text;
 };
 
 // A parsed table: the distinct column names in the order they first appear in the header (a repeated
@@ -25,6 +27,10 @@ struct CsvTable {
     // left unread from there on, the line and how many.
     int endLine = 0;
     int rowsAfterEnd = 0;
+    // The text the rows' lines lie in, shared by the table's copies, and the column of each piece of
+    // the header.
+    std::shared_ptr<const std::string> source;
+    std::vector<int> columnOf;
 
     // -1 when the header has no such column.
     int ColumnIndex(std::string_view name) const {
@@ -33,6 +39,10 @@ struct CsvTable {
                 return static_cast<int>(i);
         return -1;
     }
+
+    // The cell of the row at `column` as the file spells it, cleaned as a cell is; empty when the row
+    // has no cell there.
+    std::string FileText(const CsvRow& row, std::size_t column) const;
 };
 
 }  // namespace kunai

@@ -4,14 +4,23 @@
 
 namespace kunai {
 
-std::string_view RowReader::FileText(std::string_view column) const {
+std::string RowReader::FileText(std::string_view column) const {
     const int index = m_table.ColumnIndex(column);
-    const auto at = static_cast<std::size_t>(index);
-    return index >= 0 && at < m_row.texts.size() ? std::string_view(m_row.texts[at]) : std::string_view();
+    return index >= 0 ? m_table.FileText(m_row, static_cast<std::size_t>(index)) : std::string();
+}
+
+int RowReader::Index(std::string_view column) {
+    // The column names are distinct, so a match at the guess is the match.
+    int index = m_next < m_table.columns.size() && m_table.columns[m_next] == column
+                    ? static_cast<int>(m_next)
+                    : m_table.ColumnIndex(column);
+    if (index >= 0)
+        m_next = static_cast<std::size_t>(index) + 1;
+    return index;
 }
 
 const CsvCell* RowReader::Cell(std::string_view column) {
-    const int index = m_table.ColumnIndex(column);
+    const int index = Index(column);
     if (index < 0) {
         m_issues.MissingColumn(m_row.line, column);
         return nullptr;

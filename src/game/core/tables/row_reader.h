@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,12 +24,16 @@ class RowReader {
 
   private:
     const CsvCell* Cell(std::string_view column);
+    // The column's index, -1 when the header has none. Rows are read mostly in header order, so the
+    // column after the last one found is tried first.
+    int Index(std::string_view column);
     // The cell as the file spells it, for messages.
-    std::string_view FileText(std::string_view column) const;
+    std::string FileText(std::string_view column) const;
 
     const CsvTable& m_table;
     const CsvRow& m_row;
     TableIssues& m_issues;
+    std::size_t m_next = 0;
 };
 
 }  // namespace kunai

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "game/core/tables/row_reader.h"
 
@@ -37,6 +38,16 @@ constexpr std::array<GenericValue, 20> kGenericValues{{
     {"AutoMergeMinTime", &Generic::AutoMergeMinTime, nullptr},
     {"AutoMergeStage", &Generic::AutoMergeStage, nullptr},
 }};
+
+// The stage table's ten enemy slots: the level of each and how many of it come.
+constexpr std::array<std::string_view, 10> kEnemyLevelColumns{
+    "EnemyLevel1", "EnemyLevel2", "EnemyLevel3", "EnemyLevel4", "EnemyLevel5",
+    "EnemyLevel6", "EnemyLevel7", "EnemyLevel8", "EnemyLevel9", "EnemyLevel10",
+};
+constexpr std::array<std::string_view, 10> kEnemyLevelCountColumns{
+    "EnemyLevel1Count", "EnemyLevel2Count", "EnemyLevel3Count", "EnemyLevel4Count", "EnemyLevel5Count",
+    "EnemyLevel6Count", "EnemyLevel7Count", "EnemyLevel8Count", "EnemyLevel9Count", "EnemyLevel10Count",
+};
 
 // Runs `read` on every row with a reader for it.
 template <class Read>
@@ -181,10 +192,12 @@ StageData ReadStage(RowReader& r) {
     d.Wave = r.Int("Wave");
     d.Bg = r.AssetPath("Bg");
     d.Max = r.Int("Max");
-    for (int i = 1; i <= 10; ++i)
-        d.EnemyLevels.push_back(r.Int("EnemyLevel" + std::to_string(i)));
-    for (int i = 1; i <= 10; ++i)
-        d.EnemyLevelCount.push_back(r.Int("EnemyLevel" + std::to_string(i) + "Count"));
+    d.EnemyLevels.reserve(kEnemyLevelColumns.size());
+    for (const std::string_view column : kEnemyLevelColumns)
+        d.EnemyLevels.push_back(r.Int(column));
+    d.EnemyLevelCount.reserve(kEnemyLevelCountColumns.size());
+    for (const std::string_view column : kEnemyLevelCountColumns)
+        d.EnemyLevelCount.push_back(r.Int(column));
     d.EnemyBossLevel = r.Int("EnemyBossLevel");
     d.WaveWaitTime = r.Float("WaveWaitTime");
     d.EnemyDelayTime = r.Float("EnemyDelayTime");
