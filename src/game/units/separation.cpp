@@ -188,23 +188,23 @@ void Separation::PushByGrid(const std::vector<Vector3>& positions, int columns, 
         const float x = positions[i].x, z = positions[i].z;
         const auto slot = static_cast<std::size_t>(m_slot[i]);
         float pushedX = m_pushX[slot], pushedZ = m_pushZ[slot];
-        // The later bodies of each cell, cell by cell; a cell's join the run before them when no
-        // earlier body comes between.
+        // The later bodies of each cell, cell by cell; in a row, a cell's join the run before them
+        // when none of its own were taken yet (no earlier body comes between).
         Runs runs;
-        for (int nz = std::max(cz - 1, 0); nz <= std::min(cz + 1, rows - 1); ++nz)
-            for (int nx = first; nx <= last; ++nx) {
-                const auto cell = static_cast<std::size_t>(nz * columns + nx);
-                const int begin = m_later[cell], end = m_cellStart[cell + 1];
-                if (begin == end)
-                    continue;
-                if (runs.count > 0 && runs.end[runs.count - 1] == begin) {
-                    runs.end[runs.count - 1] = end;
-                } else {
-                    runs.begin[runs.count] = begin;
-                    runs.end[runs.count] = end;
-                    ++runs.count;
-                }
+        for (int nz = std::max(cz - 1, 0); nz <= std::min(cz + 1, rows - 1); ++nz) {
+            const auto row = static_cast<std::size_t>(nz * columns);
+            int run = runs.count;
+            runs.begin[run] = m_later[row + static_cast<std::size_t>(first)];
+            for (auto cell = row + static_cast<std::size_t>(first) + 1;
+                 cell <= row + static_cast<std::size_t>(last); ++cell) {
+                const bool apart = m_later[cell] != m_cellStart[cell];
+                runs.end[run] = m_cellStart[cell];
+                run += apart;
+                runs.begin[run] = apart ? m_later[cell] : runs.begin[run];
             }
+            runs.end[run] = m_cellStart[row + static_cast<std::size_t>(last) + 1];
+            runs.count = run + 1;
+        }
         PushRuns(i, x, z, runs, pushedX, pushedZ);
         m_pushX[slot] = pushedX;
         m_pushZ[slot] = pushedZ;
@@ -225,13 +225,20 @@ void Separation::PushRuns(std::size_t i, float x, float z, const Runs& runs, flo
     const __m128 spacing = _mm_set1_ps(kSpacing);
     const __m128 spacingSquared = _mm_set1_ps(kSpacing * kSpacing);
     const __m128 minusZero = _mm_set1_ps(-0.0f);
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 nearlyNothing = _mm_set1_ps(1e-4f);
+    const __m128 xs = _mm_set1_ps(x), zs = _mm_set1_ps(z);
     const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+    const float* const sortedX = m_sortedX.data();
+    const float* const sortedZ = m_sortedZ.data();
+    float* const othersX = m_pushX.data();
+    float* const othersZ = m_pushZ.data();
     __m128 pushed = _mm_setr_ps(pushedX, pushedZ, 0, 0);
     for (int run = 0; run < runs.count; ++run)
         for (int k = runs.begin[run], end = runs.end[run]; k < end; k += 4) {
             const auto at = static_cast<std::size_t>(k);
-            const __m128 dx = _mm_sub_ps(_mm_set1_ps(x), _mm_loadu_ps(&m_sortedX[at]));
-            const __m128 dz = _mm_sub_ps(_mm_set1_ps(z), _mm_loadu_ps(&m_sortedZ[at]));
+            const __m128 dx = _mm_sub_ps(xs, _mm_loadu_ps(sortedX + at));
+            const __m128 dz = _mm_sub_ps(zs, _mm_loadu_ps(sortedZ + at));
             const __m128 squared = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dz, dz));
             const __m128i inRun = _mm_cmpgt_epi32(_mm_set1_epi32(end - k), lanes);
             const __m128 pair = _mm_and_ps(_mm_cmpnge_ps(squared, spacingSquared), _mm_castsi128_ps(inRun));
@@ -239,11 +246,10 @@ void Separation::PushRuns(std::size_t i, float x, float z, const Runs& runs, flo
             if (pairs == 0)
                 continue;
             const __m128 distance = _mm_sqrt_ps(squared);
-            const __m128 half =
-                _mm_mul_ps(_mm_sub_ps(spacing, _mm_min_ps(spacing, distance)), _mm_set1_ps(0.5f));
-            __m128 pushX = _mm_mul_ps(_mm_div_ps(dx, distance), half);
-            __m128 pushZ = _mm_mul_ps(_mm_div_ps(dz, distance), half);
-            if (const int onOneSpot = _mm_movemask_ps(_mm_cmplt_ps(distance, _mm_set1_ps(1e-4f))) & pairs) {
+            const __m128 shortfall = _mm_mul_ps(_mm_sub_ps(spacing, _mm_min_ps(spacing, distance)), half);
+            __m128 pushX = _mm_mul_ps(_mm_div_ps(dx, distance), shortfall);
+            __m128 pushZ = _mm_mul_ps(_mm_div_ps(dz, distance), shortfall);
+            if (const int onOneSpot = _mm_movemask_ps(_mm_cmplt_ps(distance, nearlyNothing)) & pairs) {
                 alignas(16) float alongX[4], alongZ[4];
                 _mm_store_ps(alongX, pushX);
                 _mm_store_ps(alongZ, pushZ);
@@ -257,8 +263,8 @@ void Separation::PushRuns(std::size_t i, float x, float z, const Runs& runs, flo
             }
             pushX = _mm_and_ps(pair, pushX);
             pushZ = _mm_and_ps(pair, pushZ);
-            _mm_storeu_ps(&m_pushX[at], _mm_sub_ps(_mm_loadu_ps(&m_pushX[at]), pushX));
-            _mm_storeu_ps(&m_pushZ[at], _mm_sub_ps(_mm_loadu_ps(&m_pushZ[at]), pushZ));
+            _mm_storeu_ps(othersX + at, _mm_sub_ps(_mm_loadu_ps(othersX + at), pushX));
+            _mm_storeu_ps(othersZ + at, _mm_sub_ps(_mm_loadu_ps(othersZ + at), pushZ));
             const __m128 none = _mm_andnot_ps(pair, minusZero);
             pushX = _mm_or_ps(pushX, none);
             pushZ = _mm_or_ps(pushZ, none);
