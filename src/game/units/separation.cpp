@@ -18,8 +18,8 @@ constexpr int kMaxCellsPerSide = 256;
 constexpr float kGoldenAngle = 2.39996323f;
 // Up to this many bodies the pairs are found by comparing cells, without laying out the grid.
 constexpr std::size_t kFewBodies = 48;
-// A run of sorted bodies is read four at a time, up to three past its end.
-constexpr std::size_t kRunPadding = 3;
+// A run of sorted bodies is read four at a time, up to four past its end (an empty run reads four).
+constexpr std::size_t kRunPadding = 4;
 
 // Two bodies on one spot part in a direction fixed by who they are: the push of i away from j.
 void PartOnOneSpot(std::size_t i, std::size_t j, float& pushX, float& pushZ) {
@@ -221,7 +221,9 @@ void Separation::PushRuns(std::size_t i, float x, float z, const Runs& runs, flo
 #ifdef __SSE2__
     // Four bodies at a time, the same operations lane by lane (each correctly rounded). A lane out of
     // the pair adds -0 to the body's sums and takes +0 from the other's, which leaves both as they
-    // were, so the sums are those of the pairs alone, taken in the run's order.
+    // were, so the sums are those of the pairs alone, taken in the run's order. Every four are
+    // worked whole, pairs among them or not: which hold one is hard to foresee, and a wrong guess
+    // costs more than the work.
     const __m128 spacing = _mm_set1_ps(kSpacing);
     const __m128 spacingSquared = _mm_set1_ps(kSpacing * kSpacing);
     const __m128 minusZero = _mm_set1_ps(-0.0f);
@@ -234,8 +236,10 @@ void Separation::PushRuns(std::size_t i, float x, float z, const Runs& runs, flo
     float* const othersX = m_pushX.data();
     float* const othersZ = m_pushZ.data();
     __m128 pushed = _mm_setr_ps(pushedX, pushedZ, 0, 0);
-    for (int run = 0; run < runs.count; ++run)
-        for (int k = runs.begin[run], end = runs.end[run]; k < end; k += 4) {
+    for (int run = 0; run < runs.count; ++run) {
+        int k = runs.begin[run];
+        const int end = runs.end[run];
+        do {
             const auto at = static_cast<std::size_t>(k);
             const __m128 dx = _mm_sub_ps(xs, _mm_loadu_ps(sortedX + at));
             const __m128 dz = _mm_sub_ps(zs, _mm_loadu_ps(sortedZ + at));
@@ -243,8 +247,6 @@ void Separation::PushRuns(std::size_t i, float x, float z, const Runs& runs, flo
             const __m128i inRun = _mm_cmpgt_epi32(_mm_set1_epi32(end - k), lanes);
             const __m128 pair = _mm_and_ps(_mm_cmpnge_ps(squared, spacingSquared), _mm_castsi128_ps(inRun));
             const int pairs = _mm_movemask_ps(pair);
-            if (pairs == 0)
-                continue;
             const __m128 distance = _mm_sqrt_ps(squared);
             const __m128 shortfall = _mm_mul_ps(_mm_sub_ps(spacing, _mm_min_ps(spacing, distance)), half);
             __m128 pushX = _mm_mul_ps(_mm_div_ps(dx, distance), shortfall);
@@ -275,7 +277,9 @@ void Separation::PushRuns(std::size_t i, float x, float z, const Runs& runs, flo
             pushed = _mm_add_ps(pushed, _mm_movehl_ps(low, low));
             pushed = _mm_add_ps(pushed, high);
             pushed = _mm_add_ps(pushed, _mm_movehl_ps(high, high));
-        }
+            k += 4;
+        } while (k < end);
+    }
     pushedX = _mm_cvtss_f32(pushed);
     pushedZ = _mm_cvtss_f32(_mm_shuffle_ps(pushed, pushed, _MM_SHUFFLE(1, 1, 1, 1)));
 #else
