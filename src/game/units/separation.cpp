@@ -189,7 +189,8 @@ void Separation::PushByGrid(const std::vector<Vector3>& positions, int columns, 
         const auto slot = static_cast<std::size_t>(m_slot[i]);
         float pushedX = m_pushX[slot], pushedZ = m_pushZ[slot];
         // The later bodies of each cell, cell by cell; in a row, a cell's join the run before them
-        // when none of its own were taken yet (no earlier body comes between).
+        // when none of its own were taken yet (no earlier body comes between), and an empty run
+        // gives way to the next.
         Runs runs;
         for (int nz = std::max(cz - 1, 0); nz <= std::min(cz + 1, rows - 1); ++nz) {
             const auto row = static_cast<std::size_t>(nz * columns);
@@ -199,11 +200,11 @@ void Separation::PushByGrid(const std::vector<Vector3>& positions, int columns, 
                  cell <= row + static_cast<std::size_t>(last); ++cell) {
                 const bool apart = m_later[cell] != m_cellStart[cell];
                 runs.end[run] = m_cellStart[cell];
-                run += apart;
+                run += apart && runs.begin[run] != runs.end[run];
                 runs.begin[run] = apart ? m_later[cell] : runs.begin[run];
             }
             runs.end[run] = m_cellStart[row + static_cast<std::size_t>(last) + 1];
-            runs.count = run + 1;
+            runs.count = run + (runs.begin[run] != runs.end[run]);
         }
         PushRuns(i, x, z, runs, pushedX, pushedZ);
         m_pushX[slot] = pushedX;
