@@ -162,6 +162,57 @@ TEST(BehaviourStepsTest, EachStepRunsInCreationOrderForTheBehavioursThatTakeIt) 
                                                "e late", "a update", "e update", "d late", "e late"}));
 }
 
+// Objects destroyed at the front, in the middle and at the back over several frames, with new ones
+// made between: the survivors keep their creation order as objects, as children and in their steps,
+// and each one destroyed later still leaves exactly its own places.
+TEST(BehaviourStepsTest, SurvivorsOfManyDestructionsKeepTheirOrderAndPlaces) {
+    World world;
+    std::vector<std::string> trace;
+    Scene& scene = world.scene();
+    SceneObject& parent = scene.Create("parent");
+    std::vector<SceneObject*> live;
+    int made = 0;
+    const auto make = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            SceneObject& object = scene.Create(std::to_string(made++), &parent.transform());
+            object.AddComponent<Stepper<true, false>>().trace = &trace;
+            live.push_back(&object);
+        }
+    };
+    make(12);
+    world.frame().Tick(0.1f, 0.1f);
+    // Which of the live objects each round destroys, by place.
+    const std::vector<std::vector<std::size_t>> rounds = {{0}, {3, 4, 9}, {10}, {0, 1, 5}, {2}, {}};
+    for (const std::vector<std::size_t>& places : rounds) {
+        for (auto at = places.rbegin(); at != places.rend(); ++at) {
+            scene.Destroy(*live[*at]);
+            live.erase(live.begin() + static_cast<std::ptrdiff_t>(*at));
+        }
+        make(2);
+        trace.clear();
+        world.frame().Tick(0.1f, 0.1f);
+        std::vector<std::string> expected, started, names, children;
+        for (const SceneObject* object : live) {
+            expected.push_back(object->name() + " update");
+            names.push_back(object->name());
+        }
+        for (const std::string& step : trace)
+            if (step.ends_with(" start"))
+                started.push_back(step);
+        std::erase_if(trace, [](const std::string& step) { return step.ends_with(" start"); });
+        EXPECT_EQ(trace, expected);
+        EXPECT_EQ(started.size(), 2u);
+        std::vector<std::string> liveNames;
+        for (const SceneObject* object : scene.LiveObjects())
+            if (object != &parent)
+                liveNames.push_back(object->name());
+        EXPECT_EQ(liveNames, names);
+        for (const Transform* child : parent.transform().children())
+            children.push_back(child->sceneObject().name());
+        EXPECT_EQ(children, names);
+    }
+}
+
 // Runs what it is given in its update.
 struct Toggler : Behaviour {
     std::function<void()> onUpdate;

@@ -25,6 +25,13 @@ class Separation {
     void Push(std::size_t i, std::size_t j, float dx, float dz, Vector3& pushed);
     void PushByScan(const std::vector<Vector3>& positions, int columns);
     void PushByGrid(const std::vector<Vector3>& positions, int columns, int rows);
+    // Runs of sorted bodies: at most three cells a row, three rows.
+    struct Runs {
+        int begin[9];
+        int end[9];
+        int count = 0;
+    };
+    void PushRuns(std::size_t i, float x, float z, const Runs& runs, float& pushedX, float& pushedZ);
 
     std::vector<Vector3> m_push;
     std::vector<int> m_cellOf;
@@ -34,9 +41,13 @@ class Separation {
     std::vector<int> m_sorted;
     std::vector<float> m_sortedX;
     std::vector<float> m_sortedZ;
-    // Per cell, its first body of a higher number than the one being pushed: bodies are taken in
-    // number order, so this only moves forward, and the pairs already seen are never read again.
-    std::vector<int> m_cursor;
+    // Per cell, the next free place while the bodies are sorted, then its first body of a higher
+    // number than the one being pushed.
+    std::vector<int> m_later;
+    // Each body's place in the sorted order, and the pushes by place while the grid is worked.
+    std::vector<int> m_slot;
+    std::vector<float> m_pushX;
+    std::vector<float> m_pushZ;
     // For few bodies: each one's cell column and row, and the later ones near it in the grid's order.
     std::vector<int> m_column;
     std::vector<int> m_row;

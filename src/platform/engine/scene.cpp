@@ -52,6 +52,7 @@ void Scene::DestroyTree(SceneObject& object) {
     }
     object.transform().DetachChildren();
     m_hasDestroyed = true;
+    m_firstDestroyed = std::min(m_firstDestroyed, object.id());
 }
 
 SceneObject* Scene::FindByName(const std::string& name) const {
@@ -120,18 +121,29 @@ void Scene::LeaveList(Behaviour& behaviour, BehaviourList list) {
 }
 
 void Scene::CollectDestroyed() {
+    // Only the ends of the lists from their first gap, and of the objects from the first one
+    // destroyed, move: the long-lived ones before them are not touched.
     if (m_listsHaveGaps) {
         m_listsHaveGaps = false;
         for (std::size_t list = 0; list < kBehaviourListCount; ++list) {
-            std::erase(m_lists[list], nullptr);
-            for (std::size_t slot = 0; slot < m_lists[list].size(); ++slot)
-                m_lists[list][slot]->m_slots[list] = slot;
+            std::vector<Behaviour*>& behaviours = m_lists[list];
+            const auto gap = std::find(behaviours.begin(), behaviours.end(), nullptr);
+            const auto from = static_cast<std::size_t>(gap - behaviours.begin());
+            behaviours.erase(std::remove(gap, behaviours.end(), nullptr), behaviours.end());
+            for (std::size_t slot = from; slot < behaviours.size(); ++slot)
+                behaviours[slot]->m_slots[list] = slot;
         }
     }
     if (!m_hasDestroyed)
         return;
     m_hasDestroyed = false;
-    std::erase_if(m_objects, [](const auto& object) { return object->isDestroyed(); });
+    // The objects are in creation order, so in order of their ids.
+    const auto first = std::lower_bound(m_objects.begin(), m_objects.end(), m_firstDestroyed,
+                                        [](const auto& object, ObjectId id) { return object->id() < id; });
+    m_objects.erase(
+        std::remove_if(first, m_objects.end(), [](const auto& object) { return object->isDestroyed(); }),
+        m_objects.end());
+    m_firstDestroyed = kNoObject;
 }
 
 void Scene::NotifyHidden(ObjectId id) {

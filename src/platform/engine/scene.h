@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +85,8 @@ class Scene {
     void NotifyHidden(ObjectId id);
 
   private:
+    static constexpr ObjectId kNoObject = std::numeric_limits<ObjectId>::max();
+
     void DestroyTree(SceneObject& object);
 
     std::vector<std::unique_ptr<SceneObject>> m_objects;
@@ -91,6 +94,8 @@ class Scene {
     std::array<std::vector<Behaviour*>, kBehaviourListCount> m_lists;
     ObjectId m_nextId = 1;
     bool m_hasDestroyed = false;
+    // The lowest id destroyed since the last collection.
+    ObjectId m_firstDestroyed = kNoObject;
     bool m_listsHaveGaps = false;
     Camera* m_mainCamera = nullptr;
     bool m_mainCameraKnown = false;

@@ -12,10 +12,11 @@ void Transform::SetParent(Transform* parent) {
     if (m_parent == parent)
         return;
     // A transform is among its parent's children once: the search stops at it, and the rest moves up
-    // as one block (a pool or a layer may hold thousands of children).
+    // as one block (a pool or a layer may hold thousands of children). It runs from the newest, since
+    // the short-lived children (a damage text, a hit effect) come after the long-lived ones.
     if (m_parent) {
         auto& siblings = m_parent->m_children;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+        siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
     }
     m_parent = parent;
     if (m_parent)
