@@ -35,10 +35,7 @@ Scheduler::~Scheduler() {
     StopAll();
 }
 
-SequenceHandle Scheduler::Start(ObjectId owner, Sequence sequence) {
-    Sequence::Handle frame = sequence.Release();
-    if (!frame)
-        return {};
+SequenceHandle Scheduler::Occupy(ObjectId owner) {
     std::uint32_t index;
     if (m_freeSlots.empty()) {
         index = static_cast<std::uint32_t>(m_slots.size());
@@ -48,24 +45,41 @@ SequenceHandle Scheduler::Start(ObjectId owner, Sequence sequence) {
         m_freeSlots.pop_back();
     }
     Slot& slot = m_slots[index];
-    slot.frame = frame;
     slot.order = m_nextOrder++;
     slot.owner = owner;
     slot.resuming = false;
     slot.stopRequested = false;
     const SequenceHandle handle{index, slot.generation};
-    frame.promise().self = handle;
     auto& owned = m_byOwner[owner];
     slot.owned = &owned;
     slot.ownerIndex = static_cast<std::uint32_t>(owned.size());
     owned.push_back(handle);
     ++m_running;
+    return handle;
+}
+
+SequenceHandle Scheduler::Start(ObjectId owner, Sequence sequence) {
+    Sequence::Handle frame = sequence.Release();
+    if (!frame)
+        return {};
+    const SequenceHandle handle = Occupy(owner);
+    m_slots[handle.slot()].frame = frame;
+    frame.promise().self = handle;
     Resume(handle);
     return handle;
 }
 
+SequenceHandle Scheduler::StartCall(ObjectId owner, double gameSeconds, DelayedCall call) {
+    if (!call.run)
+        return {};
+    const SequenceHandle handle = Occupy(owner);
+    m_slots[handle.slot()].call = call;
+    Enqueue(handle, WaitKind::Game, gameSeconds);
+    return handle;
+}
+
 bool Scheduler::IsLive(SequenceHandle handle) const {
-    return handle.slot() > 0 && handle.slot() < m_slots.size() && m_slots[handle.slot()].frame &&
+    return handle.slot() > 0 && handle.slot() < m_slots.size() && Holds(m_slots[handle.slot()]) &&
            m_slots[handle.slot()].generation == handle.generation();
 }
 
@@ -109,7 +123,7 @@ std::vector<SequenceHandle> Scheduler::OwnedBy(ObjectId owner) const {
 
 void Scheduler::StopAll() {
     for (std::uint32_t i = 1; i < m_slots.size(); ++i)
-        if (m_slots[i].frame)
+        if (Holds(m_slots[i]))
             Stop({i, m_slots[i].generation});
 }
 
@@ -117,6 +131,7 @@ void Scheduler::Release(SequenceHandle handle) {
     Slot& slot = m_slots[handle.slot()];
     Sequence::Handle frame = slot.frame;
     slot.frame = {};
+    slot.call = {};
     ++slot.generation;
     if (slot.generation == 0)
         slot.generation = 1;
@@ -134,12 +149,17 @@ void Scheduler::Release(SequenceHandle handle) {
         m_byOwner.erase(slot.owner);
     m_freeSlots.push_back(handle.slot());
     --m_running;
-    frame.destroy();
+    if (frame)
+        frame.destroy();
 }
 
 void Scheduler::Resume(SequenceHandle handle) {
     if (!IsLive(handle))
         return;
+    if (!m_slots[handle.slot()].frame) {
+        RunCall(handle);
+        return;
+    }
     Sequence::Handle frame = m_slots[handle.slot()].frame;
     m_slots[handle.slot()].resuming = true;
     frame.resume();
@@ -149,6 +169,22 @@ void Scheduler::Resume(SequenceHandle handle) {
     std::exception_ptr error = frame.promise().error;
     if (frame.done() || slot.stopRequested)
         Release(handle);
+    if (error)
+        std::rethrow_exception(error);
+}
+
+void Scheduler::RunCall(SequenceHandle handle) {
+    const DelayedCall call = m_slots[handle.slot()].call;
+    m_slots[handle.slot()].resuming = true;
+    // As a sequence's body would, an error is held until the slot is released.
+    std::exception_ptr error;
+    try {
+        call.run(call.context);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    m_slots[handle.slot()].resuming = false;
+    Release(handle);
     if (error)
         std::rethrow_exception(error);
 }

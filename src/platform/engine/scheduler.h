@@ -22,6 +22,9 @@ class Scheduler {
 
     // Runs the sequence up to its first wait at once; the owner's hiding or destruction ends it.
     SequenceHandle Start(ObjectId owner, Sequence sequence);
+    // Starts what a sequence of one game-time wait and then the call would be: the same handle, order
+    // and bookkeeping, with no coroutine frame.
+    SequenceHandle StartCall(ObjectId owner, double gameSeconds, DelayedCall call);
     void Stop(SequenceHandle handle);
     bool IsRunning(SequenceHandle handle) const;
     void StopAllOwnedBy(ObjectId owner);
@@ -41,7 +44,9 @@ class Scheduler {
 
   private:
     struct Slot {
+        // A live slot holds either a coroutine frame or a delayed call.
         Sequence::Handle frame;
+        DelayedCall call;
         std::uint64_t order = 0;
         ObjectId owner = 0;
         // The owner's entry in m_byOwner, which stays while it holds a live sequence.
@@ -62,7 +67,10 @@ class Scheduler {
     using Heap = std::priority_queue<Due, std::vector<Due>, std::greater<Due>>;
 
     bool IsLive(SequenceHandle handle) const;
+    static bool Holds(const Slot& slot) { return slot.frame || slot.call.run; }
+    SequenceHandle Occupy(ObjectId owner);
     void Resume(SequenceHandle handle);
+    void RunCall(SequenceHandle handle);
     void Release(SequenceHandle handle);
     void CollectDue(Heap& heap, double now, std::vector<Due>& out);
 

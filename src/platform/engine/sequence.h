@@ -79,6 +79,13 @@ class Sequence {
 
 enum class WaitKind { Game, Real, Frame };
 
+// A plain function and what it works on, called once when its wait is over: the work of a sequence that
+// waits once and makes one call, without a coroutine frame, for the waits a unit starts every frame.
+struct DelayedCall {
+    void (*run)(void* context) = nullptr;
+    void* context = nullptr;
+};
+
 struct WaitAwaiter {
     WaitKind kind;
     double seconds;
