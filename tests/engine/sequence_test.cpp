@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
@@ -94,6 +95,22 @@ TEST_F(SequenceTest, AZeroWaitDoesNotSpinWithinOneFrame) {
     owner.StartSequence(ZeroWaits(&count));
     Tick(0.1f, 0.1f, 2);
     EXPECT_EQ(count, 3);
+}
+
+TEST_F(SequenceTest, WaitsOfOneLengthAndOthersResumeInTheirFramesAndInCreationOrder) {
+    // a and d share a due time; b, c and e each have their own, and c falls due in the frame of a and d.
+    for (const auto& [name, seconds] : std::vector<std::pair<std::string, double>>{
+             {"a", 0.5}, {"b", 0.25}, {"c", 0.4}, {"d", 0.5}, {"e", 0.75}})
+        owner.StartSequence(Steps(&trace, name, seconds));
+    trace.clear();
+    Tick(0.25f, 0.25f);
+    EXPECT_EQ(trace, std::vector<std::string>{"b end"});
+    trace.clear();
+    Tick(0.25f, 0.25f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a end", "c end", "d end"}));
+    trace.clear();
+    Tick(0.25f, 0.25f);
+    EXPECT_EQ(trace, std::vector<std::string>{"e end"});
 }
 
 TEST_F(SequenceTest, StopEndsASequenceAndStoppingAgainDoesNothing) {

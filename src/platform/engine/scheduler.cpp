@@ -1,6 +1,7 @@
 #include "platform/engine/scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -35,7 +36,19 @@ Scheduler::~Scheduler() {
     StopAll();
 }
 
+std::vector<SequenceHandle>& Scheduler::OwnedList(ObjectId owner) {
+    // A unit that waits again from inside its own wait finds its list without a lookup: the running
+    // slot holds it until it is released, after its run.
+    if (m_runningSlot != 0) {
+        const Slot& running = m_slots[m_runningSlot];
+        if (running.owner == owner && running.owned)
+            return *running.owned;
+    }
+    return m_byOwner[owner];
+}
+
 SequenceHandle Scheduler::Occupy(ObjectId owner) {
+    auto& owned = OwnedList(owner);
     std::uint32_t index;
     if (m_freeSlots.empty()) {
         index = static_cast<std::uint32_t>(m_slots.size());
@@ -50,7 +63,6 @@ SequenceHandle Scheduler::Occupy(ObjectId owner) {
     slot.resuming = false;
     slot.stopRequested = false;
     const SequenceHandle handle{index, slot.generation};
-    auto& owned = m_byOwner[owner];
     slot.owned = &owned;
     slot.ownerIndex = static_cast<std::uint32_t>(owned.size());
     owned.push_back(handle);
@@ -162,7 +174,10 @@ void Scheduler::Resume(SequenceHandle handle) {
     }
     Sequence::Handle frame = m_slots[handle.slot()].frame;
     m_slots[handle.slot()].resuming = true;
+    const std::uint32_t outer = std::exchange(m_runningSlot, handle.slot());
+    // A sequence's own error is kept in its promise: resuming does not throw.
     frame.resume();
+    m_runningSlot = outer;
     // The slot vector may have grown while the sequence ran: index again.
     Slot& slot = m_slots[handle.slot()];
     slot.resuming = false;
@@ -178,11 +193,13 @@ void Scheduler::RunCall(SequenceHandle handle) {
     m_slots[handle.slot()].resuming = true;
     // As a sequence's body would, an error is held until the slot is released.
     std::exception_ptr error;
+    const std::uint32_t outer = std::exchange(m_runningSlot, handle.slot());
     try {
         call.run(call.context);
     } catch (...) {
         error = std::current_exception();
     }
+    m_runningSlot = outer;
     m_slots[handle.slot()].resuming = false;
     Release(handle);
     if (error)
@@ -195,10 +212,10 @@ void Scheduler::Enqueue(SequenceHandle handle, WaitKind kind, double seconds) {
     const std::uint64_t order = m_slots[handle.slot()].order;
     switch (kind) {
         case WaitKind::Game:
-            m_gameWaits.push({m_gameNow + seconds, order, handle});
+            m_gameWaits.Push({m_gameNow + seconds, order, handle});
             break;
         case WaitKind::Real:
-            m_realWaits.push({m_realNow + seconds, order, handle});
+            m_realWaits.Push({m_realNow + seconds, order, handle});
             break;
         case WaitKind::Frame:
             m_frameWaits.push_back({0, order, handle});
@@ -206,11 +223,19 @@ void Scheduler::Enqueue(SequenceHandle handle, WaitKind kind, double seconds) {
     }
 }
 
-void Scheduler::CollectDue(Heap& heap, double now, std::vector<Due>& out) {
+void Scheduler::CollectDue(Timed& waits, double now, std::vector<Due>& out) {
+    Heap& heap = waits.heap;
     while (!heap.empty() && heap.top().time <= now + kDueTolerance) {
         if (IsLive(heap.top().handle))
             out.push_back(heap.top());
         heap.pop();
+    }
+    // The batch shares one due time: all of it is due, or none.
+    if (!waits.batch.empty() && waits.batch.front().time <= now + kDueTolerance) {
+        for (const Due& wait : waits.batch)
+            if (IsLive(wait.handle))
+                out.push_back(wait);
+        waits.batch.clear();
     }
 }
 

@@ -65,25 +65,41 @@ class Scheduler {
         }
     };
     using Heap = std::priority_queue<Due, std::vector<Due>, std::greater<Due>>;
+    // Waits on one clock. Beside the heap runs one batch of waits that all fall due at the same time,
+    // as the one-frame waits started within one frame do: they take no heap step. Which of the two holds
+    // a wait does not matter, since what is due is resumed in creation order.
+    struct Timed {
+        Heap heap;
+        std::vector<Due> batch;
+        void Push(const Due& wait) {
+            if (batch.empty() || batch.front().time == wait.time)
+                batch.push_back(wait);
+            else
+                heap.push(wait);
+        }
+    };
 
     bool IsLive(SequenceHandle handle) const;
     static bool Holds(const Slot& slot) { return slot.frame || slot.call.run; }
     SequenceHandle Occupy(ObjectId owner);
+    std::vector<SequenceHandle>& OwnedList(ObjectId owner);
     void Resume(SequenceHandle handle);
     void RunCall(SequenceHandle handle);
     void Release(SequenceHandle handle);
-    void CollectDue(Heap& heap, double now, std::vector<Due>& out);
+    void CollectDue(Timed& waits, double now, std::vector<Due>& out);
 
     std::vector<Slot> m_slots{1};  // slot 0 is never used, so a default handle names nothing
     std::vector<std::uint32_t> m_freeSlots;
     std::unordered_map<ObjectId, std::vector<SequenceHandle>> m_byOwner;
-    Heap m_gameWaits;
-    Heap m_realWaits;
+    Timed m_gameWaits;
+    Timed m_realWaits;
     std::vector<Due> m_frameWaits;
     std::vector<Due> m_dueScratch;
     double m_gameNow = 0;
     double m_realNow = 0;
     std::uint64_t m_nextOrder = 1;
+    // The slot whose sequence or call runs right now (0: none); a sequence started inside it nests.
+    std::uint32_t m_runningSlot = 0;
     std::size_t m_running = 0;
 };
 
