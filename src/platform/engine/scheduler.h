@@ -65,17 +65,20 @@ class Scheduler {
         }
     };
     using Heap = std::priority_queue<Due, std::vector<Due>, std::greater<Due>>;
-    // Waits on one clock. Beside the heap runs one batch of waits that all fall due at the same time,
-    // as the one-frame waits started within one frame do: they take no heap step. Which of the two holds
-    // a wait does not matter, since what is due is resumed in creation order.
+    // Waits on one clock. Beside the heap runs one batch: the latest run of waits that fall due at one
+    // time, as the one-frame waits started within one frame do, which then take no heap step. A wait
+    // due at another time sends the batch to the heap and starts a new one. Which of the two holds a
+    // wait does not matter, since what is due is resumed in creation order.
     struct Timed {
         Heap heap;
         std::vector<Due> batch;
         void Push(const Due& wait) {
-            if (batch.empty() || batch.front().time == wait.time)
-                batch.push_back(wait);
-            else
-                heap.push(wait);
+            if (!batch.empty() && batch.front().time != wait.time) {
+                for (const Due& held : batch)
+                    heap.push(held);
+                batch.clear();
+            }
+            batch.push_back(wait);
         }
     };
 
