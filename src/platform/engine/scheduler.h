@@ -10,9 +10,10 @@
 
 namespace kunai {
 
-// Resumes timed sequences when their waits are due. Waiting sequences sit in two heaps ordered by due
-// time (game and real) and one list of one-frame waits, so a frame costs only the sequences that are due.
-// Due sequences resume in creation order, which keeps the game deterministic.
+// Resumes timed sequences (and delayed calls) when their waits are due. Waiting sequences sit in two
+// heaps ordered by due time (game and real), each with a batch of waits due at one time beside it, and
+// one list of one-frame waits, so a frame costs only the sequences that are due. Due sequences resume in
+// creation order, which keeps the game deterministic.
 class Scheduler {
   public:
     Scheduler() = default;
