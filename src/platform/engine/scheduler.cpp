@@ -19,7 +19,7 @@ bool SequenceHandle::IsRunning() const {
     return world && world->scheduler().IsRunning(*this);
 }
 
-void SequenceHandle::Stop() {
+void SequenceHandle::StopNamed() const {
     if (World* world = World::currentOrNull())
         world->scheduler().Stop(*this);
 }
