@@ -36,6 +36,8 @@ TEST(FunctionFormatTest, AmountsShowTwoTruncatedDecimalsAndALetterPerThreeDigits
         {999999999999999, "999.99d"},
         {1e15, "1e"},
         {2.5e18, "2.5f"},
+        {18446744073709549568.0, "18.44f"},  // the last amount below 2^64, and 2^64 itself
+        {18446744073709551616.0, "18.44f"},
         {1e78, "1z"},
         {4e81, "3999.99z"},  // past z the integer part widens
         {-1500, "-1.5a"},

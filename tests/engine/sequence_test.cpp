@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
@@ -96,6 +97,22 @@ TEST_F(SequenceTest, AZeroWaitDoesNotSpinWithinOneFrame) {
     EXPECT_EQ(count, 3);
 }
 
+TEST_F(SequenceTest, WaitsOfOneLengthAndOthersResumeInTheirFramesAndInCreationOrder) {
+    // a and d share a due time; b, c and e each have their own, and c falls due in the frame of a and d.
+    for (const auto& [name, seconds] : std::vector<std::pair<std::string, double>>{
+             {"a", 0.5}, {"b", 0.25}, {"c", 0.4}, {"d", 0.5}, {"e", 0.75}})
+        owner.StartSequence(Steps(&trace, name, seconds));
+    trace.clear();
+    Tick(0.25f, 0.25f);
+    EXPECT_EQ(trace, std::vector<std::string>{"b end"});
+    trace.clear();
+    Tick(0.25f, 0.25f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a end", "c end", "d end"}));
+    trace.clear();
+    Tick(0.25f, 0.25f);
+    EXPECT_EQ(trace, std::vector<std::string>{"e end"});
+}
+
 TEST_F(SequenceTest, StopEndsASequenceAndStoppingAgainDoesNothing) {
     SequenceHandle handle = owner.StartSequence(Steps(&trace, "a", 1));
     handle.Stop();
@@ -181,6 +198,77 @@ Sequence Throws() {
 
 TEST_F(SequenceTest, AnExceptionInASequenceIsNotSwallowed) {
     owner.StartSequence(Throws());
+    EXPECT_THROW(Tick(0.1f, 0.1f), std::runtime_error);
+    EXPECT_EQ(world.scheduler().runningCount(), 0u);
+}
+
+// A delayed call that writes its name into the trace.
+struct Named {
+    std::vector<std::string>* trace;
+    std::string name;
+    static void Run(void* self) {
+        auto* named = static_cast<Named*>(self);
+        named->trace->push_back(named->name);
+    }
+    DelayedCall call() { return {&Named::Run, this}; }
+};
+
+TEST_F(SequenceTest, ADelayedCallKeepsTheFramesAndTheOrderOfTheSequenceItStandsFor) {
+    Named call{&trace, "call"};
+    owner.StartSequence(Steps(&trace, "before", 0.5));
+    const SequenceHandle handle = owner.CallAfter(0.5, call.call());
+    owner.StartSequence(Steps(&trace, "after", 0.5));
+    EXPECT_TRUE(handle.IsRunning());
+    EXPECT_EQ(world.scheduler().runningCount(), 3u);
+    Tick(0.25f, 0.25f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"before begin", "after begin"}));
+    Tick(0.25f, 0.25f);
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"before begin", "after begin", "before end", "call", "after end"}));
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(world.scheduler().runningCount(), 0u);
+}
+
+TEST_F(SequenceTest, ADelayedCallEndsWithItsStopOrItsOwner) {
+    Named call{&trace, "call"};
+    SequenceHandle stopped = owner.CallAfter(1, call.call());
+    stopped.Stop();
+    EXPECT_FALSE(stopped.IsRunning());
+    const SequenceHandle reused = owner.CallAfter(1, call.call());
+    stopped.Stop();
+    EXPECT_TRUE(reused.IsRunning());
+    owner.sceneObject().SetActive(false);
+    EXPECT_FALSE(reused.IsRunning());
+    EXPECT_FALSE(owner.CallAfter(1, call.call()));
+    Tick(2, 2);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(world.scheduler().runningCount(), 0u);
+}
+
+// Stops its own handle from inside its call and waits again, as a unit waiting out a cool-down does.
+struct Rearming {
+    Owner* owner;
+    int calls = 0;
+    SequenceHandle handle;
+    static void Run(void* self) {
+        auto* rearming = static_cast<Rearming*>(self);
+        ++rearming->calls;
+        rearming->handle.Stop();
+        rearming->handle = rearming->owner->CallAfter(1.0 / 60, {&Rearming::Run, rearming});
+    }
+};
+
+TEST_F(SequenceTest, ADelayedCallThatStopsItselfAndWaitsAgainRunsOnceAFrame) {
+    Rearming rearming{&owner, 0, {}};
+    rearming.handle = owner.CallAfter(1.0 / 60, {&Rearming::Run, &rearming});
+    Tick(1.0f / 60, 1.0f / 60, 3);
+    EXPECT_EQ(rearming.calls, 3);
+    EXPECT_TRUE(rearming.handle.IsRunning());
+    EXPECT_EQ(world.scheduler().runningCount(), 1u);
+}
+
+TEST_F(SequenceTest, AnExceptionInADelayedCallIsNotSwallowed) {
+    owner.CallAfter(0, {[](void*) { throw std::runtime_error("broken call"); }, nullptr});
     EXPECT_THROW(Tick(0.1f, 0.1f), std::runtime_error);
     EXPECT_EQ(world.scheduler().runningCount(), 0u);
 }

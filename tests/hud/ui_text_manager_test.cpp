@@ -25,7 +25,10 @@ TEST(ThousandsTextTest, GroupsAndRoundsHalfAwayFromZero) {
     };
     for (const Case& c :
          {Case{0, "0"}, Case{999.4, "999"}, Case{999.5, "1,000"}, Case{1234567.8, "1,234,568"},
-          Case{-1234.5, "-1,235"}, Case{1e15, "1,000,000,000,000,000"}}) {
+          Case{-1234.5, "-1,235"}, Case{1e15, "1,000,000,000,000,000"},
+          Case{18446744073709549568.0, "18,446,744,073,709,549,568"},
+          Case{18446744073709551616.0, "18,446,744,073,709,551,616"},
+          Case{1e25, "10,000,000,000,000,000,905,969,664"}}) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(ThousandsText(c.value), c.text);
     }

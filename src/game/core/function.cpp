@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "game/core/data_manager.h"
+#include "game/core/number_format.h"
 #include "game/save/user_data_manager.h"
 #include "game/stageplay/map_manager.h"
 #include "platform/engine/camera.h"
@@ -44,7 +45,7 @@ std::string Function::MoneyToStringNumber(double dNumber) {
     // The exact decimal digits of the whole amount. Working on them rather than on t / 10^k keeps the
     // truncation exact (1150 is 1.15a, where 1.15 × 100 in binary would drop to 114).
     char digits[400];
-    const int count = std::snprintf(digits, sizeof digits, "%.0f", t);
+    const int count = WholeDigits(t, digits, sizeof digits);
     if (t <= 999)
         return digits;
     // The largest suffix value 4, 7, 10, … not above the digit count; the scale goes on past 10^15

@@ -27,7 +27,9 @@ void AI::Attack(AI* target) {
     ResetSequences();
     const float now = Now();
     if (m_lastAttackTime + AttackTime() - now > 0) {
-        m_waitSequence = Delay(FrameTime(), [this] { ReCheck(); });
+        // Checked again next frame; this wait starts every frame of the cool-down, so it is a plain call.
+        m_waitSequence =
+            CallAfter(FrameTime(), {[](void* self) { static_cast<AI*>(self)->ReCheck(); }, this});
         return;
     }
     target = m_currentAttackTarget.Get();

@@ -14,4 +14,12 @@ SequenceHandle Behaviour::StartSequence(Sequence sequence) {
     return Scheduler::current().Start(sceneObject().id(), std::move(sequence));
 }
 
+SequenceHandle Behaviour::CallAfter(double gameSeconds, DelayedCall call) {
+    if (!sceneObject().activeInHierarchy()) {
+        Log::Warning("sequence not started: " + sceneObject().name() + " is hidden");
+        return {};
+    }
+    return Scheduler::current().StartCall(sceneObject().id(), gameSeconds, call);
+}
+
 }  // namespace kunai

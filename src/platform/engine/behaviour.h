@@ -28,6 +28,8 @@ class Behaviour : public Component {
     virtual void LateUpdate() { m_stepsDone |= StepBit(BehaviourList::LateUpdate); }
 
     SequenceHandle StartSequence(Sequence sequence);
+    // Makes the call after this many seconds of game time, as a sequence of that one wait would.
+    SequenceHandle CallAfter(double gameSeconds, DelayedCall call);
 
   private:
     friend class Frame;

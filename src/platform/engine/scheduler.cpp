@@ -1,6 +1,7 @@
 #include "platform/engine/scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
@@ -18,7 +19,7 @@ bool SequenceHandle::IsRunning() const {
     return world && world->scheduler().IsRunning(*this);
 }
 
-void SequenceHandle::Stop() {
+void SequenceHandle::StopNamed() const {
     if (World* world = World::currentOrNull())
         world->scheduler().Stop(*this);
 }
@@ -35,10 +36,19 @@ Scheduler::~Scheduler() {
     StopAll();
 }
 
-SequenceHandle Scheduler::Start(ObjectId owner, Sequence sequence) {
-    Sequence::Handle frame = sequence.Release();
-    if (!frame)
-        return {};
+std::vector<SequenceHandle>& Scheduler::OwnedList(ObjectId owner) {
+    // A unit that waits again from inside its own wait finds its list without a lookup: the running
+    // slot holds it until it is released, after its run.
+    if (m_runningSlot != 0) {
+        const Slot& running = m_slots[m_runningSlot];
+        if (running.owner == owner && running.owned)
+            return *running.owned;
+    }
+    return m_byOwner[owner];
+}
+
+SequenceHandle Scheduler::Occupy(ObjectId owner) {
+    auto& owned = OwnedList(owner);
     std::uint32_t index;
     if (m_freeSlots.empty()) {
         index = static_cast<std::uint32_t>(m_slots.size());
@@ -48,24 +58,40 @@ SequenceHandle Scheduler::Start(ObjectId owner, Sequence sequence) {
         m_freeSlots.pop_back();
     }
     Slot& slot = m_slots[index];
-    slot.frame = frame;
     slot.order = m_nextOrder++;
     slot.owner = owner;
     slot.resuming = false;
     slot.stopRequested = false;
     const SequenceHandle handle{index, slot.generation};
-    frame.promise().self = handle;
-    auto& owned = m_byOwner[owner];
     slot.owned = &owned;
     slot.ownerIndex = static_cast<std::uint32_t>(owned.size());
     owned.push_back(handle);
     ++m_running;
+    return handle;
+}
+
+SequenceHandle Scheduler::Start(ObjectId owner, Sequence sequence) {
+    Sequence::Handle frame = sequence.Release();
+    if (!frame)
+        return {};
+    const SequenceHandle handle = Occupy(owner);
+    m_slots[handle.slot()].frame = frame;
+    frame.promise().self = handle;
     Resume(handle);
     return handle;
 }
 
+SequenceHandle Scheduler::StartCall(ObjectId owner, double gameSeconds, DelayedCall call) {
+    if (!call.run)
+        return {};
+    const SequenceHandle handle = Occupy(owner);
+    m_slots[handle.slot()].call = call;
+    Enqueue(handle, WaitKind::Game, gameSeconds);
+    return handle;
+}
+
 bool Scheduler::IsLive(SequenceHandle handle) const {
-    return handle.slot() > 0 && handle.slot() < m_slots.size() && m_slots[handle.slot()].frame &&
+    return handle.slot() > 0 && handle.slot() < m_slots.size() && Holds(m_slots[handle.slot()]) &&
            m_slots[handle.slot()].generation == handle.generation();
 }
 
@@ -109,7 +135,7 @@ std::vector<SequenceHandle> Scheduler::OwnedBy(ObjectId owner) const {
 
 void Scheduler::StopAll() {
     for (std::uint32_t i = 1; i < m_slots.size(); ++i)
-        if (m_slots[i].frame)
+        if (Holds(m_slots[i]))
             Stop({i, m_slots[i].generation});
 }
 
@@ -117,6 +143,7 @@ void Scheduler::Release(SequenceHandle handle) {
     Slot& slot = m_slots[handle.slot()];
     Sequence::Handle frame = slot.frame;
     slot.frame = {};
+    slot.call = {};
     ++slot.generation;
     if (slot.generation == 0)
         slot.generation = 1;
@@ -134,15 +161,23 @@ void Scheduler::Release(SequenceHandle handle) {
         m_byOwner.erase(slot.owner);
     m_freeSlots.push_back(handle.slot());
     --m_running;
-    frame.destroy();
+    if (frame)
+        frame.destroy();
 }
 
 void Scheduler::Resume(SequenceHandle handle) {
     if (!IsLive(handle))
         return;
+    if (!m_slots[handle.slot()].frame) {
+        RunCall(handle);
+        return;
+    }
     Sequence::Handle frame = m_slots[handle.slot()].frame;
     m_slots[handle.slot()].resuming = true;
+    const std::uint32_t outer = std::exchange(m_runningSlot, handle.slot());
+    // A sequence's own error is kept in its promise: resuming does not throw.
     frame.resume();
+    m_runningSlot = outer;
     // The slot vector may have grown while the sequence ran: index again.
     Slot& slot = m_slots[handle.slot()];
     slot.resuming = false;
@@ -153,16 +188,34 @@ void Scheduler::Resume(SequenceHandle handle) {
         std::rethrow_exception(error);
 }
 
+void Scheduler::RunCall(SequenceHandle handle) {
+    const DelayedCall call = m_slots[handle.slot()].call;
+    m_slots[handle.slot()].resuming = true;
+    // As a sequence's body would, an error is held until the slot is released.
+    std::exception_ptr error;
+    const std::uint32_t outer = std::exchange(m_runningSlot, handle.slot());
+    try {
+        call.run(call.context);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    m_runningSlot = outer;
+    m_slots[handle.slot()].resuming = false;
+    Release(handle);
+    if (error)
+        std::rethrow_exception(error);
+}
+
 void Scheduler::Enqueue(SequenceHandle handle, WaitKind kind, double seconds) {
     if (!IsLive(handle))
         return;
     const std::uint64_t order = m_slots[handle.slot()].order;
     switch (kind) {
         case WaitKind::Game:
-            m_gameWaits.push({m_gameNow + seconds, order, handle});
+            m_gameWaits.Push({m_gameNow + seconds, order, handle});
             break;
         case WaitKind::Real:
-            m_realWaits.push({m_realNow + seconds, order, handle});
+            m_realWaits.Push({m_realNow + seconds, order, handle});
             break;
         case WaitKind::Frame:
             m_frameWaits.push_back({0, order, handle});
@@ -170,11 +223,19 @@ void Scheduler::Enqueue(SequenceHandle handle, WaitKind kind, double seconds) {
     }
 }
 
-void Scheduler::CollectDue(Heap& heap, double now, std::vector<Due>& out) {
+void Scheduler::CollectDue(Timed& waits, double now, std::vector<Due>& out) {
+    Heap& heap = waits.heap;
     while (!heap.empty() && heap.top().time <= now + kDueTolerance) {
         if (IsLive(heap.top().handle))
             out.push_back(heap.top());
         heap.pop();
+    }
+    // The batch shares one due time: all of it is due, or none.
+    if (!waits.batch.empty() && waits.batch.front().time <= now + kDueTolerance) {
+        for (const Due& wait : waits.batch)
+            if (IsLive(wait.handle))
+                out.push_back(wait);
+        waits.batch.clear();
     }
 }
 

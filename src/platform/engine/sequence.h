@@ -18,7 +18,11 @@ class SequenceHandle {
     SequenceHandle(std::uint32_t slot, std::uint32_t generation) : m_slot(slot), m_generation(generation) {}
 
     bool IsRunning() const;
-    void Stop();
+    void Stop() {
+        // A default handle names nothing; units stop theirs many times a frame.
+        if (m_generation != 0)
+            StopNamed();
+    }
     explicit operator bool() const { return m_generation != 0; }
     bool operator==(const SequenceHandle&) const = default;
 
@@ -26,6 +30,8 @@ class SequenceHandle {
     std::uint32_t generation() const { return m_generation; }
 
   private:
+    void StopNamed() const;
+
     std::uint32_t m_slot = 0;
     std::uint32_t m_generation = 0;
 };
@@ -78,6 +84,13 @@ class Sequence {
 };
 
 enum class WaitKind { Game, Real, Frame };
+
+// A plain function and what it works on, called once when its wait is over: the work of a sequence that
+// waits once and makes one call, without a coroutine frame, for the waits a unit starts every frame.
+struct DelayedCall {
+    void (*run)(void* context) = nullptr;
+    void* context = nullptr;
+};
 
 struct WaitAwaiter {
     WaitKind kind;

@@ -76,5 +76,20 @@ TEST_F(CurveAnimationTest, DefaultCurveEasesInAndOut) {
     EXPECT_EQ(curve.Evaluate(2), 1);
 }
 
+TEST_F(CurveAnimationTest, ACurveEasesBetweenTheTwoKeysAroundTheTime) {
+    struct Case {
+        AnimationCurve curve;
+        float time;
+        float value;
+    };
+    const AnimationCurve rise({{2, 10, 0, 0}, {4, 20, 0, 0}});
+    const AnimationCurve peak({{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}});
+    for (const Case& c : {Case{rise, 3, 15}, Case{rise, 2.5f, 11.5625f}, Case{peak, 0.25f, 0.5f},
+                          Case{peak, 0.5f, 1}, Case{peak, 0.75f, 0.5f}, Case{peak, 0.875f, 0.15625f}}) {
+        SCOPED_TRACE(c.time);
+        EXPECT_FLOAT_EQ(c.curve.Evaluate(c.time), c.value);
+    }
+}
+
 }  // namespace
 }  // namespace kunai

@@ -24,8 +24,11 @@ float AnimationCurve::Evaluate(float time) const {
         return m_keys.front().value;
     if (time >= m_keys.back().time)
         return m_keys.back().value;
-    const auto next = std::upper_bound(m_keys.begin(), m_keys.end(), time,
-                                       [](float t, const Key& key) { return t < key.time; });
+    // Strictly inside the keys: with two (the easings of every tween and coin) the span is theirs.
+    const auto next = m_keys.size() == 2
+                          ? m_keys.begin() + 1
+                          : std::upper_bound(m_keys.begin(), m_keys.end(), time,
+                                             [](float t, const Key& key) { return t < key.time; });
     const Key& a = *(next - 1);
     const Key& b = *next;
     const float span = b.time - a.time;
