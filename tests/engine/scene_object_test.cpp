@@ -260,6 +260,29 @@ TEST(BehaviourStepsTest, ABehaviourShownOrHiddenByAnEarlierOneTakesOrSkipsThatVe
     EXPECT_EQ(trace, (std::vector<std::string>{"z update"}));
 }
 
+// Behaviours know whether their object is shown from the object itself: it must tell them of every
+// change, from adding them under a hidden parent to moving them out from under one.
+TEST(BehaviourStepsTest, ABehaviourUnderAHiddenParentStepsOnceItsChainIsShown) {
+    World world;
+    std::vector<std::string> trace;
+    Scene& scene = world.scene();
+    SceneObject& parent = scene.Create("parent", nullptr, false);
+    SceneObject& child = scene.Create("child", &parent.transform());
+    child.AddComponent<Stepper<true, false>>().trace = &trace;
+    world.frame().Tick(0.1f, 0.1f);
+    EXPECT_TRUE(trace.empty());
+    parent.SetActive(true);
+    world.frame().Tick(0.1f, 0.1f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"child start", "child update"}));
+    trace.clear();
+    parent.SetActive(false);
+    world.frame().Tick(0.1f, 0.1f);
+    EXPECT_TRUE(trace.empty());
+    child.transform().SetParent(nullptr);
+    world.frame().Tick(0.1f, 0.1f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"child update"}));
+}
+
 TEST(MainCameraTest, TheFirstTaggedObjectWithACameraAnswersThroughEveryChange) {
     World world;
     Scene& scene = world.scene();

@@ -49,6 +49,11 @@ bool FieldArea::CameraState::operator==(const CameraState& other) const {
 void FieldArea::SetBounds(Vector3 min, Vector3 max) {
     m_min = {std::min(min.x, max.x), 0, std::min(min.z, max.z)};
     m_max = {std::max(min.x, max.x), 0, std::max(min.z, max.z)};
+    const float width = m_max.x - m_min.x, depth = m_max.z - m_min.z;
+    m_cellsPerX = kCells / width;
+    m_cellsPerZ = kCells / depth;
+    // Not a number, or a field of no size: its points are worked out in full.
+    m_hasCells = width > 0 && depth > 0 && std::isfinite(m_cellsPerX) && std::isfinite(m_cellsPerZ);
     Forget();
 }
 
@@ -56,6 +61,9 @@ void FieldArea::SetCovered(std::vector<HudRect> covered, float margin) {
     for (HudRect& rect : covered)
         rect = {rect.min - Vector2{margin, margin}, rect.size + Vector2{2 * margin, 2 * margin}};
     m_covered = std::move(covered);
+    m_allCovered.resize(m_covered.size());
+    for (std::size_t i = 0; i < m_allCovered.size(); ++i)
+        m_allCovered[i] = i;
     Forget();
 }
 
@@ -63,6 +71,7 @@ void FieldArea::Forget() const {
     for (Remembered& entry : m_remembered)
         entry.used = false;
     m_cells.fill(Cell::Unknown);
+    m_nearSets.clear();
 }
 
 Vector3 FieldArea::Clamp(Vector3 point) const {
@@ -106,12 +115,34 @@ void FieldArea::FollowCamera() const {
     const double back[3] = {-static_cast<double>(at.x), -static_cast<double>(at.y),
                             -static_cast<double>(at.z)};
     const double x[3] = {1, 0, 0}, z[3] = {0, 0, 1};
-    rotate(back, m_ground.origin);
-    rotate(x, m_ground.alongX);
-    rotate(z, m_ground.alongZ);
-    m_ground.tanHalfHeight = camera->TanHalfFieldOfView();
-    m_ground.aspect = camera->aspect;
-    m_ground.nearClip = camera->nearClip;
+    double origin[3], alongX[3], alongZ[3];
+    rotate(back, origin);
+    rotate(x, alongX);
+    rotate(z, alongZ);
+    // The viewport's x is 0.5 + 0.5 * local x / (depth * tan * aspect), its y likewise without the
+    // aspect, and the body's centre stands half its height (canvas height / (2 tan depth) times the
+    // figure's) above the feet.
+    const double tanHalfHeight = camera->TanHalfFieldOfView();
+    const Vector2 canvas = Hud::kReferenceSize;
+    const double scaleX = 0.5 * canvas.x / (tanHalfHeight * camera->aspect);
+    const double scaleY = -0.5 * canvas.y / tanHalfHeight;
+    const double lift =
+        -canvas.y / (2 * tanHalfHeight) * drawn_figure::kFigureHeight * drawn_figure::kBodyTop * 0.5;
+    GroundProjection& g = m_ground;
+    const double* image[3] = {origin, alongX, alongZ};
+    for (int i = 0; i < 3; ++i) {
+        g.depth[i] = image[i][2];
+        g.centreX[i] = scaleX * image[i][0];
+        g.centreY[i] = scaleY * image[i][1];
+    }
+    g.centreY[0] += lift;
+    g.canvasMiddle[0] = 0.5 * canvas.x;
+    g.canvasMiddle[1] = 0.5 * canvas.y;
+    g.nearClip = camera->nearClip;
+    g.degenerate = false;
+    for (int i = 0; i < 3; ++i)
+        g.degenerate |=
+            !std::isfinite(g.depth[i]) || !std::isfinite(g.centreX[i]) || !std::isfinite(g.centreY[i]);
 }
 
 bool FieldArea::IsFreeNow(Vector3 point) const {
@@ -120,41 +151,38 @@ bool FieldArea::IsFreeNow(Vector3 point) const {
     // Without a camera no body is drawn, so none is under a control.
     if (m_covered.empty() || !m_rememberedFor.camera)
         return true;
-    const float width = m_max.x - m_min.x, depth = m_max.z - m_min.z;
     // Not a number, or a field of no size: worked out in full.
-    if (!(width > 0 && depth > 0 && point.x >= m_min.x && point.z >= m_min.z))
+    if (!(m_hasCells && point.x >= m_min.x && point.z >= m_min.z))
         return IsBodyFree(point);
-    const int column = std::min(static_cast<int>((point.x - m_min.x) / width * kCells), kCells - 1);
-    const int row = std::min(static_cast<int>((point.z - m_min.z) / depth * kCells), kCells - 1);
+    // A point a rounding away from its cell is still inside the margin its cell was classified with.
+    const int column = std::min(static_cast<int>((point.x - m_min.x) * m_cellsPerX), kCells - 1);
+    const int row = std::min(static_cast<int>((point.z - m_min.z) * m_cellsPerZ), kCells - 1);
     Cell& cell = m_cells[static_cast<std::size_t>(row * kCells + column)];
     if (cell == Cell::Unknown)
         cell = Classify(column, row);
     if (cell == Cell::Free || cell == Cell::Covered)
         return cell == Cell::Free;
     if (cell == Cell::Mixed)
-        return IsBodyFreeNearEdges(point, 0, m_covered.size());
-    const auto near = static_cast<std::size_t>(cell) - static_cast<std::size_t>(Cell::NearOne);
-    return IsBodyFreeNearEdges(point, near, near + 1);
+        return IsBodyFreeNearEdges(point, m_allCovered);
+    return IsBodyFreeNearEdges(
+        point, m_nearSets[static_cast<std::size_t>(cell) - static_cast<std::size_t>(Cell::NearOne)]);
 }
 
-bool FieldArea::IsBodyFreeNearEdges(Vector3 point, std::size_t first, std::size_t end) const {
+bool FieldArea::IsBodyFreeNearEdges(Vector3 point, const std::vector<std::size_t>& near) const {
     // Canvas units: the float projection's rounding is a few thousandths at most.
     constexpr double kSure = 0.1;
     const GroundProjection& g = m_ground;
-    double local[3];
-    for (int i = 0; i < 3; ++i)
-        local[i] = g.origin[i] + g.alongX[i] * point.x + g.alongZ[i] * point.z;
-    const double depth = local[2];
-    if (!(depth > g.nearClip + 0.01))
+    const double x = point.x, z = point.z;
+    const double depth = g.depth[0] + g.depth[1] * x + g.depth[2] * z;
+    if (g.degenerate || !(depth > g.nearClip + 0.01))
         return IsBodyFree(point);
-    const Vector2 canvas = Hud::kReferenceSize;
-    const double feetX = (0.5 + 0.5 * local[0] / (depth * g.tanHalfHeight * g.aspect)) * canvas.x;
-    const double feetY = (1 - (0.5 + 0.5 * local[1] / (depth * g.tanHalfHeight))) * canvas.y;
-    const double height = canvas.y / (2 * g.tanHalfHeight * depth) * drawn_figure::kFigureHeight;
-    const double centreX = feetX;
-    const double centreY = feetY - drawn_figure::kBodyTop * height * 0.5;
+    const double perDepth = 1 / depth;
+    const double centreX =
+        g.canvasMiddle[0] + (g.centreX[0] + g.centreX[1] * x + g.centreX[2] * z) * perDepth;
+    const double centreY =
+        g.canvasMiddle[1] + (g.centreY[0] + g.centreY[1] * x + g.centreY[2] * z) * perDepth;
     bool unsure = false;
-    for (std::size_t i = first; i < end; ++i) {
+    for (const std::size_t i : near) {
         const HudRect& rect = m_covered[i];
         const double left = rect.min.x, top = rect.min.y;
         const double right = left + rect.size.x, bottom = top + rect.size.y;
@@ -201,24 +229,26 @@ FieldArea::Cell FieldArea::Classify(int column, int row) const {
         low = {std::min(low.x, centre.x - kMargin), std::min(low.y, centre.y - kMargin)};
         high = {std::max(high.x, centre.x + kMargin), std::max(high.y, centre.y + kMargin)};
     }
-    std::size_t meets = 0, met = 0;
+    std::vector<std::size_t> near;
     for (std::size_t i = 0; i < m_covered.size(); ++i) {
         const HudRect& rect = m_covered[i];
         const Vector2 end = rect.min + rect.size;
         if (low.x >= rect.min.x && low.y >= rect.min.y && high.x < end.x && high.y < end.y)
             return Cell::Covered;
-        if (high.x >= rect.min.x && low.x <= end.x && high.y >= rect.min.y && low.y <= end.y) {
-            ++meets;
-            met = i;
-        }
+        if (high.x >= rect.min.x && low.x <= end.x && high.y >= rect.min.y && low.y <= end.y)
+            near.push_back(i);
     }
-    if (meets == 0)
+    if (near.empty())
         return Cell::Free;
-    constexpr std::size_t kNearOne = static_cast<std::size_t>(Cell::NearOne);
-    // The bounds clear every other rectangle: only this one can hold a body's centre from the cell.
-    if (meets == 1 && kNearOne + met <= 255)
-        return static_cast<Cell>(kNearOne + met);
-    return Cell::Mixed;
+    // The bounds clear every other rectangle: only these can hold a body's centre from the cell.
+    auto set = std::find(m_nearSets.begin(), m_nearSets.end(), near);
+    if (set == m_nearSets.end()) {
+        if (m_nearSets.size() >= kMostNearSets)
+            return Cell::Mixed;
+        set = m_nearSets.insert(set, std::move(near));
+    }
+    return static_cast<Cell>(static_cast<std::size_t>(Cell::NearOne) +
+                             static_cast<std::size_t>(set - m_nearSets.begin()));
 }
 
 Vector3 FieldArea::KeepFree(Vector3 point) const {
@@ -236,9 +266,14 @@ Vector3 FieldArea::KeepFreeNow(Vector3 point) const {
     const Vector3 inside = Clamp({point.x, 0, point.z});
     const std::uint64_t key = (std::uint64_t{FloatBits(inside.x)} << 32) | FloatBits(inside.z);
     Remembered& entry = m_remembered[(key * 0x9E3779B97F4A7C15ull) >> 56];
-    if (!entry.used || entry.point != key)
-        entry = {key, IsFreeNow(inside) ? inside : SearchFree(inside), true};
-    return entry.free;
+    if (entry.used && entry.point == key)
+        return entry.free;
+    // Field by field: a whole-entry copy reads back the stores it was just made of.
+    const Vector3 free = IsFreeNow(inside) ? inside : SearchFree(inside);
+    entry.point = key;
+    entry.free = free;
+    entry.used = true;
+    return free;
 }
 
 Vector3 FieldArea::SearchFree(Vector3 inside) const {

@@ -55,19 +55,23 @@ class FieldArea {
     };
     // The centre of a drawn body as a function of the ground point it stands on, worked out in double
     // from the camera: depth and canvas position, off the game's own float projection by far less
-    // than kSure.
+    // than kSure. Each canvas coordinate is a constant plus an affine function of the ground point
+    // over its depth, itself affine; an affine function is kept as its value at the origin and its
+    // slopes along x and z.
     struct GroundProjection {
-        double origin[3];
-        double alongX[3];
-        double alongZ[3];
-        double tanHalfHeight = 1;
-        double aspect = 1;
+        double depth[3];
+        double centreX[3];
+        double centreY[3];
+        double canvasMiddle[2];
         double nearClip = 0;
+        // Some factor is not finite: every point is worked out in full.
+        bool degenerate = true;
     };
     // What a cell of the ground grid is known to be: every point of it free, every point of it under
     // one control, neither, or not worked out yet; kNearOne + i when it is neither and only the covered
-    // rectangle i comes near it.
+    // rectangles of m_nearSets[i] come near it.
     enum class Cell : std::uint8_t { Unknown, Free, Covered, Mixed, NearOne };
+    static constexpr std::size_t kMostNearSets = 255 - static_cast<std::size_t>(Cell::NearOne);
     static constexpr int kCells = 128;
     struct Remembered {
         std::uint64_t point = 0;
@@ -87,13 +91,21 @@ class FieldArea {
     // The body of a unit at the point, worked out in full.
     bool IsBodyFree(Vector3 point) const;
     // The same from the ground projection where it is sure, else in full; against the covered
-    // rectangles [first, end).
-    bool IsBodyFreeNearEdges(Vector3 point, std::size_t first, std::size_t end) const;
+    // rectangles numbered in `near`.
+    bool IsBodyFreeNearEdges(Vector3 point, const std::vector<std::size_t>& near) const;
     Cell Classify(int column, int row) const;
 
     Vector3 m_min;
     Vector3 m_max;
+    // Cells per world unit along x and z, and whether the field has a size they can be counted on.
+    float m_cellsPerX = 0;
+    float m_cellsPerZ = 0;
+    bool m_hasCells = false;
     std::vector<HudRect> m_covered;
+    // The numbers of all the covered rectangles, for a cell near too many of them to list.
+    std::vector<std::size_t> m_allCovered;
+    // The distinct sets of covered rectangles that come near a cell, each in number order.
+    mutable std::vector<std::vector<std::size_t>> m_nearSets;
     mutable CameraState m_rememberedFor;
     mutable std::array<Remembered, kRemembered> m_remembered{};
     // The ground in kCells × kCells cells over the field, each worked out the first time a point in it

@@ -26,6 +26,9 @@ void UnitManager::KeepApart(const UnitRegistry<T>& registry, float deltaSeconds)
             m_spacedAt.push_back(unit.CurrentPosition());
         }
     });
+    // Nobody to space: the field is not asked (its answers do not depend on being asked).
+    if (m_spaced.empty())
+        return;
     const std::vector<Vector3>& push = m_separation.Step(m_spacedAt, deltaSeconds);
     m_spacedTo.resize(m_spaced.size());
     for (std::size_t i = 0; i < m_spaced.size(); ++i)

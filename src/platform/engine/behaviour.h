@@ -31,15 +31,21 @@ class Behaviour : public Component {
     // Makes the call after this many seconds of game time, as a sequence of that one wait would.
     SequenceHandle CallAfter(double gameSeconds, DelayedCall call);
 
+    // The owner's activeInHierarchy, kept here by the owner: the frame loop asks it of every behaviour
+    // in its lists each step, most of them on hidden objects, without reading the owner.
+    bool ownerActive() const { return m_ownerActive; }
+
   private:
     friend class Frame;
     friend class Scene;
+    friend class SceneObject;
     static constexpr std::uint8_t StepBit(BehaviourList list) {
         return static_cast<std::uint8_t>(1u << static_cast<unsigned>(list));
     }
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
     bool m_started = false;
+    bool m_ownerActive = false;
     // The lists whose step this behaviour does not take.
     std::uint8_t m_stepsDone = 0;
     // Where the behaviour sits in each of the scene's lists; kNoSlot once it has left one.

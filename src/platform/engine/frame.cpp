@@ -13,7 +13,7 @@ void ForEachActive(Scene& scene, BehaviourList list, Step step) {
     const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = behaviours[i];
-        if (behaviour && behaviour->sceneObject().activeInHierarchy())
+        if (behaviour && behaviour->ownerActive())
             step(*behaviour);
     }
 }

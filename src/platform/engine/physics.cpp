@@ -44,7 +44,9 @@ void Physics::Remove(FallingBody& body) {
 }
 
 void Physics::Step(float deltaTime) {
-    m_touchingNow.clear();
+    // Clearing a hash set wipes all its buckets, even when it holds nothing.
+    if (!m_touchingNow.empty())
+        m_touchingNow.clear();
     // Index loops: listeners may create or destroy colliders and bodies while we walk the lists.
     for (std::size_t i = 0; i < m_bodies.size(); ++i)
         if (FallingBody* body = m_bodies[i]; body && body->sceneObject().activeInHierarchy())

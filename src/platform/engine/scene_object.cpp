@@ -20,6 +20,7 @@ void SceneObject::RefreshHierarchyActive() {
     if (active == m_activeInHierarchy)
         return;
     m_activeInHierarchy = active;
+    MirrorActive();
     for (Transform* child : m_transform.children())
         child->sceneObject().RefreshHierarchyActive();
 }
@@ -36,8 +37,11 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
         m_scene.ForgetMainCamera();
     Component& attached = *component;
     m_components.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&attached))
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&attached)) {
+        m_behaviours.push_back(behaviour);
+        behaviour->m_ownerActive = activeInHierarchy();
         m_scene.RegisterBehaviour(behaviour);
+    }
     if (activeInHierarchy()) {
         attached.m_created = true;
         attached.OnCreate();
@@ -88,6 +92,13 @@ void SceneObject::NotifyHierarchyActive(bool active) {
 
 void SceneObject::MarkDestroyed() {
     m_destroyed = true;
+    MirrorActive();
+}
+
+void SceneObject::MirrorActive() {
+    const bool active = activeInHierarchy();
+    for (Behaviour* behaviour : m_behaviours)
+        behaviour->m_ownerActive = active;
 }
 
 }  // namespace kunai

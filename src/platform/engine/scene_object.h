@@ -11,6 +11,7 @@
 
 namespace kunai {
 
+class Behaviour;
 class Scene;
 using ObjectId = std::uint64_t;
 
@@ -32,8 +33,8 @@ class SceneObject {
     const Transform& transform() const { return m_transform; }
 
     bool activeSelf() const { return m_active; }
-    // Kept up to date by SetActive and Transform::SetParent: the frame loop asks it of every behaviour
-    // several times a frame.
+    // Kept up to date by SetActive and Transform::SetParent, and mirrored into the object's behaviours
+    // for the frame loop.
     bool activeInHierarchy() const { return m_activeInHierarchy && !m_destroyed; }
     // Hiding an object ends the sequences of it and of everything under it.
     void SetActive(bool active);
@@ -72,12 +73,16 @@ class SceneObject {
     // Recomputes the cached flag of this object and, where it changed, of everything under it.
     void RefreshHierarchyActive();
     void MarkDestroyed();
+    // Tells the behaviours whether they run, after activeInHierarchy changed.
+    void MirrorActive();
 
     Scene& m_scene;
     ObjectId m_id;
     std::string m_name;
     Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
+    // The components that are behaviours.
+    std::vector<Behaviour*> m_behaviours;
     std::string m_layer = "Default";
     std::string m_tag;
     bool m_active = true;

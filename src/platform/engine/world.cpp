@@ -51,11 +51,11 @@ World::SingletonSlot& World::FirstUseOfSlot(std::size_t index) {
     if (index >= m_singletons.size())
         m_singletons.resize(index + 1);
     SingletonSlot& slot = m_singletons[index];
-    if (!slot.used) {
-        slot.used = true;
-        if (m_quitting)
-            slot.canCreate = false;
-    }
+    if (m_quitting)
+        slot.canCreate = false;
+    if (index >= m_usedSlots.size())
+        m_usedSlots.resize(index + 1, nullptr);
+    m_usedSlots[index] = &slot;
     return slot;
 }
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/audio/audio_output.h"
 #include "platform/engine/clock.h"
@@ -75,11 +76,10 @@ class World {
     struct SingletonSlot {
         Component* instance = nullptr;
         bool canCreate = true;
-        bool used = false;
     };
     SingletonSlot& singletonSlot(std::size_t index) {
-        if (index < m_singletons.size() && m_singletons[index].used) [[likely]]
-            return m_singletons[index];
+        if (index < m_usedSlots.size() && m_usedSlots[index]) [[likely]]
+            return *m_usedSlots[index];
         return FirstUseOfSlot(index);
     }
     // A number for one more singleton class, the same in every world of the program.
@@ -109,6 +109,8 @@ class World {
     Physics m_physics;
     // A deque, so that a slot stays where it is while later classes add theirs.
     std::deque<SingletonSlot> m_singletons;
+    // The slots in use by number, so that a lookup reads one pointer instead of indexing the deque.
+    std::vector<SingletonSlot*> m_usedSlots;
     World* m_previous = nullptr;
     bool m_quitting = false;
 };

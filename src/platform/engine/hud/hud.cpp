@@ -187,6 +187,8 @@ void Hud::Tick(float scaledDelta, float realDelta) {
 }
 
 void Hud::ReleaseDestroyed() {
+    if (m_destroyed.empty())
+        return;
     // Freeing a widget may destroy tickers and so touch m_tickers; the list above is compacted after.
     std::vector<std::unique_ptr<Widget>> released = std::move(m_destroyed);
     m_destroyed.clear();

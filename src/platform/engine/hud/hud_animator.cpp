@@ -30,7 +30,9 @@ void HudAnimator::Step(float deltaSeconds) {
     m_time += deltaSeconds * m_speed;
     const float length = m_clip->length;
     if (m_clip->loop && length > 0) {
-        m_time = std::fmod(m_time, length);
+        // Within the clip the remainder is the time itself (fmod is exact), so only a wrap takes it.
+        if (!(m_time >= 0 && m_time < length))
+            m_time = std::fmod(m_time, length);
         if (m_time < 0)
             m_time += length;
     } else if (m_speed >= 0 && m_time >= length) {
