@@ -83,6 +83,8 @@ class GameManager : public ManagerSingleton<GameManager> {
 
     // Game-wide values of the owned upgrades and relics.
     void SetCurrentUpgradeData();
+    // A bought level of an upgrade whose value the game manager keeps; the other kinds are left alone.
+    void ApplyUpgrade(const UpgradeData& data);
     void SetCurrentRelicData(RelicTable relics = BuiltInRelics());
     void SetAddBossRunTime(const UpgradeData& data);
     void SetUnitMaxCount(const UpgradeData& data);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/core/data_manager.h"
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
@@ -18,25 +20,30 @@ const UpgradeData* BoughtRow(UpgradeDef type) {
     return row && row->Level > 0 ? row : nullptr;
 }
 
+// The upgrades whose values the game manager keeps, each with its setter.
+constexpr std::pair<UpgradeDef, void (GameManager::*)(const UpgradeData&)> kGameUpgrades[] = {
+    {UpgradeDef::AddBossTime, &GameManager::SetAddBossRunTime},
+    {UpgradeDef::NinjaPopulationMaxUpgrade, &GameManager::SetUnitMaxCount},
+    {UpgradeDef::GoldRewardUpgrade, &GameManager::SetBonusGold},
+    {UpgradeDef::DiamondGetUpgrade, &GameManager::SetBonusDiamond},
+    {UpgradeDef::SeedBoostUpgrade, &GameManager::SetHireBoost},
+    {UpgradeDef::NinjaCriticalUpgrade, &GameManager::SetCriticalChance},
+    {UpgradeDef::NinjaFocusUpgrade, &GameManager::SetBossFocus},
+    {UpgradeDef::NinjaSeedMaxUpgrade, &GameManager::SetStoredHireCap},
+};
+
 }  // namespace
 
 void GameManager::SetCurrentUpgradeData() {
-    if (const UpgradeData* row = BoughtRow(UpgradeDef::AddBossTime))
-        SetAddBossRunTime(*row);
-    if (const UpgradeData* row = BoughtRow(UpgradeDef::NinjaPopulationMaxUpgrade))
-        SetUnitMaxCount(*row);
-    if (const UpgradeData* row = BoughtRow(UpgradeDef::GoldRewardUpgrade))
-        SetBonusGold(*row);
-    if (const UpgradeData* row = BoughtRow(UpgradeDef::DiamondGetUpgrade))
-        SetBonusDiamond(*row);
-    if (const UpgradeData* row = BoughtRow(UpgradeDef::SeedBoostUpgrade))
-        SetHireBoost(*row);
-    if (const UpgradeData* row = BoughtRow(UpgradeDef::NinjaCriticalUpgrade))
-        SetCriticalChance(*row);
-    if (const UpgradeData* row = BoughtRow(UpgradeDef::NinjaFocusUpgrade))
-        SetBossFocus(*row);
-    if (const UpgradeData* row = BoughtRow(UpgradeDef::NinjaSeedMaxUpgrade))
-        SetStoredHireCap(*row);
+    for (const auto& [kind, set] : kGameUpgrades)
+        if (const UpgradeData* row = BoughtRow(kind))
+            (this->*set)(*row);
+}
+
+void GameManager::ApplyUpgrade(const UpgradeData& data) {
+    for (const auto& [kind, set] : kGameUpgrades)
+        if (static_cast<int>(kind) == data.Type)
+            (this->*set)(data);
 }
 
 void GameManager::SetCurrentRelicData(RelicTable relics) {

@@ -53,37 +53,17 @@ void Popup_Upgrade::OnUpgrade(const UpgradeData& row, const std::function<void()
     switch (kind) {
         case UpgradeDef::NinjaPopulationMaxUpgrade:
             // The same level as one bought from the widget or the population popup, with all it changes.
-            game.SetUnitMaxCount(row);
+            game.ApplyUpgrade(row);
             OnPopulationLevelBought();
             break;
         case UpgradeDef::NinjaAttackSpeedUpgrade:
             UnitManager::instance()->SetAttackSpeed_Upgrade(row);
             break;
-        case UpgradeDef::GoldRewardUpgrade:
-            game.SetBonusGold(row);
-            break;
-        case UpgradeDef::DiamondGetUpgrade:
-            game.SetBonusDiamond(row);
-            break;
         case UpgradeDef::NinjaAttackUp:
             UnitManager::instance()->SetAttackDamage_Upgrade(row);
             break;
-        case UpgradeDef::AddBossTime:
-            game.SetAddBossRunTime(row);
-            break;
-        case UpgradeDef::SeedBoostUpgrade:
-            game.SetHireBoost(row);
-            break;
-        case UpgradeDef::NinjaCriticalUpgrade:
-            game.SetCriticalChance(row);
-            break;
-        case UpgradeDef::NinjaFocusUpgrade:
-            game.SetBossFocus(row);
-            break;
-        case UpgradeDef::NinjaSeedMaxUpgrade:
-            game.SetStoredHireCap(row);
-            break;
         default:
+            game.ApplyUpgrade(row);
             break;
     }
     callback();
