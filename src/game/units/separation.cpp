@@ -30,24 +30,31 @@ void PartOnOneSpot(std::size_t i, std::size_t j, float& pushX, float& pushZ) {
     pushZ = std::sin(angle) * half;
 }
 
+// The push of body i away from body j, which lies (dx, dz) from it; false when they are far enough apart.
+inline bool PairPush(std::size_t i, std::size_t j, float dx, float dz, float& pushX, float& pushZ) {
+    const float squared = dx * dx + dz * dz;
+    // The root is correctly rounded and kSpacing² is exact, so this is the same test as on the
+    // distance, without the root for the pairs far enough apart.
+    if (squared >= Separation::kSpacing * Separation::kSpacing)
+        return false;
+    const float distance = std::sqrt(squared);
+    if (distance < 1e-4f) {
+        PartOnOneSpot(i, j, pushX, pushZ);
+    } else {
+        const float half = (Separation::kSpacing - std::min(distance, Separation::kSpacing)) * 0.5f;
+        pushX = dx / distance * half;
+        pushZ = dz / distance * half;
+    }
+    return true;
+}
+
 }  // namespace
 
 // Body i against body j > i, in the order the grid meets them: i's sum runs in `pushed`.
 inline void Separation::Push(std::size_t i, std::size_t j, float dx, float dz, Vector3& pushed) {
-    const float squared = dx * dx + dz * dz;
-    // The root is correctly rounded and kSpacing² is exact, so this is the same test as on the
-    // distance, without the root for the pairs far enough apart.
-    if (squared >= kSpacing * kSpacing)
-        return;
-    const float distance = std::sqrt(squared);
     float pushX, pushZ;
-    if (distance < 1e-4f) {
-        PartOnOneSpot(i, j, pushX, pushZ);
-    } else {
-        const float half = (kSpacing - std::min(distance, kSpacing)) * 0.5f;
-        pushX = dx / distance * half;
-        pushZ = dz / distance * half;
-    }
+    if (!PairPush(i, j, dx, dz, pushX, pushZ))
+        return;
     pushed += Vector3{pushX, 0, pushZ};
     m_push[j] -= Vector3{pushX, 0, pushZ};
 }
@@ -287,19 +294,10 @@ void Separation::PushRuns(std::size_t i, float x, float z, const Runs& runs, flo
     for (int run = 0; run < runs.count; ++run)
         for (int k = runs.begin[run]; k < runs.end[run]; ++k) {
             const auto at = static_cast<std::size_t>(k);
-            const float dx = x - m_sortedX[at], dz = z - m_sortedZ[at];
-            const float squared = dx * dx + dz * dz;
-            if (squared >= kSpacing * kSpacing)
-                continue;
-            const float distance = std::sqrt(squared);
             float pushX, pushZ;
-            if (distance < 1e-4f) {
-                PartOnOneSpot(i, static_cast<std::size_t>(m_sorted[at]), pushX, pushZ);
-            } else {
-                const float half = (kSpacing - std::min(distance, kSpacing)) * 0.5f;
-                pushX = dx / distance * half;
-                pushZ = dz / distance * half;
-            }
+            if (!PairPush(i, static_cast<std::size_t>(m_sorted[at]), x - m_sortedX[at], z - m_sortedZ[at],
+                          pushX, pushZ))
+                continue;
             pushedX += pushX;
             pushedZ += pushZ;
             m_pushX[at] -= pushX;

@@ -151,9 +151,10 @@ class PlainModelReader {
         }
     }
 
-    // { "key": value, … }, each member handed to `member` with the key and the keys seen so far.
+    // { "key": value, … }, each member handed to `member` with the key and the keys seen so far;
+    // `held`, when given, gets the keys of a whole object.
     template <class Member>
-    bool Object(Member member) {
+    bool Object(Member member, unsigned* held = nullptr) {
         if (!Next('{'))
             return Fail();
         unsigned seen = 0;
@@ -164,6 +165,8 @@ class PlainModelReader {
             if (!String(key) || !Next(':') || !member(key, seen))
                 return Fail();
         } while (Next(','));
+        if (held)
+            *held = seen;
         return Next('}') || Fail();
     }
 
@@ -309,11 +312,10 @@ class PlainModelReader {
     bool Event(AnimationClip& clip) {
         ClipEvent event;
         unsigned seen = 0;
-        const bool read = Peek() == '{' && Object([&](std::string_view key, unsigned& members) {
-                              const bool ok = EventMember(key, members, event);
-                              seen = members;
-                              return ok;
-                          });
+        const bool read =
+            Peek() == '{' &&
+            Object([&](std::string_view key, unsigned& members) { return EventMember(key, members, event); },
+                   &seen);
         if (!read || seen != 3)
             return Fail();
         clip.events.push_back(std::move(event));
@@ -335,11 +337,10 @@ class PlainModelReader {
     bool Clip(ModelDefinition& model) {
         AnimationClip clip;
         unsigned seen = 0;
-        const bool read = Peek() == '{' && Object([&](std::string_view key, unsigned& members) {
-                              const bool ok = ClipMember(key, members, clip);
-                              seen = members;
-                              return ok;
-                          });
+        const bool read =
+            Peek() == '{' &&
+            Object([&](std::string_view key, unsigned& members) { return ClipMember(key, members, clip); },
+                   &seen);
         // A clip needs its name and length.
         if (!read || (seen & 3) != 3)
             return Fail();
